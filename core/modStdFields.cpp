@@ -1,0 +1,100 @@
+// Field and record helpers of modStd.
+#include "core/modStd.h"
+
+#include <QStringList>
+
+namespace modStd {
+
+db::RecordsetPtr rsNavigazione;
+qint16 iPosizione = 0;
+
+void CloseRecordset(db::Recordset &rs)
+{
+    if (rs.State() == db::adStateOpen)
+        rs.Close();
+}
+
+void CloseRecordset(const db::RecordsetPtr &rs)
+{
+    if (rs)
+        CloseRecordset(*rs);
+}
+
+QVariant FieldValue(const db::Field &field)
+{
+    const QVariant &v = field.Value;
+    if (v.isValid() && !v.isNull())
+        return v;
+    switch (field.Type) {
+    case db::adInteger:
+    case db::adSingle:
+    case db::adDouble:
+    case db::adCurrency:
+        return QVariant::fromValue(qint16(0));
+    case db::adChar:
+    case db::adVarChar:
+    case db::adVarWChar:
+        return QString(" ");
+    default:
+        return QVariant();
+    }
+}
+
+QDate ToDate(const QString &text)
+{
+    static const QStringList formats{"d/M/yyyy", "d/M/yy", "d-M-yyyy", "d-M-yy", "d.M.yyyy", "yyyy-M-d"};
+    const QString t = text.trimmed();
+    for (const QString &format : formats) {
+        QDate date = QDate::fromString(t, format);
+        if (date.isValid()) {
+            if (format.endsWith("/yy") || format.endsWith("-yy")) {
+                // Two-digit years: 00-29 are this century, 30-99 the last one, as the system's setting always read them.
+                if (date.year() < 1930)
+                    date = date.addYears(100);
+            }
+            return date;
+        }
+    }
+    return ZeroDate();
+}
+
+void MoveRecord(qint16 direction)
+{
+    if (!rsNavigazione || rsNavigazione->State() != db::adStateOpen)
+        return;
+    db::Recordset &rs = *rsNavigazione;
+    switch (direction) {
+    case 0:
+        rs.MoveFirst();
+        iPosizione = 2;
+        break;
+    case 1:
+        if (!rs.Bof())
+            rs.MovePrevious();
+        if (rs.Bof()) {
+            rs.MoveFirst();
+            iPosizione = 2;
+        } else {
+            iPosizione = 1;
+        }
+        break;
+    case 2:
+        if (!rs.Eof())
+            rs.MoveNext();
+        if (rs.Eof()) {
+            rs.MoveLast();
+            iPosizione = 3;
+        } else {
+            iPosizione = 1;
+        }
+        break;
+    case 3:
+        rs.MoveLast();
+        iPosizione = 3;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace modStd

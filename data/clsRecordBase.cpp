@@ -1,0 +1,313 @@
+#include "data/clsRecordBase.h"
+
+#include "core/modStd.h"
+#include "runtime/RuntimeError.h"
+
+#include <QStringList>
+#include <limits>
+
+using data::Kind;
+using data::Statement;
+
+namespace {
+
+QVariant emptyValue(Kind kind)
+{
+    switch (kind) {
+    case Kind::Text:
+    case Kind::Memo: return QString();
+    case Kind::Double: return 0.0;
+    case Kind::Date: return modStd::ZeroDate();
+    case Kind::Long: return QVariant::fromValue(qint32(0));
+    case Kind::Short: return QVariant::fromValue(qint16(0));
+    }
+    return {};
+}
+
+db::DataType parameterType(Kind kind)
+{
+    switch (kind) {
+    case Kind::Text: return db::adVarChar;
+    case Kind::Memo: return db::adLongVarChar;
+    case Kind::Double: return db::adDouble;
+    case Kind::Date: return db::adDate;
+    case Kind::Long: return db::adInteger;
+    case Kind::Short: return db::adSmallInt;
+    }
+    return db::adVarChar;
+}
+
+QString keyCondition(const data::Descriptor &d, const QString &separator)
+{
+    QStringList parts;
+    for (int k : d.keys)
+        parts << QString(d.columns[k].name) + " = ? ";
+    return parts.join(separator);
+}
+
+} // namespace
+
+clsRecordBase::clsRecordBase(const data::Descriptor &descriptor, QObject *parent)
+    : QObject(parent), m_desc(descriptor)
+{
+    m_values.reserve(descriptor.columns.size());
+    for (const data::Column &c : descriptor.columns)
+        m_values.append(emptyValue(c.kind));
+}
+
+bool clsRecordBase::differs(const QVariant &a, const QVariant &b, Kind kind)
+{
+    switch (kind) {
+    case Kind::Text:
+    case Kind::Memo: return a.toString() != b.toString();
+    case Kind::Double: return a.toDouble() != b.toDouble();
+    case Kind::Date: return a.toDate() != b.toDate();
+    case Kind::Long:
+    case Kind::Short: return a.toLongLong() != b.toLongLong();
+    }
+    return true;
+}
+
+void clsRecordBase::setValue(int column, const QVariant &value)
+{
+    if (differs(m_values[column], value, m_desc.columns[column].kind))
+        pDirty = true;
+    m_values[column] = value;
+}
+
+QString clsRecordBase::statementText(Statement which) const
+{
+    const QString table = m_desc.table;
+    QStringList names;
+    switch (which) {
+    case Statement::Insert: {
+        QStringList marks;
+        for (const data::Column &c : m_desc.columns) {
+            names << c.name;
+            marks << "?";
+        }
+        return "INSERT INTO " + table + "(" + names.join(',') + ") VALUES (" + marks.join(',') + ")";
+    }
+    case Statement::Update:
+        for (int i = 0; i < m_desc.columns.size(); ++i)
+            if (!m_desc.keys.contains(i))
+                names << QString(m_desc.columns[i].name) + " = ?";
+        return "UPDATE " + table + " SET " + names.join(',') + " WHERE (" + keyCondition(m_desc, "AND ") + ")";
+    case Statement::Delete:
+        return "DELETE FROM " + table + " WHERE (" + keyCondition(m_desc, "AND ") + ")";
+    case Statement::Select:
+        return "SELECT * FROM " + table + " WHERE(" + keyCondition(m_desc, "AND ") + ")";
+    }
+    return {};
+}
+
+db::Parameter clsRecordBase::parameter(int column, const QString &suffix) const
+{
+    const data::Column &c = m_desc.columns[column];
+    int size = 16;
+    if (c.kind == Kind::Text)
+        size = c.width;
+    else if (c.kind == Kind::Memo)
+        size = 1073741824;
+    return db::Parameter{"@" + QString(c.name) + suffix, parameterType(c.kind), db::adParamInput, size,
+                         m_values[column]};
+}
+
+QList<db::Parameter> clsRecordBase::statementParameters(Statement which) const
+{
+    QList<db::Parameter> params;
+    switch (which) {
+    case Statement::Insert:
+        for (int i = 0; i < m_desc.columns.size(); ++i)
+            params << parameter(i);
+        break;
+    case Statement::Update:
+        for (int i = 0; i < m_desc.columns.size(); ++i)
+            if (!m_desc.keys.contains(i))
+                params << parameter(i);
+        for (int k : m_desc.keys)
+            params << parameter(k, " ");
+        break;
+    case Statement::Delete:
+    case Statement::Select:
+        for (int k : m_desc.keys)
+            params << parameter(k);
+        break;
+    }
+    return params;
+}
+
+db::RecordsetPtr clsRecordBase::query(const QString &sql, const QString &name,
+                                      const QList<db::Parameter> &params) const
+{
+    db::Command cmd;
+    cmd.CommandText = sql;
+    cmd.CommandType = db::adCmdText;
+    cmd.Name = name;
+    cmd.Parameters = params;
+    cmd.ActiveConnection = m_cn;
+    return cmd.Execute();
+}
+
+void clsRecordBase::execute(const QString &sql, const QString &name, const QList<db::Parameter> &params) const
+{
+    db::Command cmd;
+    cmd.CommandText = sql;
+    cmd.CommandType = db::adCmdText;
+    cmd.Name = name;
+    cmd.Parameters = params;
+    cmd.ActiveConnection = m_cn;
+    cmd.ExecuteNonQuery();
+}
+
+bool clsRecordBase::attempt(const QString &operation, bool isRead, const std::function<void()> &body)
+{
+    // A failure is described by what this operation met, never by an earlier one's leftovers.
+    if (m_cn)
+        m_cn->clearErrors();
+    QString message;
+    int number = 0;
+    try {
+        if (!m_cn)
+            throw db::UsageError("La connessione non è impostata.", 3709);
+        body();
+        return true;
+    } catch (const db::DbError &e) {
+        message = e.description();
+        number = e.nativeError();
+    } catch (const db::UsageError &e) {
+        message = e.description();
+        number = e.number();
+    } catch (const runtime::RuntimeError &e) {
+        message = e.description();
+        number = e.number();
+    } catch (const std::exception &e) {
+        message = QString::fromUtf8(e.what());
+        number = 51;
+    }
+    if (isRead)
+        pFound = false;
+    RaiseError(operation, message, number);
+    return false;
+}
+
+void clsRecordBase::RaiseError(const QString &operation, const QString &message, int number)
+{
+    clsError err;
+    if (m_cn && !m_cn->Errors().isEmpty()) {
+        const db::ProviderError &first = m_cn->Errors().first();
+        err.setSource("OLEDB");
+        err.setDescription(operation + " : " + first.description);
+        number = first.nativeError;
+    } else {
+        err.setSource("GEN");
+        err.setDescription(operation + " : " + message);
+    }
+    err.setCode(QString::number(number));
+    err.setClass(m_desc.errorName);
+    pErrors = true;
+    emit onError(err);
+}
+
+void clsRecordBase::Insert()
+{
+    if (attempt("Insert", false, [&] {
+            execute(statementText(Statement::Insert), QString(m_desc.table) + "_ins",
+                    statementParameters(Statement::Insert));
+        }))
+        pDirty = false;
+}
+
+void clsRecordBase::Update()
+{
+    if (attempt("Update", false, [&] {
+            execute(statementText(Statement::Update), QString(m_desc.table) + "_upd",
+                    statementParameters(Statement::Update));
+        }))
+        pDirty = false;
+}
+
+void clsRecordBase::Delete()
+{
+    if (attempt("Delete", false, [&] {
+            execute(statementText(Statement::Delete), QString(m_desc.table) + "_del",
+                    statementParameters(Statement::Delete));
+        }))
+        pDirty = false;
+}
+
+void clsRecordBase::GetData()
+{
+    attempt("GetData", true, [&] {
+        const db::RecordsetPtr rs = query(statementText(Statement::Select), QString(m_desc.table) + "_sel",
+                                          statementParameters(Statement::Select));
+        if (rs->RecordCount() != 0) {
+            copyRow(*rs);
+            pFound = true;
+        } else {
+            pFound = false;
+        }
+        pDirty = false;
+    });
+}
+
+QVariant clsRecordBase::fromField(const db::Field &field, Kind kind) const
+{
+    const QVariant v = modStd::FieldValue(field);
+    const bool empty = !v.isValid() || v.isNull();
+    bool ok = true;
+    switch (kind) {
+    case Kind::Text:
+    case Kind::Memo:
+        return empty ? QString() : v.toString();
+    case Kind::Double: {
+        const double d = empty ? 0.0 : v.toDouble(&ok);
+        if (!ok)
+            throw runtime::RuntimeError::typeMismatch();
+        return d;
+    }
+    case Kind::Long:
+    case Kind::Short: {
+        const double d = empty ? 0.0 : v.toDouble(&ok);
+        if (!ok)
+            throw runtime::RuntimeError::typeMismatch();
+        const double limit = kind == Kind::Long ? 2147483647.0 : 32767.0;
+        if (d > limit || d < -limit - 1)
+            throw runtime::RuntimeError::overflow();
+        if (kind == Kind::Long)
+            return QVariant::fromValue(qint32(qRound64(d)));
+        return QVariant::fromValue(qint16(qRound64(d)));
+    }
+    case Kind::Date: {
+        if (empty)
+            return modStd::ZeroDate();
+        if (v.typeId() == QMetaType::QDate)
+            return v;
+        const QDate d = modStd::ToDate(v.toString());
+        if (d == modStd::ZeroDate())
+            throw runtime::RuntimeError::typeMismatch();
+        return d;
+    }
+    }
+    return v;
+}
+
+void clsRecordBase::copyRow(const db::Recordset &rs)
+{
+    QVector<QVariant> row(m_values.size());
+    for (int i = 0; i < m_desc.columns.size(); ++i)
+        row[i] = fromField(rs.Fields(QString(m_desc.columns[i].name)), m_desc.columns[i].kind);
+    m_values = row;
+}
+
+QString clsRecordBase::nextFiveDigitCode(const QString &sql, const QString &name, const QList<db::Parameter> &params)
+{
+    const db::RecordsetPtr rs = query(sql, name, params);
+    if (rs->RecordCount() == 0)
+        return QString();
+    const QVariant max = modStd::FieldValue(rs->Fields("MaxCod"));
+    const qint64 largest = max.isNull() ? 0 : max.toString().trimmed().toLongLong();
+    if (largest >= 99999)
+        throw runtime::RuntimeError::overflow();
+    return QString("%1").arg(largest + 1, 5, 10, QChar('0'));
+}

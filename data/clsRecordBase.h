@@ -1,0 +1,120 @@
+#pragma once
+// What every record class shares: one held value per column, the flags pDirty/pFound/pErrors, the
+// statements Insert/Update/Delete/GetData built from the class's table description, and failures
+// reported through clsError and onError, never thrown to the owner.
+#include "core/clsError.h"
+#include "db/Command.h"
+
+#include <QDate>
+#include <QObject>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+namespace data {
+
+enum class Kind { Text, Memo, Double, Date, Long, Short };
+
+struct Column
+{
+    const char *name;
+    Kind kind;
+    int width = 0; // texts only
+};
+
+struct Descriptor
+{
+    const char *table;
+    QVector<Column> columns;
+    QVector<int> keys;     // column indexes, in key order
+    const char *errorName; // the Class of the error record
+};
+
+enum class Statement { Insert, Update, Delete, Select };
+
+} // namespace data
+
+class clsRecordBase : public QObject
+{
+    Q_OBJECT
+public:
+    ~clsRecordBase() override = default;
+
+    // Owners read and write the flags: a property changed since the last completed operation; the
+    // last read found its row; an operation failed since the owner last cleared it.
+    bool pDirty = false;
+    bool pFound = false;
+    bool pErrors = false;
+
+    void setActiveConnection(const db::ConnectionPtr &NewConn) { m_cn = NewConn; }
+    db::ConnectionPtr ActiveConnection() const { return m_cn; }
+
+    virtual void Insert();
+    virtual void Update();
+    virtual void Delete();
+    virtual void GetData();
+
+    // The statement text and parameters an operation sends, as built from the description.
+    QString statementText(data::Statement which) const;
+    QList<db::Parameter> statementParameters(data::Statement which) const;
+    const data::Descriptor &descriptor() const { return m_desc; }
+
+    // The held value of a column by its index in table order, for code that walks every column
+    // (copying a window's fields, grids); the setter follows the same dirty rule as the properties.
+    QVariant columnValue(int column) const { return m_values[column]; }
+    void setColumnValue(int column, const QVariant &value) { setValue(column, value); }
+
+signals:
+    void onError(clsError &oErr);
+
+protected:
+    clsRecordBase(const data::Descriptor &descriptor, QObject *parent);
+
+    QString text(int column) const { return m_values[column].toString(); }
+    double dbl(int column) const { return m_values[column].toDouble(); }
+    QDate date(int column) const { return m_values[column].toDate(); }
+    qint32 lng(int column) const { return m_values[column].value<qint32>(); }
+    qint16 shrt(int column) const { return m_values[column].value<qint16>(); }
+    void setValue(int column, const QVariant &value);
+
+    // Runs one operation: clears the connection's stale errors first, turns any failure into
+    // RaiseError(operation) (and pFound false for reads), never lets it escape.
+    bool attempt(const QString &operation, bool isRead, const std::function<void()> &body);
+
+    // Builds and runs a command on the held connection.
+    db::RecordsetPtr query(const QString &sql, const QString &name, const QList<db::Parameter> &params) const;
+    void execute(const QString &sql, const QString &name, const QList<db::Parameter> &params) const;
+    db::Parameter parameter(int column, const QString &suffix = QString()) const;
+
+    // Copies the current row into the held values, all columns or none.
+    void copyRow(const db::Recordset &rs);
+    // The next five-digit code after the largest numeric code the query's MaxCod returns.
+    QString nextFiveDigitCode(const QString &sql, const QString &name, const QList<db::Parameter> &params);
+
+    void RaiseError(const QString &operation, const QString &message, int number);
+
+private:
+    QVariant fromField(const db::Field &field, data::Kind kind) const;
+    static bool differs(const QVariant &a, const QVariant &b, data::Kind kind);
+
+    const data::Descriptor &m_desc;
+    QVector<QVariant> m_values;
+    db::ConnectionPtr m_cn;
+};
+
+// Accessor pairs of a record property held in a column.
+#define LUMARO_TEXT_PROPERTY(Name, column) \
+    QString Name() const { return text(column); } \
+    void set##Name(const QString &New##Name) { setValue(column, New##Name); }
+#define LUMARO_DOUBLE_PROPERTY(Name, column) \
+    double Name() const { return dbl(column); } \
+    void set##Name(double New##Name) { setValue(column, New##Name); }
+#define LUMARO_DATE_PROPERTY(Name, column) \
+    QDate Name() const { return date(column); } \
+    void set##Name(const QDate &New##Name) { setValue(column, New##Name); }
+#define LUMARO_LONG_PROPERTY(Name, column) \
+    qint32 Name() const { return lng(column); } \
+    void set##Name(qint32 New##Name) { setValue(column, QVariant::fromValue(New##Name)); }
+#define LUMARO_SHORT_PROPERTY(Name, column) \
+    qint16 Name() const { return shrt(column); } \
+    void set##Name(qint16 New##Name) { setValue(column, QVariant::fromValue(New##Name)); }

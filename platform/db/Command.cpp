@@ -1,0 +1,210 @@
+#include "db/Command.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+const QDate kZeroDate(1899, 12, 30);
+
+// Finalizes the statement however the run ends.
+struct Statement
+{
+    sqlite3_stmt *stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+void bindText(sqlite3_stmt *stmt, int index, const QString &text, const Connection &cn)
+{
+    const QByteArray utf8 = text.toUtf8();
+    if (sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        cn.fail(SQLITE_ERROR);
+}
+
+void bind(sqlite3_stmt *stmt, int index, const Parameter &p, const Connection &cn)
+{
+    int rc = SQLITE_OK;
+    if (p.Value.isNull() && p.Value.typeId() != QMetaType::QString) {
+        rc = sqlite3_bind_null(stmt, index);
+    } else {
+        switch (p.Type) {
+        case adSmallInt:
+        case adInteger:
+        case adBoolean:
+            rc = sqlite3_bind_int64(stmt, index, p.Value.toLongLong());
+            break;
+        case adSingle:
+        case adDouble:
+        case adCurrency:
+            rc = sqlite3_bind_double(stmt, index, p.Value.toDouble());
+            break;
+        case adDate:
+        case adDBTimeStamp: {
+            const QDate date = p.Value.toDate();
+            if (!date.isValid() || date == kZeroDate)
+                rc = sqlite3_bind_null(stmt, index);
+            else
+                bindText(stmt, index, date.toString(Qt::ISODate), cn);
+            break;
+        }
+        default:
+            bindText(stmt, index, p.Value.toString(), cn);
+            break;
+        }
+    }
+    if (rc != SQLITE_OK)
+        cn.fail(rc);
+}
+
+QVariant columnValue(sqlite3_stmt *stmt, int column, DataType type)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER: {
+        const qlonglong v = sqlite3_column_int64(stmt, column);
+        if (type == adDouble || type == adSingle || type == adCurrency)
+            return double(v);
+        if (type == adSmallInt)
+            return QVariant::fromValue(qint16(v));
+        if (type == adInteger)
+            return QVariant::fromValue(qint32(v));
+        return v;
+    }
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, column);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
+                          sqlite3_column_bytes(stmt, column));
+    default: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+        const QString value = QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
+        if (type == adDate) {
+            const QDate date = QDate::fromString(value.left(10), Qt::ISODate);
+            if (date.isValid())
+                return date;
+        }
+        return value;
+    }
+    }
+}
+
+DataType typeOfValue(sqlite3_stmt *stmt, int column)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER: return adInteger;
+    case SQLITE_FLOAT: return adDouble;
+    default: return adVarWChar;
+    }
+}
+
+} // namespace
+
+DataType Command::typeOfDeclaration(const QString &declaredType)
+{
+    const QString t = declaredType.trimmed().toUpper();
+    if (t.startsWith("VARCHAR") || t.startsWith("NVARCHAR") || t == "TEXT")
+        return adVarWChar;
+    if (t.startsWith("CHAR"))
+        return adChar;
+    if (t == "LONGTEXT" || t == "MEMO")
+        return adLongVarWChar;
+    if (t == "INTEGER" || t == "INT" || t == "LONG")
+        return adInteger;
+    if (t == "SMALLINT")
+        return adSmallInt;
+    if (t == "DOUBLE" || t == "FLOAT")
+        return adDouble;
+    if (t == "REAL" || t == "SINGLE")
+        return adSingle;
+    if (t == "CURRENCY")
+        return adCurrency;
+    if (t == "DATETIME" || t == "DATE")
+        return adDate;
+    if (t == "BIT" || t == "BOOLEAN")
+        return adBoolean;
+    return adEmpty;
+}
+
+Parameter &Command::append(const QString &name, DataType type, int size, const QVariant &value)
+{
+    Parameters.append(Parameter{name, type, adParamInput, size, value});
+    return Parameters.last();
+}
+
+RecordsetPtr Command::Execute() const
+{
+    auto rs = std::make_shared<Recordset>();
+    run(true, rs.get(), nullptr);
+    return rs;
+}
+
+int Command::ExecuteNonQuery() const
+{
+    int changes = 0;
+    run(false, nullptr, &changes);
+    return changes;
+}
+
+void Command::run(bool wantRows, Recordset *into, int *changes) const
+{
+    if (!ActiveConnection)
+        throw UsageError("La connessione non è impostata.", 3709);
+    const Connection &cn = *ActiveConnection;
+    sqlite3 *db = cn.handle();
+
+    Statement st;
+    const QByteArray sql = CommandText.toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st.stmt, nullptr) != SQLITE_OK)
+        cn.fail(SQLITE_ERROR);
+    if (!st.stmt)
+        cn.fail("Il testo del comando è vuoto.", SQLITE_MISUSE);
+    const int markers = sqlite3_bind_parameter_count(st.stmt);
+    if (markers != Parameters.size())
+        cn.fail(QString("Numero di parametri errato: %1 attesi, %2 forniti.").arg(markers).arg(Parameters.size()),
+                SQLITE_RANGE);
+    for (int i = 0; i < Parameters.size(); ++i)
+        bind(st.stmt, i + 1, Parameters[i], cn);
+
+    const int columns = sqlite3_column_count(st.stmt);
+    QList<FieldInfo> fields;
+    fields.reserve(columns);
+    for (int c = 0; c < columns; ++c) {
+        const char *decl = sqlite3_column_decltype(st.stmt, c);
+        fields.append({QString::fromUtf8(sqlite3_column_name(st.stmt, c)),
+                       decl ? typeOfDeclaration(QString::fromUtf8(decl)) : adEmpty});
+    }
+
+    QList<QVector<QVariant>> rows;
+    int rc;
+    bool typed = false;
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+        if (!typed) {
+            // Computed columns have no declared type: take it from the first row's values.
+            for (int c = 0; c < columns; ++c)
+                if (fields[c].type == adEmpty)
+                    fields[c].type = typeOfValue(st.stmt, c);
+            typed = true;
+        }
+        if (!wantRows)
+            continue;
+        QVector<QVariant> row(columns);
+        for (int c = 0; c < columns; ++c)
+            row[c] = columnValue(st.stmt, c, fields[c].type);
+        rows.append(std::move(row));
+    }
+    if (rc != SQLITE_DONE)
+        cn.fail(rc);
+    for (FieldInfo &f : fields)
+        if (f.type == adEmpty)
+            f.type = adVarWChar;
+    if (changes)
+        *changes = sqlite3_changes(db);
+    if (into)
+        into->open(std::move(fields), std::move(rows));
+}
+
+} // namespace db

@@ -1,0 +1,110 @@
+#include "db/Connection.h"
+
+#include "db/SqlFunctions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace db {
+
+Connection::~Connection()
+{
+    Close();
+}
+
+void Connection::Open(const QString &path)
+{
+    Close();
+    m_errors.clear();
+    if (!QFileInfo(path).isFile())
+        fail(QString("Impossibile trovare il file '%1'.").arg(path), SQLITE_CANTOPEN);
+
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
+        sqlite3_close(db);
+        fail(message, code);
+    }
+    // The engine reads the file lazily: ask it something so that a file that is not a database
+    // fails here and not at the first save.
+    char *message = nullptr;
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &message) != SQLITE_OK) {
+        const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
+        const int code = sqlite3_extended_errcode(db);
+        sqlite3_free(message);
+        sqlite3_close(db);
+        fail(text, code);
+    }
+    sqlite3_busy_timeout(db, m_busyTimeout);
+    registerSqlFunctions(db);
+    m_db = db;
+    m_path = path;
+}
+
+void Connection::Close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+void Connection::setBusyTimeout(int ms)
+{
+    m_busyTimeout = ms;
+    if (m_db)
+        sqlite3_busy_timeout(m_db, ms);
+}
+
+bool Connection::inTransaction() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
+void Connection::BeginTrans()
+{
+    execute("BEGIN");
+}
+
+void Connection::CommitTrans()
+{
+    execute("COMMIT");
+}
+
+void Connection::RollbackTrans()
+{
+    execute("ROLLBACK");
+}
+
+void Connection::execute(const QString &sql)
+{
+    char *message = nullptr;
+    const int rc = sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK)
+        fail(rc);
+}
+
+sqlite3 *Connection::handle() const
+{
+    if (!m_db)
+        throw UsageError("Operazione non consentita se l'oggetto è chiuso.", 3704);
+    return m_db;
+}
+
+void Connection::fail(int rc) const
+{
+    const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    fail(message, m_db ? sqlite3_extended_errcode(m_db) : rc);
+}
+
+void Connection::fail(const QString &description, int nativeError) const
+{
+    m_errors = {ProviderError{description, nativeError}};
+    throw DbError(description, nativeError);
+}
+
+} // namespace db

@@ -1,0 +1,60 @@
+#pragma once
+// The one connection to the training database: an existing SQLite file opened read-write, never
+// created; it can be closed and opened again on another file while its holders keep it.
+#include "db/DbTypes.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+struct sqlite3;
+
+namespace db {
+
+class Connection
+{
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Opens the file; a missing file, or one that is not a database, throws DbError (and is listed).
+    void Open(const QString &path);
+    void Close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString path() const { return m_path; }
+    int State() const { return isOpen() ? adStateOpen : adStateClosed; }
+
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    bool inTransaction() const;
+
+    // The provider errors of the last failure; nothing here clears it but clearErrors().
+    const QList<ProviderError> &Errors() const { return m_errors; }
+    void clearErrors() { m_errors.clear(); }
+
+    // Milliseconds to wait for a file locked by another program before failing.
+    void setBusyTimeout(int ms);
+
+    // Runs statements without parameters (several allowed); throws DbError on failure.
+    void execute(const QString &sql);
+
+    // The raw handle, for commands; throws UsageError when the connection is closed.
+    sqlite3 *handle() const;
+
+    // Lists the engine's current error and throws it.
+    [[noreturn]] void fail(int rc) const;
+    [[noreturn]] void fail(const QString &description, int nativeError) const;
+
+private:
+    sqlite3 *m_db = nullptr;
+    QString m_path;
+    int m_busyTimeout = 5000;
+    mutable QList<ProviderError> m_errors;
+};
+
+using ConnectionPtr = std::shared_ptr<Connection>;
+
+} // namespace db
