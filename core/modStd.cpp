@@ -8,7 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <sqlite3.h>
+#include "db/Connection.h"
 
 namespace modStd {
 
@@ -25,17 +25,13 @@ namespace {
 // Opens the database read-write, never creating it; the error text is empty on success.
 QString checkDatabase(const QString &path)
 {
-    sqlite3 *db = nullptr;
-    const QByteArray file = QFile::encodeName(path);
-    int rc = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    QString error;
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        error = QString("Impossibile aprire il database '%1': %2")
-                    .arg(QDir::toNativeSeparators(path), QString::fromUtf8(sqlite3_errmsg(db)));
-    sqlite3_close(db);
-    return error;
+    db::Connection cn;
+    try {
+        cn.Open(path);
+    } catch (const db::DbError &e) {
+        return QString("Impossibile aprire il database '%1': %2").arg(QDir::toNativeSeparators(path), e.description());
+    }
+    return QString();
 }
 
 } // namespace

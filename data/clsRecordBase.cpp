@@ -77,6 +77,14 @@ void clsRecordBase::setValue(int column, const QVariant &value)
 
 QString clsRecordBase::statementText(Statement which) const
 {
+    QString &cached = m_sql[int(which)];
+    if (cached.isEmpty())
+        cached = buildStatement(which);
+    return cached;
+}
+
+QString clsRecordBase::buildStatement(Statement which) const
+{
     const QString table = m_desc.table;
     QStringList names;
     switch (which) {

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QVariant>
 #include <QVector>
+#include <array>
 #include <functional>
 
 namespace data {
@@ -94,12 +95,14 @@ protected:
     void RaiseError(const QString &operation, const QString &message, int number);
 
 private:
+    QString buildStatement(data::Statement which) const;
     QVariant fromField(const db::Field &field, data::Kind kind) const;
     static bool differs(const QVariant &a, const QVariant &b, data::Kind kind);
 
     const data::Descriptor &m_desc;
     QVector<QVariant> m_values;
     db::ConnectionPtr m_cn;
+    mutable std::array<QString, 4> m_sql; // statement texts, built on first use
 };
 
 // Accessor pairs of a record property held in a column.
