@@ -3,7 +3,7 @@
 #include "print/PrintError.h"
 
 SystemPrintBackend::SystemPrintBackend(const QString &printerName)
-    : m_printer(QPrinter::HighResolution)
+    : m_name(printerName), m_printer(QPrinter::HighResolution)
 {
     m_printer.setOutputFormat(QPrinter::NativeFormat);
     m_printer.setPrinterName(printerName);
@@ -31,7 +31,7 @@ void SystemPrintBackend::beginDocument(const QString &jobName)
     m_printer.setDocName(jobName);
     if (!beginPainting(m_printer))
         throw PrintError(QStringLiteral("Impossibile stampare sulla stampante '%1'")
-                             .arg(m_printer.printerName()));
+                             .arg(m_name));
 }
 
 void SystemPrintBackend::newPage()
@@ -39,7 +39,7 @@ void SystemPrintBackend::newPage()
     requirePainting();
     if (!m_printer.newPage()) {
         throw PrintError(QStringLiteral("La stampante '%1' non accetta una nuova pagina")
-                             .arg(m_printer.printerName()));
+                             .arg(m_name));
     }
 }
 
@@ -48,7 +48,7 @@ void SystemPrintBackend::endDocument()
     requirePainting();
     if (!endPainting() || m_printer.printerState() == QPrinter::Error)
         throw PrintError(QStringLiteral("La stampa sulla stampante '%1' non è riuscita")
-                             .arg(m_printer.printerName()));
+                             .arg(m_name));
 }
 
 void SystemPrintBackend::abortDocument() noexcept

@@ -23,5 +23,6 @@ protected:
     const QPaintDevice &measureDevice() const override { return m_printer; }
 
 private:
+    QString m_name;
     QPrinter m_printer;
 };
