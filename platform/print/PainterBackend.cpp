@@ -2,17 +2,26 @@
 
 #include "print/PrintError.h"
 
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
+
+const QFontMetricsF &PainterBackend::metrics(const PrintFont &font) const
+{
+    if (!m_metrics || !(font == m_measuredFont)) {
+        m_measuredFont = font;
+        m_qfont = font.toQFont();
+        m_metrics.emplace(m_qfont, &measureDevice());
+    }
+    return *m_metrics;
+}
 
 double PainterBackend::textWidth(const QString &text, const PrintFont &font) const
 {
-    return QFontMetricsF(font.toQFont(), &measureDevice()).horizontalAdvance(text);
+    return metrics(font).horizontalAdvance(text);
 }
 
 double PainterBackend::lineHeight(const PrintFont &font) const
 {
-    return QFontMetricsF(font.toQFont(), &measureDevice()).lineSpacing();
+    return metrics(font).lineSpacing();
 }
 
 bool PainterBackend::beginPainting(QPagedPaintDevice &device)
@@ -48,9 +57,9 @@ void PainterBackend::preparePen()
 void PainterBackend::drawText(const QPointF &topLeft, const QString &text, const PrintFont &font)
 {
     requirePainting();
-    const QFont qfont = font.toQFont();
-    m_painter.setFont(qfont);
-    const double ascent = QFontMetricsF(qfont, &measureDevice()).ascent();
+    const double ascent = metrics(font).ascent();
+    if (m_painter.font() != m_qfont)
+        m_painter.setFont(m_qfont);
     m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + ascent), text);
 }
 

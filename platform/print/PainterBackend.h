@@ -4,7 +4,10 @@
 
 #include "print/PrintBackend.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <optional>
 
 class QPagedPaintDevice;
 
@@ -31,6 +34,11 @@ protected:
 
 private:
     void preparePen();
+    // Fonts are measured over and over in the same few sizes: the last one is kept.
+    const QFontMetricsF &metrics(const PrintFont &font) const;
 
     QPainter m_painter;
+    mutable PrintFont m_measuredFont;
+    mutable QFont m_qfont;
+    mutable std::optional<QFontMetricsF> m_metrics;
 };

@@ -16,4 +16,6 @@ struct PrintFont
 
     // A QFont for drawing and measuring at the size in points.
     QFont toQFont() const;
+
+    bool operator==(const PrintFont &) const = default;
 };
