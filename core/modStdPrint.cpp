@@ -1,0 +1,103 @@
+#include "core/modStdPrint.h"
+
+#include "print/Printer.h"
+#include "print/Printers.h"
+
+#include <cmath>
+
+namespace modStd {
+
+namespace {
+
+Printer &currentPrinter()
+{
+    return Printers::instance().printer();
+}
+
+// As many letters "A" as the width, rounded to the nearest whole number (halves to even).
+QString runOfA(float width)
+{
+    const double count = std::nearbyint(double(width));
+    return QString(count > 0 ? qsizetype(count) : 0, QLatin1Char('A'));
+}
+
+// Length of the longest start of the line whose width plus x stays below the limit. Widths of
+// starts never shrink as the start grows, so halving finds what trying one character less at a
+// time finds. At least one character, so a limit that leaves no room still moves on.
+qsizetype fittingLength(const Printer &printer, const QString &line, double x, double limit)
+{
+    const auto fits = [&](qsizetype n) { return printer.TextWidth(line.left(n)) + x < limit; };
+    if (fits(line.size()))
+        return line.size();
+    qsizetype low = 0;                // fits, or nothing
+    qsizetype high = line.size();     // does not fit
+    while (high - low > 1) {
+        const qsizetype middle = low + (high - low) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low > 0 ? low : 1;
+}
+
+} // namespace
+
+void SetupPrinter()
+{
+    SetupPrinter(currentPrinter());
+}
+
+void SetupPrinter(Printer &printer)
+{
+    printer.setFontName(QStringLiteral("ARIAL"));
+    printer.setFontSize(10);
+    printer.setFillStyle(1);
+    printer.setFontTransparent(true);
+    printer.Print();
+    printer.SetBkMode(1);
+}
+
+void PrintAligned(QString &text, const QString &alignment, float &x, float &width)
+{
+    PrintAligned(currentPrinter(), text, alignment, x, width);
+}
+
+void PrintAligned(Printer &printer, QString &text, const QString &alignment, float &x, float &width)
+{
+    if (text.isEmpty())
+        return;
+    if (width == 0)
+        width = float(text.size());
+    if (x == 0)
+        x = float(printer.CurrentX());
+    const double box = printer.TextWidth(runOfA(width));
+    while (printer.TextWidth(text) > box)
+        text.chop(1);
+    double offset = 0;
+    if (alignment == QLatin1String("C"))
+        offset = (box - printer.TextWidth(text)) / 2;
+    else if (alignment == QLatin1String("R"))
+        offset = box - printer.TextWidth(text);
+    printer.setCurrentX(x + offset);
+    printer.Print(text, Printer::SameLine);
+}
+
+void PrintWrapped(const QString &text, float x, float rightLimit)
+{
+    PrintWrapped(currentPrinter(), text, x, rightLimit);
+}
+
+void PrintWrapped(Printer &printer, const QString &text, float x, float rightLimit)
+{
+    const double limit = double(rightLimit) - printer.TextWidth(QStringLiteral("A"));
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    for (QString line : lines) {
+        while (!line.isEmpty()) {
+            const qsizetype length = fittingLength(printer, line, x, limit);
+            printer.setCurrentX(x);
+            printer.setCurrentY(printer.CurrentY() + printer.TextHeight(QStringLiteral("A")) + 10);
+            printer.Print(line.left(length));
+            line.remove(0, length);
+        }
+    }
+}
+
+} // namespace modStd
