@@ -1,0 +1,18 @@
+#include "core/clsMsgBox.h"
+
+#include "core/frmMsgBox.h"
+
+#include <QApplication>
+
+qint32 clsMsgBox::Show(const QString &Messaggio, qint32 Immagine, qint32 Pulsanti, qint32 PulsantePredefinito,
+                       const QString &Titolo)
+{
+    frmMsgBox box(QApplication::activeWindow());
+    box.setWindowTitle(Titolo);
+    box.iMessageType = qint16(Pulsanti);
+    box.setMessage(Messaggio);
+    box.iPictureIndex = qint16(Immagine);
+    box.iDefButton = qint16(PulsantePredefinito);
+    box.exec();
+    return box.RetVal;
+}

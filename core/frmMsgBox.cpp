@@ -1,0 +1,139 @@
+#include "core/frmMsgBox.h"
+
+#include "forms/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+frmMsgBox::frmMsgBox(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName("frmMsgBox");
+    setModal(true);
+    setFixedSize(twips(4005), twips(2205));
+
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName("lblMessage");
+    lblMessage->setGeometry(twipsRect(780, 60, 3195, 1635));
+    lblMessage->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lblMessage->setWordWrap(true);
+    lblMessage->setAlignment(Qt::AlignCenter);
+    lblMessage->setMargin(4);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->setGeometry(twipsRect(0, 600, 540, 540));
+    Picture1->setAlignment(Qt::AlignCenter);
+
+    const QRect places[3] = {twipsRect(780, 1740, 1560, 435), twipsRect(2400, 1740, 1560, 435),
+                             twipsRect(780, 1740, 3195, 435)};
+    for (int i = 0; i < 3; ++i) {
+        cmbButt[i] = new QPushButton(this);
+        cmbButt[i]->setObjectName(QString("cmbButt%1").arg(i));
+        cmbButt[i]->setGeometry(places[i]);
+        cmbButt[i]->setAutoDefault(true);
+        connect(cmbButt[i], &QPushButton::clicked, this, [this, i] { cmbButt_Click(i); });
+    }
+    cmbButt[2]->setText("Ok");
+}
+
+void frmMsgBox::setMessage(const QString &text)
+{
+    QString shown = text;
+    shown.replace("\r\n", "\n");
+    lblMessage->setText(shown);
+}
+
+QString frmMsgBox::message() const
+{
+    return lblMessage->text();
+}
+
+void frmMsgBox::showEvent(QShowEvent *event)
+{
+    const bool pair = iMessageType == 2 || iMessageType == 3;
+    cmbButt[0]->setText(iMessageType == 2 ? "Sì" : "Conferma");
+    cmbButt[1]->setText(iMessageType == 2 ? "No" : "Annulla");
+    cmbButt[0]->setVisible(pair);
+    cmbButt[1]->setVisible(pair);
+    cmbButt[2]->setVisible(iMessageType == 1);
+    Picture1->setPixmap(picture(iPictureIndex));
+    QDialog::showEvent(event);
+    const int focused = qBound(0, int(iDefButton), 2);
+    QPushButton *button = cmbButt[focused]->isVisible() ? cmbButt[focused] : cmbButt[pair ? 0 : 2];
+    button->setDefault(true);
+    button->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMsgBox::keyPressEvent(QKeyEvent *event)
+{
+    // Esc does not close the box: only a button does.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmMsgBox::closeEvent(QCloseEvent *event)
+{
+    if (RetVal == 0)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void frmMsgBox::cmbButt_Click(int index)
+{
+    RetVal = index + 1;
+    done(int(RetVal));
+}
+
+QPixmap frmMsgBox::picture(int index)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPixelSize(22);
+    p.setFont(font);
+    switch (index) {
+    case 1: // error or refusal: a red disc with a cross
+        p.setBrush(QColor(200, 30, 30));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(1, 1, 30, 30);
+        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(10, 10, 22, 22);
+        p.drawLine(22, 10, 10, 22);
+        break;
+    case 2: // question: a blue disc with a question mark
+        p.setBrush(QColor(30, 80, 190));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(1, 1, 30, 30);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, "?");
+        break;
+    default: { // missing or invalid data: a yellow triangle with an exclamation mark
+        QPainterPath triangle;
+        triangle.moveTo(16, 1);
+        triangle.lineTo(31, 30);
+        triangle.lineTo(1, 30);
+        triangle.closeSubpath();
+        p.setPen(QPen(QColor(120, 90, 0), 1));
+        p.setBrush(QColor(250, 200, 30));
+        p.drawPath(triangle);
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, 6, 32, 26), Qt::AlignCenter, "!");
+        break;
+    }
+    }
+    return pixmap;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The program's own message box: a message, one of three pictures, and one or two buttons; the only
+// way out is a button.
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+class frmMsgBox : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmMsgBox(QWidget *parent = nullptr);
+
+    qint32 RetVal = 0;
+    qint16 iMessageType = 1;
+    qint16 iPictureIndex = 1;
+    qint16 iDefButton = 2;
+
+    void setMessage(const QString &text);
+    QString message() const;
+
+    QLabel *lblMessage;
+    QLabel *Picture1;
+    std::array<QPushButton *, 3> cmbButt{};
+
+    // The three pictures: 1 error or refusal, 2 question, 3 missing or invalid data.
+    static QPixmap picture(int index);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void cmbButt_Click(int index);
+};
