@@ -1,0 +1,28 @@
+#pragma once
+// Decimal digits of a double as the run time wrote them: 15 significant digits for a double,
+// 7 for a single, then rounding at a given decimal place halves away from zero.
+
+#include <QString>
+
+namespace runtime::detail {
+
+// |x| as `count` significant digits d1d2...dn with exponent e: |x| = d1.d2...dn x 10^e.
+struct Significant
+{
+    QString digits;
+    int exponent = 0;
+    bool zero = true;
+};
+Significant significantDigits(double x, int count);
+
+// |x| rounded to `decimals` places, halves away from zero, read from its 15 significant digits:
+// the whole part without leading zeros ("" for zero) and exactly `decimals` fraction digits.
+struct Fixed
+{
+    QString whole;
+    QString fraction;
+    bool isZero() const;
+};
+Fixed fixedDigits(double x, int decimals);
+
+} // namespace runtime::detail
