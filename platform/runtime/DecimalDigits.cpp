@@ -1,7 +1,10 @@
 #include "runtime/DecimalDigits.h"
 
+#include "runtime/RuntimeError.h"
+
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 
 namespace runtime::detail {
 
@@ -14,8 +17,8 @@ Significant significantDigits(double x, int count)
         return s;
     }
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, x); // d.ddde±xx
-    const QString text = QString::fromLatin1(buffer);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, count - 1).ptr;
+    const QString text = QString::fromLatin1(buffer, end - buffer); // d.ddde±xx
     const qsizetype e = text.indexOf(u'e');
     s.digits = text.left(e).remove(u'.');
     s.exponent = text.mid(e + 1).toInt();
@@ -70,6 +73,42 @@ Fixed fixedDigits(double x, int decimals)
     if (f.fraction.size() < decimals)
         f.fraction += QString(decimals - f.fraction.size(), u'0');
     return f;
+}
+
+double parseDecimal(const std::string &number)
+{
+    const char *first = number.data();
+    const char *last = first + number.size();
+    const bool negative = first != last && *first == '-';
+    if (first != last && (*first == '-' || *first == '+'))
+        ++first;
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec == std::errc::result_out_of_range) {
+        // Out of range either way: the place of the first significant digit tells which.
+        long long wholeDigits = 0, leadingZeros = 0;
+        bool point = false, started = false;
+        const char *p = first;
+        for (; p != last && *p != 'e' && *p != 'E'; ++p) {
+            if (*p == '.')
+                point = true;
+            else if (!point && (started || *p != '0'))
+                started = true, ++wholeDigits;
+            else if (point && !started && *p == '0')
+                ++leadingZeros;
+            else
+                started = true;
+        }
+        long long magnitude = wholeDigits > 0 ? wholeDigits : -leadingZeros;
+        if (p != last)
+            magnitude += std::strtoll(p + 1, nullptr, 10);
+        if (magnitude > 0)
+            throw RuntimeError::overflow();
+        return negative ? -0.0 : 0.0;
+    }
+    if (ec != std::errc())
+        return 0;
+    return negative ? -value : value;
 }
 
 } // namespace runtime::detail

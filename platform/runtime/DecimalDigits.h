@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace runtime::detail {
 
 // |x| as `count` significant digits d1d2...dn with exponent e: |x| = d1.d2...dn x 10^e.
@@ -24,5 +26,9 @@ struct Fixed
     bool isZero() const;
 };
 Fixed fixedDigits(double x, int decimals);
+
+// The value of an ASCII decimal number ("-12.5e3"), read the same whatever the C locale says;
+// throws RuntimeError 6 when it is too large for a double (a value too small gives 0).
+double parseDecimal(const std::string &number);
 
 } // namespace runtime::detail

@@ -1,11 +1,10 @@
 #include "runtime/Val.h"
 
+#include "runtime/DecimalDigits.h"
 #include "runtime/RuntimeError.h"
 
 #include <QLocale>
 
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace runtime {
@@ -21,10 +20,7 @@ double toDouble(const std::string &number)
 {
     if (number.empty())
         return 0;
-    const double value = std::strtod(number.c_str(), nullptr);
-    if (std::isinf(value))
-        throw RuntimeError::overflow();
-    return value;
+    return detail::parseDecimal(number);
 }
 
 // Reads Val's number into ASCII: sign, digits, one point, then an exponent with its own sign.
@@ -62,11 +58,11 @@ std::string collectValNumber(const QString &text)
     }
     if (!digits)
         return {};
-    // strtod ignores a dangling exponent mark, so "12E" and "12E+" read as 12.
+    // A dangling exponent mark is ignored when the number is read, so "12E" and "12E+" read as 12.
     return out;
 }
 
-// The number as ASCII for strtod when the text reads wholly as a locale number, else empty.
+// The number as ASCII when the text reads wholly as a locale number, else empty.
 std::string collectLocaleNumber(const QString &text)
 {
     const QLocale locale;
