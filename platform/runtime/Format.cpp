@@ -277,7 +277,7 @@ bool IsDateMask(const QString &mask)
 
 QString Format(double x, const QString &mask)
 {
-    if (mask.isEmpty())
+    if (mask.isEmpty() || !std::isfinite(x))
         return CStr(x);
     if (IsDateMask(mask)) {
         const QDateTime dt = SerialToDateTime(x);
