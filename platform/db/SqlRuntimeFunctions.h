@@ -1,0 +1,12 @@
+#pragma once
+// The SQL functions VAL(x) and FORMAT(x, mask) with the run-time rules, for every connection.
+
+struct sqlite3;
+
+namespace db {
+
+// Registers VAL and FORMAT on the connection (replacing any earlier definition); false on failure.
+// VAL(NULL) and FORMAT(NULL, mask) give NULL; a run-time failure (overflow) becomes an SQL error.
+bool RegisterRuntimeFunctions(sqlite3 *connection);
+
+} // namespace db

@@ -1,0 +1,84 @@
+#include "runtime/Dates.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace runtime {
+
+namespace {
+
+// A two-digit year belongs to 1930-2029, as the run time's window had it.
+int fullYear(const QString &year)
+{
+    const int y = year.toInt();
+    if (year.size() > 2)
+        return y;
+    return y < 30 ? 2000 + y : 1900 + y;
+}
+
+QDate readDate(const QString &text)
+{
+    static const QRegularExpression iso(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T].*)?$)");
+    static const QRegularExpression dmy(R"(^(\d{1,2})([/.\- ])(\d{1,2})(?:\2(\d{1,4}))?(?: +\d{1,2}[:.]\d{2}(?:[:.]\d{2})?)?$)");
+    const QString t = text.trimmed();
+    QRegularExpressionMatch m = iso.match(t);
+    if (m.hasMatch())
+        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    m = dmy.match(t);
+    if (!m.hasMatch())
+        return {};
+    const int year = m.captured(4).isEmpty() ? QDate::currentDate().year() : fullYear(m.captured(4));
+    if (year < 100 || year > 9999)
+        return {};
+    return QDate(year, m.captured(3).toInt(), m.captured(1).toInt());
+}
+
+} // namespace
+
+QDate ZeroDate() { return QDate(1899, 12, 30); }
+
+double DateToSerial(const QDate &date) { return date.isValid() ? double(ZeroDate().daysTo(date)) : 0; }
+
+double DateTimeToSerial(const QDateTime &dt)
+{
+    const double days = DateToSerial(dt.date());
+    const double fraction = dt.time().isValid() ? dt.time().msecsSinceStartOfDay() / 86400000.0 : 0;
+    // Before the zero date the fraction still counts forward from midnight.
+    return days < 0 ? days - fraction : days + fraction;
+}
+
+QDateTime SerialToDateTime(double serial)
+{
+    if (!std::isfinite(serial))
+        return {};
+    const double days = std::trunc(serial);
+    if (std::fabs(days) > 3000000)
+        return {};
+    const QDate date = ZeroDate().addDays(qint64(days));
+    if (date.year() < 100 || date.year() > 9999)
+        return {};
+    const qint64 msecs = qint64(std::llround(std::fabs(serial - days) * 86400000.0));
+    return QDateTime(date, QTime(0, 0).addMSecs(int(std::min<qint64>(msecs, 86399999))));
+}
+
+bool IsDate(const QString &text) { return readDate(text).isValid(); }
+
+QDate ToDate(const QString &text)
+{
+    const QDate date = readDate(text);
+    return date.isValid() ? date : ZeroDate();
+}
+
+QTime ToTime(const QString &text)
+{
+    static const QRegularExpression hm(R"(^(\d{1,2})([:.])(\d{1,2})(?:\2(\d{1,2}))?$)");
+    const QRegularExpressionMatch m = hm.match(text.trimmed());
+    if (!m.hasMatch())
+        return {};
+    return QTime(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+}
+
+QString DateText(const QDate &date) { return (date.isValid() ? date : ZeroDate()).toString("dd/MM/yyyy"); }
+
+} // namespace runtime

@@ -1,0 +1,130 @@
+// The Format operation with the Italian separators, the Str and printed forms, and dates.
+#include "runtime/Dates.h"
+#include "runtime/Format.h"
+#include "runtime/NumberText.h"
+#include "support/QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+using namespace runtime;
+
+TEST(RuntimeFormat, LaysNumbersIntoEveryMaskOfTheSystem)
+{
+    const struct { double x; const char *mask; const char *text; } cases[] = {
+        {1234.5, "#,##0.00", "1.234,50"},   {0, "#,##0.00", "0,00"},        {-1234.5, "#,##0.00", "-1.234,50"},
+        {0.005, "#,##0.00", "0,01"},        {-0.001, "#,##0.00", "0,00"},   {999.995, "#,##0.00", "1.000,00"},
+        {0, "#,##0.000", "0,000"},          {12.3456, "#,##0.000", "12,346"}, {1234567.1, "#,##0.000", "1.234.567,100"},
+        {0, "###0.00", "0,00"},             {1234.5, "###0.00", "1234,50"}, {-5, "###0.00", "-5,00"},
+        {1234567, "#,##0", "1.234.567"},    {0, "#,##0", "0"},              {2.5, "#,##0", "3"},
+        {-1234, "#,##0", "-1.234"},         {999.5, "#,##0", "1.000"},      {123, "#,##0", "123"},
+        {50, "######0.0", "50,0"},          {1234567.25, "######0.0", "1234567,3"}, {0, "######0.0", "0,0"},
+        {-0.04, "######0.0", "0,0"},        {-12.5, "######0.0", "-12,5"},
+        {18, "#0.00", "18,00"},             {0, "#0.00", "0,00"},           {3.333, "#0.00", "3,33"},
+        {3.7, "#0", "4"},                   {0, "#0", "0"},                 {-3.2, "#0", "-3"},
+        {20, "00", "20"},                   {5, "00", "05"},                {0, "00", "00"},
+        {123, "00", "123"},                 {19.999, "00", "20"},
+        {7, "000", "007"},                  {0, "000", "000"},              {1234, "000", "1234"},
+        {5, "00#", "005"},                  {0, "00#", "000"},              {1234, "00#", "1234"},
+        {1000, "####0", "1000"},            {0, "####0", "0"},              {-7, "####0", "-7"},
+        {12, "#####0", "12"},               {0, "#####0", "0"},
+        {0.5, "#.00", ",50"},               {12.345, "#.00", "12,35"},      {0, "#.00", ",00"},
+        {-0.5, "#.00", "-,50"},
+        {1234.56, "###,##0.0", "1.234,6"},  {0, "###,##0.0", "0,0"},        {-2375.25, "###,##0.0", "-2.375,3"},
+        {1234567.8, "###,##0.0", "1.234.567,8"}, {1e20, "#,##0", "100.000.000.000.000.000.000"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Format(c.x, c.mask), c.text) << c.x << " " << c.mask;
+}
+
+TEST(RuntimeFormat, KeepsLiteralsSectionsAndTheGeneralForm)
+{
+    const struct { double x; const char *mask; const char *text; } cases[] = {
+        {1.5, "", "1,5"},            {12.5, "0.0 \"kg\"", "12,5 kg"}, {0.25, "0%", "25%"},
+        {-3, "0;(0)", "(3)"},        {0, "0;(0);\"zero\"", "zero"},   {1234, "00-00", "12-34"},
+        {5, "0.0#", "5,0"},          {5.25, "0.0#", "5,25"},          {1.5, ".00", "1,50"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Format(c.x, c.mask), c.text) << c.x << " " << c.mask;
+}
+
+TEST(RuntimeFormat, LaysDatesAndTimes)
+{
+    const QDate christmas(2003, 12, 25);
+    EXPECT_EQ(Format(christmas, "dd/mm/yyyy"), "25/12/2003");
+    EXPECT_EQ(Format(christmas, "yyyy-mm-dd"), "2003-12-25");
+    EXPECT_EQ(Format(QDate(2004, 1, 5), "d/m/yy"), "5/1/04");
+    EXPECT_EQ(Format(QTime(8, 5), "hh.mm"), "08.05");
+    EXPECT_EQ(Format(QTime(23, 59, 7), "hh:mm:ss"), "23:59:07");
+    EXPECT_EQ(Format(ZeroDate(), "dd/mm/yyyy"), "30/12/1899");
+    EXPECT_EQ(Format(QDateTime(christmas, QTime(14, 30)), "DD/MM/YYYY hh.mm"), "25/12/2003 14.30");
+    EXPECT_EQ(Format(0.0, "dd/mm/yyyy"), "30/12/1899"); // a number with a date mask is a day count
+    EXPECT_TRUE(IsDateMask("hh.mm"));
+    EXPECT_FALSE(IsDateMask("#0 \"min\""));
+}
+
+TEST(RuntimeFormat, FormatsValuesOfAnyKind)
+{
+    const struct { QVariant value; const char *mask; const char *text; } cases[] = {
+        {QVariant(QString("5")), "000", "005"},          {QVariant(QString("KG")), "00#", "KG"},
+        {QVariant(QString("1.234,5")), "#,##0.00", "1.234,50"}, {QVariant(QString("25/12/2003")), "yyyy-mm-dd", "2003-12-25"},
+        {QVariant(QString("2003-12-25")), "dd/mm/yyyy", "25/12/2003"}, {QVariant(QString("08.30")), "hh.mm", "08.30"},
+        {QVariant(7), "000", "007"},                     {QVariant(1234.5), "#,##0.00", "1.234,50"},
+        {QVariant(QDate(2003, 12, 25)), "dd/mm/yyyy", "25/12/2003"}, {QVariant(), "000", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Format(c.value, c.mask), c.text) << c.value.toString().toStdString() << " " << c.mask;
+}
+
+TEST(RuntimeStr, WritesABlankBeforeNonNegativeValues)
+{
+    const struct { double x; const char *text; } cases[] = {
+        {5, " 5"},   {-5, "-5"},   {1.5, " 1.5"},  {-0.25, "-0.25"}, {0, " 0"}, {-0.0, " 0"},
+        {1e15, " 1E+15"}, {123456789012345, " 123456789012345"}, {0.1 + 0.2, " 0.3"},
+        {0.0001, " 0.0001"}, {0.00001, " 1E-05"}, {-1.5e-7, "-1.5E-07"}, {1234567.891, " 1234567.891"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Str(c.x), c.text) << c.x;
+    EXPECT_EQ(Str(0.1f), " 0.1");
+    EXPECT_EQ(Str(32767), " 32767");
+    EXPECT_EQ(Str(qint64(-12)), "-12");
+}
+
+TEST(RuntimeStr, PrintedFormAndCStrUseTheLocaleSeparator)
+{
+    EXPECT_EQ(PrintForm(1.5), " 1,5 ");
+    EXPECT_EQ(PrintForm(-2), "-2 ");
+    EXPECT_EQ(PrintForm(0), " 0 ");
+    EXPECT_EQ(PrintForm(1234.25), " 1234,25 ");
+    EXPECT_EQ(CStr(0.75), "0,75");
+}
+
+TEST(RuntimeDates, ReadsItalianDatesAndFallsBackToTheZeroDate)
+{
+    const struct { const char *text; QDate date; } cases[] = {
+        {"25/12/2003", {2003, 12, 25}}, {"25-12-03", {2003, 12, 25}}, {"1/2/45", {1945, 2, 1}},
+        {"01.02.2029", {2029, 2, 1}},   {"2003-12-25", {2003, 12, 25}}, {" 5/6/2010 ", {2010, 6, 5}},
+        {"5/6/2010 10:30", {2010, 6, 5}},
+        {"31/02/2003", ZeroDate()},     {"abc", ZeroDate()},          {"", ZeroDate()}, {"12/25/2003", ZeroDate()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ToDate(c.text), c.date) << c.text;
+    EXPECT_EQ(ToDate("25/12").month(), 12);
+    EXPECT_TRUE(IsDate("25/12/2003"));
+    EXPECT_FALSE(IsDate("abc"));
+    EXPECT_EQ(ToTime("08.30"), QTime(8, 30));
+    EXPECT_EQ(ToTime("23:59:58"), QTime(23, 59, 58));
+    EXPECT_FALSE(ToTime("25:00").isValid());
+}
+
+TEST(RuntimeDates, CountsDaysFromTheZeroDate)
+{
+    EXPECT_EQ(ZeroDate(), QDate(1899, 12, 30));
+    EXPECT_EQ(DateText(ZeroDate()), "30/12/1899");
+    EXPECT_EQ(DateText(QDate()), "30/12/1899");
+    EXPECT_EQ(DateText(QDate(2003, 12, 25)), "25/12/2003");
+    EXPECT_DOUBLE_EQ(DateToSerial(ZeroDate()), 0);
+    EXPECT_DOUBLE_EQ(DateToSerial(QDate(2000, 1, 1)), 36526);
+    EXPECT_DOUBLE_EQ(DateTimeToSerial(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
+    EXPECT_EQ(SerialToDateTime(36526.25), QDateTime(QDate(2000, 1, 1), QTime(6, 0)));
+    EXPECT_FALSE(SerialToDateTime(1e12).isValid());
+}

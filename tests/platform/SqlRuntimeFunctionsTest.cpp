@@ -1,0 +1,56 @@
+// VAL and FORMAT inside SQL statements follow the run-time rules.
+#include "db/SqlRuntimeFunctions.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QString>
+
+namespace {
+
+class SqlRuntimeFunctions : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(sqlite3_open(":memory:", &m_db), SQLITE_OK);
+        ASSERT_TRUE(db::RegisterRuntimeFunctions(m_db));
+    }
+    void TearDown() override { sqlite3_close(m_db); }
+
+    // The first column of the one row the statement returns, as text; "NULL" or "ERROR: ..." otherwise.
+    QString scalar(const char *sql)
+    {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+            return "PREPARE: " + QString::fromUtf8(sqlite3_errmsg(m_db));
+        QString out;
+        if (sqlite3_step(stmt) != SQLITE_ROW)
+            out = "ERROR: " + QString::fromUtf8(sqlite3_errmsg(m_db));
+        else if (sqlite3_column_type(stmt, 0) == SQLITE_NULL)
+            out = "NULL";
+        else
+            out = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+        return out;
+    }
+
+    sqlite3 *m_db = nullptr;
+};
+
+} // namespace
+
+TEST_F(SqlRuntimeFunctions, ValAndFormatFollowTheRunTimeRules)
+{
+    const struct { const char *sql; const char *result; } cases[] = {
+        {"SELECT VAL(' 12.5kg')", "12.5"},               {"SELECT VAL('005')", "5"},
+        {"SELECT typeof(VAL('005'))", "integer"},        {"SELECT VAL('')", "0"},
+        {"SELECT VAL(NULL)", "NULL"},                    {"SELECT VAL(7)", "7"},
+        {"SELECT FORMAT(VAL('5'), '000')", "005"},       {"SELECT FORMAT(1234.5, '#,##0.00')", "1.234,50"},
+        {"SELECT FORMAT('2003-12-25', 'dd/mm/yyyy')", "25/12/2003"}, {"SELECT FORMAT(NULL, '000')", "NULL"},
+        {"SELECT FORMAT(VAL('7'), '000') >= '007'", "1"}, {"SELECT Format(3, '00#')", "003"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(scalar(c.sql), c.result) << c.sql;
+    EXPECT_TRUE(scalar("SELECT VAL('1E400')").startsWith("ERROR: 6 Overflow"));
+}
