@@ -24,7 +24,7 @@ extern db::RecordsetPtr rsNavigazione;
 extern qint16 iPosizione;
 
 // The date 30/12/1899, which stands for "no date".
-inline QDate ZeroDate() { return QDate(1899, 12, 30); }
+inline QDate ZeroDate() { return QDate(1899, 12, 30); } // the same as runtime::ZeroDate()
 
 // Closes the recordset when it is open; never fails on a closed or missing one.
 void CloseRecordset(const db::RecordsetPtr &rs);

@@ -1,7 +1,7 @@
 // Field and record helpers of modStd.
 #include "core/modStd.h"
 
-#include <QStringList>
+#include "runtime/Dates.h"
 
 namespace modStd {
 
@@ -42,20 +42,7 @@ QVariant FieldValue(const db::Field &field)
 
 QDate ToDate(const QString &text)
 {
-    static const QStringList formats{"d/M/yyyy", "d/M/yy", "d-M-yyyy", "d-M-yy", "d.M.yyyy", "yyyy-M-d"};
-    const QString t = text.trimmed();
-    for (const QString &format : formats) {
-        QDate date = QDate::fromString(t, format);
-        if (date.isValid()) {
-            if (format.endsWith("/yy") || format.endsWith("-yy")) {
-                // Two-digit years: 00-29 are this century, 30-99 the last one, as the system's setting always read them.
-                if (date.year() < 1930)
-                    date = date.addYears(100);
-            }
-            return date;
-        }
-    }
-    return ZeroDate();
+    return runtime::ToDate(text);
 }
 
 void MoveRecord(qint16 direction)

@@ -1,6 +1,6 @@
 #include "db/Connection.h"
 
-#include "db/SqlFunctions.h"
+#include "db/SqlRuntimeFunctions.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +39,7 @@ void Connection::Open(const QString &path)
         fail(text, code);
     }
     sqlite3_busy_timeout(db, m_busyTimeout);
-    registerSqlFunctions(db);
+    RegisterRuntimeFunctions(db);
     m_db = db;
     m_path = path;
 }

@@ -8,10 +8,10 @@ RuntimeError::RuntimeError(int number, const QString &description)
 {
 }
 
-RuntimeError RuntimeError::invalidCall() { return {5, "Invalid procedure call or argument"}; }
+RuntimeError RuntimeError::invalidCall() { return {5, "Chiamata di routine o argomento non validi"}; }
 RuntimeError RuntimeError::overflow() { return {6, "Overflow"}; }
-RuntimeError RuntimeError::divisionByZero() { return {11, "Division by zero"}; }
-RuntimeError RuntimeError::typeMismatch() { return {13, "Type mismatch"}; }
-RuntimeError RuntimeError::outOfStack() { return {28, "Out of stack space"}; }
+RuntimeError RuntimeError::divisionByZero() { return {11, "Divisione per zero"}; }
+RuntimeError RuntimeError::typeMismatch() { return {13, "Tipo non corrispondente"}; }
+RuntimeError RuntimeError::outOfStack() { return {28, "Spazio dello stack esaurito"}; }
 
 } // namespace runtime

@@ -18,11 +18,11 @@ public:
     const char *what() const noexcept override { return m_what.constData(); }
 
     // The run-time errors the rules raise, by their numbers.
-    static RuntimeError invalidCall();     // 5 "Invalid procedure call or argument"
+    static RuntimeError invalidCall();     // 5 "Chiamata di routine o argomento non validi"
     static RuntimeError overflow();        // 6 "Overflow"
-    static RuntimeError divisionByZero();  // 11 "Division by zero"
-    static RuntimeError typeMismatch();    // 13 "Type mismatch"
-    static RuntimeError outOfStack();      // 28 "Out of stack space"
+    static RuntimeError divisionByZero();  // 11 "Divisione per zero"
+    static RuntimeError typeMismatch();    // 13 "Tipo non corrispondente"
+    static RuntimeError outOfStack();      // 28 "Spazio dello stack esaurito"
 
 private:
     int m_number;

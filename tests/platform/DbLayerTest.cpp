@@ -2,7 +2,7 @@
 #include "DbFixture.h"
 #include "core/modStd.h"
 #include "db/Command.h"
-#include "db/SqlFunctions.h"
+
 
 #include <QFile>
 #include <QTemporaryDir>

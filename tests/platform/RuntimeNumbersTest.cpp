@@ -60,7 +60,7 @@ TEST(RuntimeCDbl, ReadsTheLocaleNumberOrFailsWithTypeMismatch)
         EXPECT_EQ(failureOf([&] { CDbl(text); }), 13) << text;
     }
     const RuntimeError error = RuntimeError::typeMismatch();
-    EXPECT_EQ(error.description(), "Type mismatch");
+    EXPECT_EQ(error.description(), "Tipo non corrispondente");
 }
 
 TEST(RuntimeCInt, RoundsHalvesToEvenAndReportsOverflow)
@@ -120,6 +120,6 @@ TEST(RuntimeArith, FailsAsTheRunTimeDid)
         EXPECT_EQ(failureOf(c.call), c.number);
     EXPECT_DOUBLE_EQ(Pow(-2, 3), -8);
     EXPECT_DOUBLE_EQ(Div(7, 2), 3.5);
-    EXPECT_EQ(RuntimeError::divisionByZero().description(), "Division by zero");
+    EXPECT_EQ(RuntimeError::divisionByZero().description(), "Divisione per zero");
     EXPECT_EQ(RuntimeError::overflow().description(), "Overflow");
 }
