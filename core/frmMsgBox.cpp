@@ -69,6 +69,7 @@ void frmMsgBox::showEvent(QShowEvent *event)
     QPushButton *button = cmbButt[focused]->isVisible() ? cmbButt[focused] : cmbButt[pair ? 0 : 2];
     button->setDefault(true);
     button->setFocus(Qt::OtherFocusReason);
+    activateWindow();
 }
 
 void frmMsgBox::keyPressEvent(QKeyEvent *event)

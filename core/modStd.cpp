@@ -1,16 +1,108 @@
 #include "core/modStd.h"
 
+#include "calc/AllenamentoEspanso.h"
+#include "calc/clsAllenamento.h"
+#include "core/clsMsgBox.h"
+#include "core/frmMain.h"
+#include "data/De01.h"
+#include "print/Printers.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMainWindow>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
-
-#include "db/Connection.h"
+#include <pwd.h>
+#include <unistd.h>
 
 namespace modStd {
+
+QString sTitolo;
+QString sUserName;
+QString sDbPath;
+QString sImgPath;
+QString sLyoPath;
+QString sExcelPath;
+QString sHtmlPath;
+QString sIntestatario;
+QString sStampante;
+QString sStampanteIniziale;
+std::unique_ptr<clsMsgBox> objMsgBox;
+std::array<std::unique_ptr<clsAllenamento>, 7> objSedute;
+std::unique_ptr<clsRecord> objRiga;
+std::unique_ptr<clsRecord> objRigaCopiata;
+std::unique_ptr<clsAllenamento> objAllenamentoCopiato;
+qint16 iCampoCorrente = 0;
+bool bSelezionato = false;
+QString sTipoVisione;
+QString sValoreVisione;
+QString sCodUM;
+db::RecordsetPtr rsNavigazione;
+qint16 iPosizione = 0;
+QString sIDTabella;
+QString sEsNumDettaglio;
+qint16 iRigaCorrente = 0;
+qint16 iAllenamentoCorrente = 0;
+QString sAtletaStampa;
+bool bTestPresente = false;
+QString sTestPath;
+
+namespace {
+
+std::unique_ptr<frmMain> g_main;
+
+ProcessStarter &starter()
+{
+    static ProcessStarter s = [](const QString &program, const QStringList &arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+    return s;
+}
+
+struct PathSetting
+{
+    const char *key;
+    QString *variable;
+    QString defaultValue;
+};
+
+QString folderDefault(const char *name)
+{
+    // Folders are stored with their closing separator, as every reader expects.
+    return QDir(DefaultDataFolder()).filePath(name) + QDir::separator();
+}
+
+QList<PathSetting> pathSettings()
+{
+    return {{"dbPath", &sDbPath, QDir(DefaultDataFolder()).filePath("Dati/Zandrivo.db")},
+            {"imgPath", &sImgPath, folderDefault("Immagini")},
+            {"lyoPath", &sLyoPath, folderDefault("Layouts")},
+            {"excelPath", &sExcelPath, folderDefault("Fogli")},
+            {"htmlPath", &sHtmlPath, folderDefault("HTML")}};
+}
+
+// Reads a path setting; an empty one takes its default, which is written back at once.
+QString readPath(QSettings &settings, const PathSetting &p)
+{
+    const QString stored = settings.value(p.key).toString();
+    if (!stored.isEmpty())
+        return stored;
+    settings.setValue(p.key, p.defaultValue);
+    return p.defaultValue;
+}
+
+void createSharedObjects()
+{
+    objAllenamentoCopiato = std::make_unique<clsAllenamento>();
+    objRigaCopiata = std::make_unique<clsRecord>();
+    for (auto &w : objSedute)
+        w = std::make_unique<clsAllenamento>();
+    objRiga = std::make_unique<clsRecord>();
+}
+
+} // namespace
 
 QString DefaultDataFolder()
 {
@@ -20,41 +112,140 @@ QString DefaultDataFolder()
     return QDir(base).filePath("Zandrivo");
 }
 
-namespace {
-
-// Opens the database read-write, never creating it; the error text is empty on success.
-QString checkDatabase(const QString &path)
+void setProcessStarter(ProcessStarter s)
 {
-    db::Connection cn;
+    starter() = std::move(s);
+}
+
+bool startProcess(const QString &program, const QStringList &arguments)
+{
+    return starter()(program, arguments);
+}
+
+QString UserNameFrom(const QString &loginName)
+{
+    const QString name = loginName.trimmed();
+    return name.size() > 20 ? QStringLiteral("User") : name;
+}
+
+QString GetWinUserName()
+{
+    QString login;
+    if (const passwd *pw = getpwuid(geteuid()))
+        login = QString::fromLocal8Bit(pw->pw_name);
+    if (login.isEmpty())
+        login = qEnvironmentVariable("USER");
+    return UserNameFrom(login);
+}
+
+void UnpackImages()
+{
+    QSettings settings("Pentavo", "Pentavo");
+    QString folder = settings.value("Setting/imgPath").toString();
+    if (folder.isEmpty())
+        folder = folderDefault("Immagini");
+    const QDir dir(folder);
+    if (dir.entryList({"1a.jpg"}, QDir::Files, QDir::Name).contains("1a.jpg"))
+        return;
+    // Extract the picture archives of the folder into the folder itself, with the system's
+    // extractor and no shell in between; without archives or extractor there is nothing to do.
+    const QStringList archives = dir.entryList({"*.rar"}, QDir::Files, QDir::Name);
+    const QString extractor = QStandardPaths::findExecutable("unrar");
+    if (archives.isEmpty() || extractor.isEmpty())
+        return;
+    QStringList arguments{"e", "-o-", "-y"};
+    for (const QString &archive : archives)
+        arguments << dir.filePath(archive);
+    arguments << dir.absolutePath() + QDir::separator();
+    startProcess(extractor, arguments);
+}
+
+bool FindTestProgram()
+{
+    QSettings settings("Pentavo", "Pentavo");
+    QString dbPath = settings.value("Setting/dbPath").toString();
+    if (dbPath.isEmpty())
+        dbPath = QDir(DefaultDataFolder()).filePath("Dati/Zandrivo.db");
+    QDir above = QFileInfo(dbPath).absoluteDir();
+    if (!above.cdUp())
+        return false;
+    const QFileInfo candidate(above.filePath("Quenti"));
+    if (!candidate.isFile() || !candidate.isExecutable())
+        return false;
+    sTestPath = candidate.absoluteFilePath();
+    return true;
+}
+
+void ReleaseSharedObjects()
+{
+    objMsgBox.reset();
+    objAllenamentoCopiato.reset();
+    objRigaCopiata.reset();
+    for (auto &w : objSedute)
+        w.reset();
+    objRiga.reset();
+}
+
+QString StartUp()
+{
+    createSharedObjects();
+
+    QSettings settings("Pentavo", "Pentavo");
+    settings.beginGroup("Setting");
+    sIntestatario = settings.value("Owner").toString().trimmed();
+    for (const PathSetting &p : pathSettings())
+        *p.variable = readPath(settings, p);
+    settings.endGroup();
+    settings.sync();
+
+    UnpackImages();
+
     try {
-        cn.Open(path);
+        De01::instance().Cn01()->Open(sDbPath);
     } catch (const db::DbError &e) {
-        return QString("Impossibile aprire il database '%1': %2").arg(QDir::toNativeSeparators(path), e.description());
+        return e.description();
     }
+
+    sUserName = GetWinUserName();
+    sTitolo = "Pentavo: Gestione Allenamenti";
+    objMsgBox = std::make_unique<clsMsgBox>();
+    iCampoCorrente = 0;
+    modKorlib::InizializzaPeriodizzazioni();
+
+    // PDF output goes to Stampe beside the database's folder (the data folder).
+    QDir data = QFileInfo(sDbPath).absoluteDir();
+    data.cdUp();
+    Printers &printers = Printers::instance();
+    QDir().mkpath(data.filePath("Stampe"));
+    printers.setPdfFolder(data.filePath("Stampe"));
+    sStampante = printers.currentName();
+    sStampanteIniziale = sStampante;
+
+    g_main = std::make_unique<frmMain>();
+    g_main->setPrinterCaption(sStampante);
+    g_main->show();
     return QString();
 }
 
-} // namespace
+frmMain *mainWindow()
+{
+    return g_main.get();
+}
 
 int Main(QApplication &app)
 {
-    QSettings settings("Pentavo", "Pentavo");
-    settings.beginGroup("Setting");
-    const QString dbPath =
-        settings.value("dbPath", QDir(DefaultDataFolder()).filePath("Dati/Zandrivo.db")).toString();
-    settings.endGroup();
-
-    const QString error = checkDatabase(dbPath);
-    if (!error.isEmpty()) {
-        QMessageBox::critical(nullptr, "Pentavo", error, QMessageBox::Ok);
+    const QString failure = StartUp();
+    if (!failure.isEmpty()) {
+        QMessageBox::critical(nullptr, "Pentavo", failure, QMessageBox::Ok);
         return 1;
     }
-
-    QMainWindow window;
-    window.setWindowTitle("Pentavo - Gestione Allenamenti");
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    // For timing the start-up: leave as soon as the main window is shown and the loop is idle.
+    if (qEnvironmentVariableIsSet("LUMARO_EXIT_WHEN_IDLE"))
+        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    const int code = app.exec();
+    g_main.reset();
+    Printers::instance().shutDown();
+    return code;
 }
 
 } // namespace modStd

@@ -5,9 +5,6 @@
 
 namespace modStd {
 
-db::RecordsetPtr rsNavigazione;
-qint16 iPosizione = 0;
-
 void CloseRecordset(db::Recordset &rs)
 {
     if (rs.State() == db::adStateOpen)
