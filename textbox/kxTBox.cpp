@@ -124,30 +124,39 @@ void kxTBox::showEvent(QShowEvent *event)
         Show();
 }
 
-// Set-up of the kind each time the control is shown; the text becomes the kind's initial text.
-void kxTBox::Show()
+// The characters the key filter takes and the decimal places of the display format. Set when the
+// control is shown, and again whenever the kind or the format changes, so that a field retyped
+// after it was shown reads and types its numbers with the places of its new format.
+void kxTBox::setUpKeyFilter()
 {
-    QString text;
     switch (m_FieldType) {
-    case 1: case 2: case 3: case 4:
-        m_AllowedChars = m_FieldType == 4 ? QStringLiteral("0123456789-") : QStringLiteral("0123456789,-");
-        m_DecimalCount = m_FieldType == 4 ? 0 : qint16(DecimalCountOf(m_Mask));
-        m_Alignment = 1;
-        text = kxRules::formatNumber(kxRules::Decimal{}, m_Mask);
+    case 1: case 2: case 3:
+        m_AllowedChars = QStringLiteral("0123456789,-");
+        m_DecimalCount = qint16(DecimalCountOf(m_Mask));
+        break;
+    case 4:
+        m_AllowedChars = QStringLiteral("0123456789-");
+        m_DecimalCount = 0;
         break;
     case 5: case 6:
         m_AllowedChars = QStringLiteral("0123456789");
         m_DecimalCount = 0;
-        m_Alignment = 0;
         break;
     default:
         m_AllowedChars.clear();
         m_DecimalCount = 0;
-        m_Alignment = 0;
         break;
     }
+}
+
+// Set-up of the kind each time the control is shown; the text becomes the kind's initial text.
+void kxTBox::Show()
+{
+    setUpKeyFilter();
+    const bool number = m_FieldType >= 1 && m_FieldType <= 4;
+    m_Alignment = number ? 1 : 0;
     applyAlignment();
-    writeText(text);
+    writeText(number ? kxRules::formatNumber(kxRules::Decimal{}, m_Mask) : QString());
 }
 
 // ---- pass-through and held properties ----
@@ -333,6 +342,7 @@ bool kxTBox::setFieldType(qint32 k)
     }
     if (s) {
         m_Mask = s->mask;
+        setUpKeyFilter();
         m_Alignment = s->alignment;
         applyAlignment();
         m_MaxLength = s->limit;
@@ -371,6 +381,7 @@ bool kxTBox::setMask(const QString &m)
         m_Mask = CleanMask(m);
         m_MaxLength = qint16(qMin<qsizetype>(m_Mask.size(), 32767));
     }
+    setUpKeyFilter();
     emit PropertyChanged(QStringLiteral("Mask"));
     return ok();
 }

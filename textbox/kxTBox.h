@@ -135,6 +135,7 @@ private:
     bool fail(int error);
     bool ok();
     void Show();
+    void setUpKeyFilter();
     void applyColours();
     void applyAlignment();
     void writeText(const QString &text);

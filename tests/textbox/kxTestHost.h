@@ -31,6 +31,8 @@ struct kxTestHost {
             window->show();
             QApplication::setActiveWindow(window.get());
             (void)QTest::qWaitForWindowActive(window.get());
+            other->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
         }
     }
 
