@@ -1,0 +1,193 @@
+// The date, time and mask input engines as pure functions, and through real keys on the control.
+#include "kxDateInput.h"
+#include "kxMaskInput.h"
+#include "kxTestHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Types keys without selection into a pure engine and returns the texts after each key.
+template <typename Filter>
+QStringList typeAll(Filter filter, kxEdit &e, const QString &keys, QList<int> *carets = nullptr)
+{
+    QStringList texts;
+    for (QChar k : keys) {
+        const kxKeyOutcome o = filter(e, qint16(k.unicode()));
+        if (o.write) {
+            e.text = o.text;
+            e.selStart = o.caret >= 0 ? o.caret : int(o.text.size());
+            e.selLength = 0;
+        }
+        texts << e.text;
+        if (carets)
+            *carets << e.selStart;
+    }
+    return texts;
+}
+
+QStringList typeDate(const QString &keys, QList<int> *carets = nullptr)
+{
+    kxEdit e;
+    return typeAll([](const kxEdit &ed, qint16 k) { return DateKeyPress(5, ed, 10, k); }, e, keys, carets);
+}
+
+QStringList typeTime(const QString &keys)
+{
+    kxEdit e;
+    return typeAll([](const kxEdit &ed, qint16 k) { return DateKeyPress(6, ed, 5, k); }, e, keys);
+}
+
+QStringList typeMask(const QString &mask, const QString &keys, QList<int> *carets = nullptr)
+{
+    kxEdit e;
+    const int limit = int(mask.size());
+    return typeAll([&](const kxEdit &ed, qint16 k) { return MaskKeyPress(mask, ed, limit, k); }, e, keys, carets);
+}
+
+TEST(kxDateInput, TypingADate)
+{
+    QList<int> carets;
+    EXPECT_EQ(typeDate("150520031", &carets),
+              QStringList({"1", "15", "15/0", "15/05", "15/05/2", "15/05/20", "15/05/200", "15/05/2003",
+                           "15/05/2003"}));
+    EXPECT_EQ(carets, QList<int>({1, 2, 4, 5, 7, 8, 9, 10, 10}));
+}
+
+TEST(kxDateInput, CorrectionsAsTyped)
+{
+    struct Case { QString keys; QString last; };
+    const Case cases[] = {
+        {"4", "04"}, {"41", "04/1"}, {"413", "04/12"}, {"35", "31"}, {"153", "15/03"}, {"1500", "15/01"},
+        {"31022003", "28/02/2003"}, {"31022004", "29/02/2004"}, {"00052003", ""}, {"29021900", "28/02/1900"},
+        {"31042000", "30/04/2000"}, {"15030000", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(typeDate(c.keys).last(), c.last) << c.keys.toStdString() << " " << typeDate(c.keys).join(u'|').toStdString();
+}
+
+TEST(kxDateInput, TypingOverASelectionAndOtherEdits)
+{
+    const kxKeyOutcome o = DateKeyPress(5, {"15/05/2003", 3, 1}, 10, '3');
+    EXPECT_EQ(o.text, QStringLiteral("15/05/2003"));
+    EXPECT_EQ(o.caret, 3);
+    const kxKeyOutcome all = DateKeyPress(5, {"15/05/2003", 0, 10}, 10, '2');
+    EXPECT_EQ(all.text, QStringLiteral("2"));
+    EXPECT_EQ(all.caret, 1);
+    const kxChangeOutcome separator = DateChange(5, {"1505/2003", 2, 0});
+    EXPECT_EQ(separator.text, QStringLiteral("15/05/2003"));
+    EXPECT_EQ(separator.caret, 2);
+    const kxChangeOutcome digit = DateChange(5, {"1/05/2003", 1, 0});
+    EXPECT_EQ(digit.text, QStringLiteral("10/52/003"));
+    EXPECT_EQ(digit.caret, 1);
+    EXPECT_EQ(DateKeyPress(5, {"15", 2, 0}, 10, 'a').keyAscii, 0);
+    EXPECT_EQ(DateKeyPress(5, {"15", 2, 0}, 10, 8).keyAscii, 8);
+}
+
+TEST(kxTimeInput, TypingATime)
+{
+    EXPECT_EQ(typeTime("12345"), QStringList({"1", "12", "12.3", "12.34", "12.34"}));
+    struct Case { QString keys; QString last; };
+    const Case cases[] = {{"9", "09"}, {"25", "00"}, {"236", "23.06"}, {"2359", "23.59"}, {"3", "03"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(typeTime(c.keys).last(), c.last) << c.keys.toStdString();
+    EXPECT_EQ(DateChange(6, {"12345", 5, 0}).text, QString());
+    EXPECT_EQ(FormatTimeDigits(QStringLiteral("2960")), QStringLiteral("00.00"));
+}
+
+TEST(kxMaskInput, TypingIntoAMask)
+{
+    QList<int> carets;
+    EXPECT_EQ(typeMask("###.##", "123456", &carets), QStringList({"1", "12", "123", "123.4", "123.45", "123.45"}));
+    EXPECT_EQ(carets, QList<int>({1, 2, 3, 5, 6, 6}));
+    EXPECT_EQ(MaskKeyPress("###.##", {"123.45", 6, 0}, 6, '6').keyAscii, '6'); // the full box refuses it
+    EXPECT_EQ(MaskKeyPress("###.##", {"12", 2, 0}, 6, '.').keyAscii, 0);
+    EXPECT_EQ(MaskKeyPress("###.##", {"12", 2, 0}, 6, '#').keyAscii, 0);
+    EXPECT_EQ(typeMask("###.##", "ab").last(), QStringLiteral("ab"));
+    EXPECT_EQ(typeMask("##", "123"), QStringList({"1", "12", "12"}));
+}
+
+TEST(kxMaskInput, EditingInsideTheMask)
+{
+    const kxKeyOutcome mid = MaskKeyPress("###.##", {"123.4", 3, 0}, 6, '9');
+    EXPECT_EQ(mid.text, QStringLiteral("123.94"));
+    EXPECT_EQ(mid.caret, 5);
+    const kxKeyOutcome all = MaskKeyPress("###.##", {"123.45", 0, 6}, 6, '7');
+    EXPECT_EQ(all.text, QStringLiteral("7"));
+    EXPECT_EQ(all.caret, 1);
+    const kxKeyOutcome part = MaskKeyPress("###.##", {"123.45", 2, 3}, 6, '9');
+    EXPECT_EQ(part.text, QStringLiteral("129.5"));
+    EXPECT_EQ(part.caret, 3);
+    const kxChangeOutcome literal = MaskChange("###.##", {"12345", 3, 0});
+    EXPECT_EQ(literal.text, QStringLiteral("123.45"));
+    EXPECT_EQ(literal.caret, 3);
+    const kxChangeOutcome raw = MaskChange("###.##", {"12.45", 2, 0});
+    EXPECT_EQ(raw.text, QStringLiteral("124.5"));
+    EXPECT_EQ(raw.caret, 2);
+}
+
+TEST(kxMaskInput, StripApplyAndClean)
+{
+    EXPECT_EQ(StripMask("123.45", "###.##"), QStringLiteral("12345"));
+    EXPECT_EQ(StripMask("1#2", "###.##"), QStringLiteral("12"));
+    EXPECT_EQ(ApplyMask("", "###.##"), QString());
+    EXPECT_EQ(ApplyMask("12345", "###.##"), QStringLiteral("123.45"));
+    EXPECT_EQ(ApplyMask("1234", "###.##"), QStringLiteral("123.4"));
+    EXPECT_EQ(ApplyMask("123", "###.##"), QStringLiteral("123"));
+    EXPECT_EQ(ApplyMask("1", "(##)"), QStringLiteral("(1"));
+    EXPECT_EQ(ApplyMask("1234567", "###.##"), QStringLiteral("123.45"));
+    EXPECT_EQ(ApplyMask("abc", ""), QStringLiteral("abc"));
+    EXPECT_EQ(CleanMask("(###) ###-####"), QStringLiteral("###  ###-####"));
+}
+
+// ---- through real keys ----
+
+TEST(kxDateMaskWidget, DateTimeAndMaskFieldsTypedByKeys)
+{
+    kxTestHost date(5);
+    date.focusBox();
+    date.clearLog();
+    QTest::keyClicks(date.text1(), "31022003");
+    EXPECT_EQ(date.box->Text(), QStringLiteral("28/02/2003"));
+    EXPECT_EQ(date.box->SelStart(), 10);
+    EXPECT_EQ(date.changes, 8);
+    QTest::keyClick(date.text1(), '1');
+    EXPECT_EQ(date.changes, 8);
+
+    kxTestHost time(6);
+    time.focusBox();
+    time.clearLog();
+    QTest::keyClicks(time.text1(), "236x");
+    EXPECT_EQ(time.box->Text(), QStringLiteral("23.06"));
+    EXPECT_EQ(time.changes, 3);
+
+    kxTestHost mask(7);
+    mask.box->setMask(QStringLiteral("###.##"));
+    mask.focusBox();
+    mask.clearLog();
+    QTest::keyClicks(mask.text1(), "12.345");
+    EXPECT_EQ(mask.box->Text(), QStringLiteral("123.45"));
+    EXPECT_EQ(mask.box->Value(), QStringLiteral("12345"));
+    EXPECT_EQ(mask.changes, 5);
+}
+
+TEST(kxDateMaskWidget, BackspaceIsLaidOutAgain)
+{
+    kxTestHost date(5);
+    date.focusBox();
+    date.prepare(QStringLiteral("15/05/2003"), 3, 0);
+    QTest::keyClick(date.text1(), Qt::Key_Backspace);
+    EXPECT_EQ(date.box->Text(), QStringLiteral("15/05/2003"));
+    EXPECT_EQ(date.box->SelStart(), 2);
+    EXPECT_EQ(date.changes, 2);
+
+    kxTestHost mask(7);
+    mask.box->setMask(QStringLiteral("###.##"));
+    mask.focusBox();
+    mask.prepare(QStringLiteral("12345"), 3, 0);
+    QTest::keyClick(mask.text1(), Qt::Key_Backspace);
+    EXPECT_EQ(mask.box->Text(), QStringLiteral("124.5"));
+    EXPECT_EQ(mask.box->SelStart(), 2);
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+// The number input engine as pure functions: normalising, key filter and reformatting.
+#include "kxNumberInput.h"
+#include "kxNumberRules.h"
+#include "kxTestHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+kxNumberField field(int kind)
+{
+    kxNumberField f;
+    f.kind = kind;
+    static const char *masks[] = {"", "#,##0.00", "#,##0.000", "###0.00", "#,##0"};
+    static const int limits[] = {0, 23, 19, 8, 12};
+    f.mask = QString::fromLatin1(masks[kind]);
+    f.maxLength = limits[kind];
+    f.decimalCount = kind == 4 ? 0 : DecimalCountOf(f.mask);
+    f.allowedChars = kind == 4 ? QStringLiteral("0123456789-") : QStringLiteral("0123456789,-");
+    return f;
+}
+
+TEST(kxNumberInput, NormalizeNumber)
+{
+    struct Case { QString in; int dc; bool point; QString out; };
+    const Case cases[] = {
+        {"1.234,56", 2, false, "1234,56"}, {"-12,5", 2, false, "12,5"}, {"12,3456", 2, false, "12,34"},
+        {"12,5", 0, false, "12,"}, {"123456", 2, false, "1234,56"}, {"123", 2, false, "1,23"},
+        {"7", 2, false, "7"}, {"", 2, false, ""}, {"-", 2, false, ""}, {"abc", 2, false, ","},
+        {"1,234.56", 2, true, "1234.56"}, {"1.234,00", 2, false, "1234,00"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(NormalizeNumber(c.in, c.dc, c.point), c.out) << c.in.toStdString();
+}
+
+TEST(kxNumberInput, FormatRules)
+{
+    struct Case { QString number; QString mask; QString out; };
+    const Case cases[] = {
+        {"1234,5", "#,##0.00", "1.234,50"}, {"0", "#,##0.00", "0,00"}, {"0", "#,##0.000", "0,000"},
+        {"0", "###0.00", "0,00"}, {"1234567", "#,##0", "1.234.567"}, {"0", "#,##0", "0"},
+        {"2,675", "0.00", "2,68"}, {"0,5", "#.00", ",50"}, {"12,5", "", "12,5"}, {"-3", "#,##0.00", "-3,00"},
+        {"999,995", "#,##0.00", "1.000,00"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(kxRules::formatNumber(*kxRules::parseNumber(c.number), c.mask), c.out) << c.number.toStdString();
+}
+
+struct Step {
+    QString key;      // one character
+    QString text;     // expected text ("" with write false: unchanged)
+    int caret;
+    int changes;      // Change events the key raises (before the write and through it)
+};
+
+// Types keys into a pure number field, with the queued keys of "/" typed after the key.
+struct NumberTyping {
+    kxNumberField f;
+    kxEdit e;
+    bool negative = false;
+    kxKeyOutcome type(QChar key)
+    {
+        const kxKeyOutcome o = NumericKeyPress(f, e, negative, qint16(key.unicode()));
+        negative = o.isNegative;
+        if (o.write) {
+            e.text = o.text;
+            e.selStart = int(o.text.size());
+            e.selLength = 0;
+        }
+        if (o.caret >= 0) {
+            e.selStart = o.caret;
+            e.selLength = 0;
+        }
+        return o;
+    }
+};
+
+void runSteps(NumberTyping &t, const std::vector<Step> &steps)
+{
+    for (const Step &s : steps) {
+        const QString before = t.e.text;
+        const kxKeyOutcome o = t.type(s.key[0]);
+        EXPECT_EQ(o.keyAscii, 0) << s.key.toStdString();
+        EXPECT_EQ(t.e.text, s.text) << "key " << s.key.toStdString() << " on " << before.toStdString();
+        EXPECT_EQ(t.e.selStart, s.caret) << "key " << s.key.toStdString() << " on " << before.toStdString();
+        EXPECT_EQ(o.changesBefore + (o.write ? 1 : 0), s.changes) << s.key.toStdString();
+        for (QChar q : o.queuedKeys)
+            t.type(q);
+    }
+}
+
+TEST(kxNumberInput, CurrencyTyping)
+{
+    NumberTyping t{field(1), {"0,00", 0, 4}};
+    runSteps(t, {{"1", "1,00", 1, 2}, {"2", "12,00", 2, 2}, {"3", "123,00", 3, 2}, {"4", "1.234,00", 5, 2},
+                 {",", "1.234,00", 6, 0}, {"5", "1.234,50", 7, 2}, {"7", "1.234,57", 8, 2},
+                 {"9", "1.234,57", 8, 0}});
+    NumberTyping point{field(1), {"12,00", 0, 0}};
+    runSteps(point, {{".", "12,00", 3, 0}});
+}
+
+TEST(kxNumberInput, SlashTypesThreeZeros)
+{
+    NumberTyping t{field(1), {"12,00", 2, 0}};
+    const kxKeyOutcome o = NumericKeyPress(t.f, t.e, false, '/');
+    EXPECT_EQ(o.keyAscii, 0);
+    EXPECT_FALSE(o.write);
+    EXPECT_EQ(o.queuedKeys, QStringLiteral("000"));
+    runSteps(t, {{"0", "120,00", 3, 2}, {"0", "1.200,00", 5, 2}, {"0", "12.000,00", 6, 2}});
+}
+
+TEST(kxNumberInput, MinusKeepsTheSignAsAFlag)
+{
+    NumberTyping t{field(1), {"1.234,57", 3, 0}};
+    runSteps(t, {{"-", "-1.234,57", 4, 2}});
+    EXPECT_TRUE(t.negative);
+    EXPECT_EQ(NumericKeyPress(t.f, {"1.234,57", 3, 0}, false, '-').colour, kxKeyOutcome::NegativeColour);
+    runSteps(t, {{"-", "1.234,57", 3, 2}});
+    EXPECT_FALSE(t.negative);
+    EXPECT_EQ(NumericKeyPress(t.f, {"-1.234,57", 4, 0}, true, '-').colour, kxKeyOutcome::FocusColour);
+
+    NumberTyping neg{field(1), {"-1.234,57", 0, 0}, true};
+    runSteps(neg, {{"8", "-1.234,57", 0, 0}});
+    neg.e.selLength = 9;
+    runSteps(neg, {{"8", "8,00", 1, 2}});
+    EXPECT_FALSE(neg.negative);
+}
+
+TEST(kxNumberInput, RefusedKeysChangeNothing)
+{
+    struct Case { int kind; QString text; int selStart, selLength; char key; QString result; };
+    const Case cases[] = {
+        {4, "999.999.999", 11, 0, '1', "999.999.999"},
+        {4, "999.999.999", 5, 0, '1', "999.999.999"},
+        {4, "999.999.999", 0, 11, '1', "1"},
+        {3, "9999,99", 2, 0, '1', "9999,99"},
+        {3, "9999,99", 5, 0, '1', "9999,19"},
+        {1, "12,00", 2, 0, 'a', "12,00"},
+        {1, "12,00", 2, 0, ' ', "12,00"},
+        // A currency beyond its range is refused, not failed (15 integer digits exceed it).
+        {1, "99.999.999.999.999,00", 2, 0, '9', "99.999.999.999.999,00"},
+        {4, "2.147.483.647", 13, 0, '0', "2.147.483.647"},
+    };
+    for (const Case &c : cases) {
+        kxNumberField f = field(c.kind);
+        if (c.kind == 4 && c.text.size() > 11)
+            f.maxLength = 20;
+        const kxKeyOutcome o = NumericKeyPress(f, {c.text, c.selStart, c.selLength}, false, qint16(c.key));
+        EXPECT_EQ(o.keyAscii, 0);
+        EXPECT_EQ(o.write ? o.text : c.text, c.result) << c.text.toStdString() << " " << c.key;
+        if (!o.write) {
+            EXPECT_EQ(o.changesBefore, 0);
+        }
+    }
+    EXPECT_EQ(NumericKeyPress(field(1), {"12,00", 2, 0}, false, 8).keyAscii, 8); // Backspace passes
+}
+
+TEST(kxNumberInput, ReformatAfterOtherEdits)
+{
+    struct Case { int kind; QString text; int caret; QString previous; QString out; int outCaret; bool negative; };
+    const Case cases[] = {
+        {1, "1.23,56", 4, "1.234,56", "123,56", 3, false},
+        {1, "1234", 2, "12,34", "12,34", 2, false},
+        {1, ",00", 0, "5,00", "0,00", 1, false},
+        {1, "-,00", 1, "-5,00", "0,00", 1, false},
+        {1, "5", 1, "0,00", "5,00", 2, false},
+        {1, "-12,5", 5, "-12,50", "-12,50", 5, true},
+        {1, "abc", 3, "0,00", "0,00", 1, false},
+        {1, "1abc", 4, "0,00", "1,00", 4, false},
+        {1, "99999999999999999,00", 3, "12,00", "12,00", 3, false},
+        {4, "1234", 4, "123", "1.234", 4, false},
+    };
+    for (const Case &c : cases) {
+        const kxChangeOutcome o = ReformatNumber(field(c.kind), {c.text, c.caret, 0}, c.previous);
+        EXPECT_EQ(o.text, c.out) << c.text.toStdString();
+        EXPECT_EQ(o.caret, c.outCaret) << c.text.toStdString();
+        EXPECT_EQ(o.isNegative, c.negative) << c.text.toStdString();
+    }
+}
+
+// ---- the same through real keys on the control ----
+
+TEST(kxNumberInputWidget, TypingIntoACurrencyField)
+{
+    kxTestHost host(1);
+    host.focusBox();
+    host.clearLog();
+    QTest::keyClicks(host.text1(), "1234");
+    EXPECT_EQ(host.box->Text(), QStringLiteral("1.234,00"));
+    EXPECT_EQ(host.box->SelStart(), 5);
+    EXPECT_EQ(host.changes, 8);
+    QTest::keyClicks(host.text1(), ",57");
+    EXPECT_EQ(host.box->Text(), QStringLiteral("1.234,57"));
+    EXPECT_EQ(host.changes, 12);
+    host.box->setSelStart(3);
+    QTest::keyClick(host.text1(), '-');
+    EXPECT_EQ(host.box->Text(), QStringLiteral("-1.234,57"));
+    EXPECT_EQ(host.box->ForeColor(), kxColor::Red);
+    EXPECT_EQ(host.box->Value(), QStringLiteral("-1234,57"));
+    EXPECT_EQ(host.box->SelStart(), 4);
+}
+
+TEST(kxNumberInputWidget, SlashTypesZerosThroughPostedKeys)
+{
+    kxTestHost host(1);
+    host.focusBox();
+    host.prepare(QStringLiteral("12"), 2, 0);
+    QTest::keyClick(host.text1(), '/');
+    EXPECT_EQ(host.box->Text(), QStringLiteral("12,00"));
+    QApplication::processEvents();
+    EXPECT_EQ(host.box->Text(), QStringLiteral("12.000,00"));
+    EXPECT_EQ(host.box->SelStart(), 6);
+    EXPECT_EQ(host.changes, 6);
+}
+
+TEST(kxNumberInputWidget, BackspaceIsReformatted)
+{
+    kxTestHost host(1);
+    host.focusBox();
+    host.prepare(QStringLiteral("1234,56"), 5, 0);
+    QTest::keyClick(host.text1(), Qt::Key_Backspace);
+    EXPECT_EQ(host.box->Text(), QStringLiteral("123,56"));
+    EXPECT_EQ(host.box->SelStart(), 3);
+    EXPECT_EQ(host.changes, 2);
+}
+
+TEST(kxNumberInputWidget, UnguardedFieldLeavesBackspaceAsTyped)
+{
+    kxTestHost host(1);
+    host.box->setSelStart(4);
+    QTest::keyClick(host.text1(), Qt::Key_Backspace);
+    EXPECT_EQ(host.box->Text(), QStringLiteral("0,0"));
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// Random key sequences on every field kind: nothing crashes and the text always keeps to the kind.
+// A short round runs in the normal suite; LUMARO_FUZZ_KEYS sets the keys per kind for a long round.
+#include "kxMaskInput.h"
+#include "kxTestHost.h"
+
+#include <QClipboard>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+int keysPerKind()
+{
+    const int n = qEnvironmentVariableIntValue("LUMARO_FUZZ_KEYS");
+    return n > 0 ? n : 3000;
+}
+
+bool keepsToKind(int kind, const QString &text, const QString &mask)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^-?[0-9.]*(,[0-9]*)?$)"));
+    static const QRegularExpression date(QStringLiteral(R"(^\d{0,2}(/\d{0,2}(/\d*)?)?$)"));
+    static const QRegularExpression time(QStringLiteral(R"(^\d{0,2}(\.\d{0,2})?$)"));
+    switch (kind) {
+    case 1: case 2: case 3: case 4: return number.match(text).hasMatch();
+    case 5: return date.match(text).hasMatch();
+    case 6: return time.match(text).hasMatch();
+    case 7: return text.size() <= mask.size() && ApplyMask(StripMask(text, mask), mask) == text;
+    default: return true;
+    }
+}
+
+void randomKey(QLineEdit *target, QRandomGenerator &rng)
+{
+    static const QString chars = QStringLiteral("0123456789012345678901234567890123456789,.-/ a#'");
+    const int pick = int(rng.bounded(100));
+    if (pick < 70) {
+        const QChar c = chars[int(rng.bounded(int(chars.size())))];
+        QTest::keyClick(target, c.toLatin1());
+        return;
+    }
+    static const Qt::Key editing[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
+                                      Qt::Key_Home, Qt::Key_End};
+    if (pick < 92) {
+        QTest::keyClick(target, editing[rng.bounded(6)]);
+    } else if (pick < 96) {
+        QTest::keyClick(target, pick % 2 ? Qt::Key_Left : Qt::Key_Home, Qt::ShiftModifier);
+    } else if (pick < 98) {
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    } else {
+        static const QString pastes[] = {"12", "99999999999999999999", "1,2,3", "abc", "-5", "31/12/2003", "7.5"};
+        QApplication::clipboard()->setText(pastes[rng.bounded(7)]);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    }
+}
+
+class kxTBoxFuzz : public ::testing::TestWithParam<int> {};
+
+TEST_P(kxTBoxFuzz, RandomKeysKeepTheTextToTheKind)
+{
+    const int kind = GetParam();
+    kxTestHost host(kind);
+    if (kind == 7)
+        host.box->setMask(QStringLiteral("###.##"));
+    host.focusBox();
+    host.box->setValue(QString()); // sets the reformat guard, as a window's first write does
+    QRandomGenerator rng(quint32(1000 + kind));
+    const int keys = keysPerKind();
+    for (int i = 0; i < keys; ++i) {
+        randomKey(host.text1(), rng);
+        if (i % 16 == 0)
+            QApplication::processEvents(); // the zeros "/" queues
+        const QString text = host.box->Text();
+        ASSERT_TRUE(keepsToKind(kind, text, host.box->Mask())) << "kind " << kind << " after key " << i << ": "
+                                                               << text.toStdString();
+        ASSERT_LE(host.box->SelStart(), text.size());
+        (void)host.box->Value();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, kxTBoxFuzz, ::testing::Range(1, 8));
+
+} // namespace

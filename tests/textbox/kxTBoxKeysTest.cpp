@@ -1,0 +1,182 @@
+// Keystrokes on a kxTBox as a user types them: text, caret, Change count and the events raised.
+#include "kxTestHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct KeyCase {
+    const char *name;
+    int kind;
+    int maxLength;  // -1: as the kind sets it
+    QString text;   // written through Value
+    int selStart, selLength;
+    int key;        // Qt key
+    Qt::KeyboardModifiers modifiers;
+    QString typed;  // the character the key types, if any
+    QString expectText;
+    int expectCaret;
+    int expectChanges;
+    QString expectEvents;
+};
+
+const KeyCase keyCases[] = {
+    {"letter", 0, -1, "", 0, 0, Qt::Key_A, Qt::NoModifier, "a", "a", 1, 1, "KeyDown:65:0,KeyPress:97,Change"},
+    {"letterOverSelection", 0, -1, "abc", 1, 1, Qt::Key_X, Qt::NoModifier, "x", "axc", 2, 1,
+     "KeyDown:88:0,KeyPress:120,Change"},
+    {"apostropheTypesBackquote", 0, -1, "l", 1, 0, Qt::Key_Apostrophe, Qt::NoModifier, "'", "l`", 2, 1,
+     "KeyDown:222:0,KeyPress:96,Change"},
+    {"enterInsertsNothing", 0, -1, "ab", 2, 0, Qt::Key_Return, Qt::NoModifier, "\r", "ab", 2, 0,
+     "KeyDown:13:0,KeyPress:13"},
+    {"escInsertsNothing", 0, -1, "ab", 1, 0, Qt::Key_Escape, Qt::NoModifier, "\x1b", "ab", 1, 0,
+     "KeyDown:27:0,KeyPress:27"},
+    {"f4IsFunctionKey", 0, -1, "ab", 1, 0, Qt::Key_F4, Qt::NoModifier, "", "ab", 1, 0, "KeyFunctionPress:4"},
+    {"f10IsFunctionKey", 0, -1, "ab", 1, 0, Qt::Key_F10, Qt::NoModifier, "", "ab", 1, 0, "KeyFunctionPress:10"},
+    {"shiftF4IsKeyDown", 0, -1, "ab", 1, 0, Qt::Key_F4, Qt::ShiftModifier, "", "ab", 1, 0, "KeyDown:16:1,KeyDown:115:1"},
+    {"ctrlF1IsKeyDown", 0, -1, "ab", 1, 0, Qt::Key_F1, Qt::ControlModifier, "", "ab", 1, 0, "KeyDown:17:2,KeyDown:112:2"},
+    {"f11IsKeyDown", 0, -1, "ab", 1, 0, Qt::Key_F11, Qt::NoModifier, "", "ab", 1, 0, "KeyDown:122:0"},
+    {"downArrow", 0, -1, "ab", 1, 0, Qt::Key_Down, Qt::NoModifier, "", "ab", 1, 0, "KeyDown:40:0"},
+    {"backspace", 0, -1, "abc", 3, 0, Qt::Key_Backspace, Qt::NoModifier, "\b", "ab", 2, 1,
+     "KeyDown:8:0,KeyPress:8,Change"},
+    {"deleteHasNoKeyPress", 0, -1, "abc", 0, 0, Qt::Key_Delete, Qt::NoModifier, "", "bc", 0, 1,
+     "KeyDown:46:0,Change"},
+    {"fullFieldRefuses", 0, 3, "abc", 3, 0, Qt::Key_D, Qt::NoModifier, "d", "abc", 3, 0,
+     "KeyDown:68:0,KeyPress:100"},
+    {"fullFieldReplacesSelection", 0, 3, "abc", 0, 1, Qt::Key_D, Qt::NoModifier, "d", "dbc", 1, 1,
+     "KeyDown:68:0,KeyPress:100,Change"},
+    {"quantityDigitTwoChanges", 2, -1, "0", 0, 5, Qt::Key_5, Qt::NoModifier, "5", "5,000", 1, 2,
+     "KeyDown:53:0,KeyPress:53,Change,Change"},
+    {"currencyLetterSwallowed", 1, -1, "12", 2, 0, Qt::Key_A, Qt::NoModifier, "a", "12,00", 2, 0,
+     "KeyDown:65:0,KeyPress:97"},
+    {"currencyEnterReachesHost", 1, -1, "12", 2, 0, Qt::Key_Return, Qt::NoModifier, "\r", "12,00", 2, 0,
+     "KeyDown:13:0,KeyPress:13"},
+    {"dateDigitOneChange", 5, -1, "", 0, 0, Qt::Key_4, Qt::NoModifier, "4", "04", 2, 1,
+     "KeyDown:52:0,KeyPress:52,Change"},
+    {"maskDigitOneChange", 7, -1, "", 0, 0, Qt::Key_1, Qt::NoModifier, "1", "1", 1, 1,
+     "KeyDown:49:0,KeyPress:49,Change"},
+};
+
+class kxTBoxKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(kxTBoxKeys, KeystrokeGivesTextCaretAndEvents)
+{
+    const KeyCase &c = GetParam();
+    kxTestHost host(c.kind);
+    if (c.kind == 7)
+        host.box->setMask(QStringLiteral("###.##"));
+    if (c.maxLength >= 0)
+        host.box->setMaxLength(qint16(c.maxLength));
+    host.focusBox();
+    host.prepare(c.text, c.selStart, c.selLength);
+    QTest::sendKeyEvent(QTest::Press, host.text1(), Qt::Key(c.key), c.typed, c.modifiers);
+    EXPECT_EQ(host.box->Text(), c.expectText);
+    EXPECT_EQ(host.box->SelStart(), c.expectCaret);
+    EXPECT_EQ(host.changes, c.expectChanges);
+    EXPECT_EQ(host.events.join(u','), c.expectEvents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, kxTBoxKeys, ::testing::ValuesIn(keyCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(kxTBoxKeysHost, TypingSetsDirtyAndClearsChecked)
+{
+    kxTestHost host(0);
+    host.prepare(QString(), 0, 0);
+    EXPECT_FALSE(host.box->Dirty());
+    EXPECT_TRUE(host.box->Checked());
+    QTest::keyClick(host.text1(), 'x');
+    EXPECT_TRUE(host.box->Dirty());
+    EXPECT_FALSE(host.box->Checked());
+    EXPECT_EQ(host.changes, 1);
+}
+
+TEST(kxTBoxKeysHost, KeyCodeZeroCancelsTheKeyForTheTextBox)
+{
+    kxTestHost host(0);
+    host.prepare(QStringLiteral("abc"), 1, 0);
+    QObject::connect(host.box, &kxTBox::KeyDown, [](qint16 &k, qint16 &) { k = 0; });
+    QTest::keyClick(host.text1(), Qt::Key_Right);
+    QTest::keyClick(host.text1(), Qt::Key_Delete);
+    EXPECT_EQ(host.box->SelStart(), 1);
+    EXPECT_EQ(host.box->Text(), QStringLiteral("abc"));
+}
+
+TEST(kxTBoxKeysHost, KeyAsciiZeroStopsTheCharacter)
+{
+    for (int kind : {0, 2}) {
+        kxTestHost host(kind);
+        host.prepare(QStringLiteral("1"), 0, 0);
+        const QString before = host.box->Text();
+        QObject::connect(host.box, &kxTBox::KeyPress, [](qint16 &k) { k = 0; });
+        host.clearLog();
+        QTest::keyClick(host.text1(), '7');
+        EXPECT_EQ(host.box->Text(), before) << kind;
+        EXPECT_EQ(host.changes, 0) << kind;
+    }
+}
+
+TEST(kxTBoxKeysHost, HostMayChangeTheTypedCharacter)
+{
+    kxTestHost host(0);
+    host.prepare(QString(), 0, 0);
+    QObject::connect(host.box, &kxTBox::KeyPress, [](qint16 &k) { k = 'Z'; });
+    QTest::keyClick(host.text1(), 'a');
+    EXPECT_EQ(host.box->Text(), QStringLiteral("Z"));
+}
+
+TEST(kxTBoxKeysHost, KeyPressedFollowsKeysFocusAndClicks)
+{
+    kxTestHost host(0);
+    host.focusBox();
+    QTest::keyClick(host.text1(), Qt::Key_F4);
+    EXPECT_EQ(host.box->KeyPressed(), 115);
+    EXPECT_FALSE(host.box->setKeyPressed(5));
+    EXPECT_EQ(host.box->lastError(), kxError::NotAtRunTime);
+    EXPECT_EQ(host.box->KeyPressed(), 115);
+    QTest::mouseClick(host.text1(), Qt::LeftButton);
+    EXPECT_EQ(host.box->KeyPressed(), 0);
+    EXPECT_TRUE(host.events.contains(QStringLiteral("Click")));
+    QTest::keyClick(host.text1(), Qt::Key_Down);
+    EXPECT_EQ(host.box->KeyPressed(), 40);
+    host.other->setFocus(Qt::TabFocusReason);
+    host.focusBox();
+    EXPECT_EQ(host.box->KeyPressed(), 0);
+}
+
+TEST(kxTBoxKeysHost, DoubleClickRaisesDblClick)
+{
+    kxTestHost host(0);
+    QTest::mouseDClick(host.text1(), Qt::LeftButton);
+    EXPECT_TRUE(host.events.contains(QStringLiteral("DblClick")));
+}
+
+TEST(kxTBoxKeysHost, MouseEventsCarryButtonShiftAndPosition)
+{
+    kxTestHost host(0);
+    qint16 button = 0, shift = 0;
+    float x = 0;
+    QObject::connect(host.box, &kxTBox::MouseDown, [&](qint16 &b, qint16 &s, float &px, float &) {
+        button = b;
+        shift = s;
+        x = px;
+    });
+    QTest::mousePress(host.text1(), Qt::RightButton, Qt::ShiftModifier, QPoint(4, 5));
+    QTest::mouseRelease(host.text1(), Qt::RightButton, Qt::ShiftModifier, QPoint(4, 5));
+    EXPECT_EQ(button, 2);
+    EXPECT_EQ(shift, 1);
+    EXPECT_FLOAT_EQ(x, 60.0f);
+}
+
+TEST(kxTBoxKeysHost, PasteBeyondTheLimitIsCut)
+{
+    kxTestHost host(0);
+    host.box->setMaxLength(5);
+    host.prepare(QStringLiteral("ab"), 2, 0);
+    QApplication::clipboard()->setText(QStringLiteral("123456"));
+    QTest::keyClick(host.text1(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(host.box->Text(), QStringLiteral("ab123"));
+    EXPECT_EQ(host.box->SelStart(), 5);
+    EXPECT_EQ(host.changes, 1);
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#pragma once
+// A small window hosting one kxTBox, driven as a user drives it, with a log of the events raised.
+
+#include "kxTBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+struct kxTestHost {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    kxTBox *box = nullptr;
+    QLineEdit *other = nullptr; // somewhere for the focus to go
+    QStringList events;
+    int changes = 0;
+
+    explicit kxTestHost(int kind = 0, bool show = true)
+    {
+        box = new kxTBox(window.get());
+        box->InitProperties();
+        box->setFieldType(kind);
+        box->setGeometry(10, 10, 150, 24);
+        other = new QLineEdit(window.get());
+        other->setGeometry(10, 50, 150, 24);
+        record();
+        if (show) {
+            window->show();
+            QApplication::setActiveWindow(window.get());
+            (void)QTest::qWaitForWindowActive(window.get());
+            other->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+        }
+    }
+
+    QLineEdit *text1() const { return box->findChild<QLineEdit *>(QStringLiteral("Text1")); }
+
+    void record()
+    {
+        QObject::connect(box, &kxTBox::Change, [this] { ++changes; events << QStringLiteral("Change"); });
+        QObject::connect(box, &kxTBox::KeyDown, [this](qint16 &k, qint16 &s) {
+            events << QStringLiteral("KeyDown:%1:%2").arg(k).arg(s);
+        });
+        QObject::connect(box, &kxTBox::KeyPress, [this](qint16 &k) { events << QStringLiteral("KeyPress:%1").arg(k); });
+        QObject::connect(box, &kxTBox::KeyFunctionPress,
+                         [this](qint16 &k) { events << QStringLiteral("KeyFunctionPress:%1").arg(k); });
+        QObject::connect(box, &kxTBox::Click, [this] { events << QStringLiteral("Click"); });
+        QObject::connect(box, &kxTBox::DblClick, [this] { events << QStringLiteral("DblClick"); });
+    }
+
+    void clearLog()
+    {
+        events.clear();
+        changes = 0;
+    }
+
+    // Places the text as the user would find it, then the selection, and forgets the events so far.
+    void prepare(const QString &text, int selStart, int selLength)
+    {
+        box->setValue(text);
+        box->setSelStart(selStart);
+        box->setSelLength(selLength);
+        clearLog();
+    }
+
+    void focusBox()
+    {
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+};
+
+// Readable texts in test failures.
+#include <ostream>
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}

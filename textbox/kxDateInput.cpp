@@ -1,0 +1,162 @@
+#include "kxDateInput.h"
+
+#include "kxNumberRules.h"
+
+namespace {
+
+QString digitsOf(const QString &text)
+{
+    QString d;
+    for (QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            d.append(c);
+    return d;
+}
+
+int digitAt(const QString &d, int pos1) { return d[pos1 - 1].digitValue(); }
+
+// Month digits 3-4 brought within 01 to 12.
+void correctMonth(QString &d)
+{
+    if (digitAt(d, 3) == 1 && digitAt(d, 4) > 2)
+        d[3] = u'2';
+    else if (digitAt(d, 3) != 1 && digitAt(d, 4) == 0)
+        d.replace(2, 2, QStringLiteral("01"));
+}
+
+// Lowers the day until the date exists; a day that reaches 01 without one empties the date.
+void correctCalendar(QString &d)
+{
+    const int month = d.mid(2, 2).toInt(), year = d.mid(4, 4).toInt();
+    int day = d.left(2).toInt();
+    while (!kxRules::isCalendarDate(day, month, year)) {
+        if (day <= 1) {
+            d.clear();
+            return;
+        }
+        --day;
+        d.replace(0, 2, QString::number(day).rightJustified(2, u'0'));
+    }
+}
+
+// Digit index of a caret position and back, for the layouts "dd/mm/yyyy" and "hh.mm".
+int digitIndex(int kind, int pos)
+{
+    if (pos <= 2)
+        return pos;
+    if (pos <= 5 || kind == 6)
+        return pos - 1;
+    return pos - 2;
+}
+
+int caretOf(int kind, int k)
+{
+    if (k <= 1)
+        return k;
+    if (k <= 4 || kind == 6)
+        return k + 1;
+    return k + 2;
+}
+
+} // namespace
+
+QString FormatDateDigits(const QString &digits)
+{
+    QString d = digits;
+    switch (d.size()) {
+    case 1:
+        if (digitAt(d, 1) > 3)
+            d.prepend(u'0');
+        break;
+    case 2:
+        if (d.toInt() > 31)
+            d = QStringLiteral("31");
+        break;
+    case 3:
+        if (digitAt(d, 3) > 1)
+            d.insert(2, u'0');
+        break;
+    case 4:
+        correctMonth(d);
+        break;
+    case 8:
+        if (digitAt(d, 3) > 1)
+            d[2] = u'0';
+        correctMonth(d);
+        correctCalendar(d);
+        break;
+    default:
+        break;
+    }
+    if (d.size() <= 2)
+        return d;
+    if (d.size() <= 4)
+        return d.left(2) + u'/' + d.mid(2);
+    return d.left(2) + u'/' + d.mid(2, 2) + u'/' + d.mid(4);
+}
+
+QString FormatTimeDigits(const QString &digits)
+{
+    QString t = digits;
+    switch (t.size()) {
+    case 1:
+        if (digitAt(t, 1) > 2)
+            t.prepend(u'0');
+        break;
+    case 2:
+        if (t.toInt() > 23)
+            t = QStringLiteral("00");
+        break;
+    case 3:
+        if (digitAt(t, 3) > 5)
+            t.insert(2, u'0');
+        break;
+    case 4:
+        if (t.left(2).toInt() > 23)
+            t.replace(0, 2, QStringLiteral("00"));
+        if (digitAt(t, 3) > 5)
+            t[2] = u'0';
+        break;
+    default:
+        break;
+    }
+    if (t.size() <= 2)
+        return t;
+    if (t.size() <= 4)
+        return t.left(2) + u'.' + t.mid(2);
+    return QString();
+}
+
+kxKeyOutcome DateKeyPress(int kind, const kxEdit &e, int maxLength, qint16 keyAscii)
+{
+    kxKeyOutcome o;
+    if (keyAscii < '0' || keyAscii > '9') {
+        o.keyAscii = keyAscii >= 0 && keyAscii < 32 ? keyAscii : qint16(0);
+        return o;
+    }
+    o.usedGuard = true;
+    o.keyAscii = 0;
+    const int n = e.text.size(), sel = e.selLength;
+    if (sel == 0 && maxLength > 0 && n >= maxLength)
+        return o; // refused: the field is full (0 is no limit)
+    const QString d = digitsOf(e.text);
+    int k = digitIndex(kind, e.selStart);
+    const QString typed = d.left(k) + QChar(keyAscii) + d.mid(k + sel);
+    o.write = true;
+    o.text = kind == 6 ? FormatTimeDigits(typed) : FormatDateDigits(typed);
+    if (sel == 0)
+        ++k;
+    const int caret = caretOf(kind, k);
+    o.caret = (sel == n || caret >= n) ? int(o.text.size()) : qMin(caret, int(o.text.size()));
+    return o;
+}
+
+kxChangeOutcome DateChange(int kind, const kxEdit &e)
+{
+    kxChangeOutcome o;
+    o.write = true;
+    const QString d = digitsOf(e.text);
+    o.text = kind == 6 ? FormatTimeDigits(d) : FormatDateDigits(d);
+    o.caret = qMin(e.selStart, int(o.text.size()));
+    return o;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// As-you-type editing of date fields ("dd/mm/yyyy", kind 5) and time fields ("hh.mm", kind 6): the
+// digits are kept as one string, corrected as they are typed and laid out with their separators.
+
+#include "kxInputEngine.h"
+
+// Corrects a digit string of a date and lays it out; an impossible complete date gives "".
+KXTEXTBOX_EXPORT QString FormatDateDigits(const QString &digits);
+// Corrects a digit string of a time and lays it out; five digits or more give "".
+KXTEXTBOX_EXPORT QString FormatTimeDigits(const QString &digits);
+
+// Key filter of a date (kind 5) or time (kind 6) field.
+KXTEXTBOX_EXPORT kxKeyOutcome DateKeyPress(int kind, const kxEdit &edit, int maxLength, qint16 keyAscii);
+// Lays out again a text changed by other means, keeping the caret where it stands.
+KXTEXTBOX_EXPORT kxChangeOutcome DateChange(int kind, const kxEdit &edit);

@@ -1,0 +1,38 @@
+#pragma once
+// What the input engines of the field kinds work on and what they hand back: pure values, so that
+// every keystroke rule can be tested without a widget. The control applies an outcome in order:
+// Change events raised before the write, the write of the text, the caret, the colour.
+
+#include "kxTextBoxGlobal.h"
+
+#include <QString>
+
+// The inner text box as a key sees it.
+struct kxEdit {
+    QString text;
+    int selStart = 0;  // characters before the caret
+    int selLength = 0; // characters selected after it
+};
+
+// Result of a key filter.
+struct kxKeyOutcome {
+    qint16 keyAscii = 0;     // what the inner text box still receives; 0 = the key is consumed
+    bool usedGuard = false;  // the filter handled the key: the reformat guard ends set
+    int changesBefore = 0;   // Change events raised before the text is written
+    bool write = false;      // the text becomes `text`
+    QString text;
+    int caret = -1;          // caret to place afterwards, -1 = where the write leaves it
+    QString queuedKeys;      // characters typed later through posted key events
+    // State of number fields after the key.
+    bool isNegative = false;
+    bool caretInDecimals = false;
+    enum Colour { KeepColour, NegativeColour, FocusColour } colour = KeepColour;
+};
+
+// Result of a change handler run on a text changed by other means.
+struct kxChangeOutcome {
+    bool write = false;
+    QString text;
+    int caret = -1;
+    bool isNegative = false;
+};

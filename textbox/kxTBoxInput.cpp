@@ -1,0 +1,304 @@
+// kxTBox: change handling, keys, focus and mouse of the inner text box.
+#include "kxTBox.h"
+
+#include "kxDateInput.h"
+#include "kxKeyMap.h"
+#include "kxLineEdit.h"
+#include "kxMaskInput.h"
+#include "kxNumberInput.h"
+#include "kxNumberRules.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+kxLineEdit::kxLineEdit(kxTBox *owner) : QLineEdit(owner), m_owner(owner)
+{
+    setAcceptDrops(true);
+}
+
+void kxLineEdit::keyPressEvent(QKeyEvent *event) { m_owner->onKeyPress(event); }
+
+void kxLineEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    m_owner->onFocusIn();
+}
+
+void kxLineEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        m_owner->onFocusOut();
+}
+
+void kxLineEdit::mousePressEvent(QMouseEvent *event)
+{
+    m_owner->onMouse(event, 0);
+    QLineEdit::mousePressEvent(event);
+}
+
+void kxLineEdit::mouseMoveEvent(QMouseEvent *event)
+{
+    m_owner->onMouse(event, 1);
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void kxLineEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_owner->onMouse(event, 2);
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        m_owner->onClick(false);
+}
+
+void kxLineEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    m_owner->onClick(true);
+}
+
+// ---- change of the text ----
+
+// Every write of the text is a change, also when the text stays the same.
+void kxTBox::writeText(const QString &text)
+{
+    m_inWrite = true;
+    Text1->setText(text);
+    m_inWrite = false;
+    handleChange();
+}
+
+// A change the line edit made itself (typing, Backspace, Delete, paste, cut, undo, drop). The
+// length limit is kept here, so that a longer text written by the program is never cut: what an
+// edit inserts beyond the limit is dropped, as the original edit box did.
+void kxTBox::onUserEdit()
+{
+    if (m_inWrite)
+        return;
+    const QString now = Text1->text();
+    const QString &old = m_lastText;
+    if (m_MaxLength > 0 && now.size() > m_MaxLength && now.size() > old.size()) {
+        int a = 0;
+        while (a < old.size() && a < now.size() && old[a] == now[a])
+            ++a;
+        int b = 0;
+        while (b < old.size() - a && b < now.size() - a && old[old.size() - 1 - b] == now[now.size() - 1 - b])
+            ++b;
+        const QString inserted = now.mid(a, now.size() - a - b);
+        const int removed = int(old.size()) - a - b;
+        const int room = qMax(0, m_MaxLength - (int(old.size()) - removed));
+        const QString kept = inserted.left(room);
+        const QString fixed = old.left(a) + kept + old.right(b);
+        m_inWrite = true;
+        Text1->setText(fixed);
+        Text1->setCursorPosition(a + int(kept.size()));
+        m_inWrite = false;
+        if (fixed == old)
+            return;
+    }
+    handleChange();
+}
+
+void kxTBox::handleChange()
+{
+    const QString previous = m_lastText;
+    m_lastText = Text1->text();
+    m_Dirty = true;
+    m_Checked = false;
+    emit PropertyChanged(QStringLiteral("Checked"));
+    emit PropertyChanged(QStringLiteral("Dirty"));
+    emit Change();
+    runChangeHandler(previous);
+}
+
+kxNumberField kxTBox::numberField() const
+{
+    kxNumberField f;
+    f.kind = m_FieldType;
+    f.mask = m_Mask;
+    f.decimalCount = m_DecimalCount;
+    f.maxLength = m_MaxLength;
+    f.pointLocale = m_PointLocale;
+    f.allowedChars = m_AllowedChars;
+    return f;
+}
+
+// The change handler of the kind rewrites the text only while the guard is set, and clears it while
+// it writes, so that its own write (a change like any other) returns at once.
+void kxTBox::runChangeHandler(const QString &previousText)
+{
+    if (m_FieldType < 1 || m_FieldType > 7 || !m_ReformatEnabled)
+        return;
+    m_ReformatEnabled = false;
+    const kxEdit edit{Text1->text(), SelStart(), SelLength()};
+    kxChangeOutcome o;
+    if (m_FieldType <= 4) {
+        o = ReformatNumber(numberField(), edit, previousText);
+        m_IsNegative = o.isNegative;
+    } else if (m_FieldType <= 6) {
+        o = DateChange(m_FieldType, edit);
+    } else {
+        o = MaskChange(m_Mask, edit);
+    }
+    if (o.write)
+        writeText(o.text);
+    if (o.caret >= 0)
+        Text1->setCursorPosition(o.caret);
+    m_ReformatEnabled = true;
+}
+
+// ---- keys ----
+
+void kxTBox::onKeyPress(QKeyEvent *event)
+{
+    event->accept();
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        m_KeyPressed = kxKey::Tab; // focus moves on; the host learns which key left the field
+        event->ignore();
+        return;
+    }
+    const qint16 original = kxKeyMap::keyCode(*event);
+    qint16 keyCode = original;
+    qint16 shift = kxKeyMap::shiftMask(event->modifiers());
+    m_KeyPressed = keyCode;
+    if (keyCode >= kxKey::F1 && keyCode <= kxKey::F10 && shift == 0) {
+        qint16 number = qint16(keyCode - 111); // a copy: the host cannot change the key
+        emit KeyFunctionPress(number);
+        return;
+    }
+    emit KeyDown(keyCode, shift);
+    const bool downCancelled = keyCode == 0 && original != 0;
+
+    const qint16 typed = kxKeyMap::keyAscii(*event);
+    if (typed == 0) {
+        if (!downCancelled)
+            Text1->baseKeyPress(event);
+        return;
+    }
+    qint16 keyAscii = typed == '\'' ? qint16('`') : typed;
+    emit KeyPress(keyAscii);
+    if (typed == 13 || typed == 27)
+        return; // Enter and Esc reach the host only
+    keyAscii = runKeyFilter(keyAscii);
+    if (keyAscii == 0)
+        return;
+    if (keyAscii > 0 && keyAscii < 32) {
+        if (!downCancelled && keyAscii == typed)
+            Text1->baseKeyPress(event); // Backspace and the editing commands
+        return;
+    }
+    insertTyped(QChar(quint16(keyAscii)));
+}
+
+qint16 kxTBox::runKeyFilter(qint16 keyAscii)
+{
+    const kxEdit edit{Text1->text(), SelStart(), SelLength()};
+    switch (m_FieldType) {
+    case 1: case 2: case 3: case 4:
+        return applyKeyOutcome(NumericKeyPress(numberField(), edit, m_IsNegative, keyAscii));
+    case 5: case 6:
+        return applyKeyOutcome(DateKeyPress(m_FieldType, edit, m_MaxLength, keyAscii));
+    case 7:
+        return applyKeyOutcome(MaskKeyPress(m_Mask, edit, m_MaxLength, keyAscii));
+    default:
+        return keyAscii;
+    }
+}
+
+qint16 kxTBox::applyKeyOutcome(const kxKeyOutcome &o)
+{
+    if (o.usedGuard)
+        m_ReformatEnabled = false;
+    for (int i = 0; i < o.changesBefore; ++i)
+        emit Change();
+    if (m_FieldType >= 1 && m_FieldType <= 4 && o.usedGuard) {
+        m_IsNegative = o.isNegative;
+        m_CaretInDecimals = o.caretInDecimals;
+    }
+    if (o.write)
+        writeText(o.text);
+    if (o.caret >= 0)
+        Text1->setCursorPosition(o.caret);
+    if (o.colour != kxKeyOutcome::KeepColour) {
+        m_ForeColor = o.colour == kxKeyOutcome::NegativeColour ? m_ForeColorIfNegative : m_ForeColorOnFocus;
+        applyColours();
+    }
+    if (o.usedGuard)
+        m_ReformatEnabled = true;
+    // Keys typed for the user arrive later, each as an ordinary key press of the focus widget.
+    for (QChar c : o.queuedKeys) {
+        if (QWidget *target = QApplication::focusWidget()) {
+            const auto key = Qt::Key(Qt::Key_0 + c.digitValue());
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(c)));
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString(c)));
+        }
+    }
+    Text1->update();
+    return o.keyAscii;
+}
+
+// A character the inner text box inserts itself: refused when the field is full.
+void kxTBox::insertTyped(QChar c)
+{
+    const int after = int(Text1->text().size() - Text1->selectedText().size()) + 1;
+    if (m_MaxLength > 0 && after > m_MaxLength)
+        return;
+    Text1->insert(QString(c));
+}
+
+// ---- focus and mouse ----
+
+void kxTBox::onFocusIn()
+{
+    m_KeyPressed = 0;
+    Text1->setCursorPosition(0);
+    if (m_MaxLength > 0)
+        Text1->setSelection(0, qMin(int(m_MaxLength), int(Text1->text().size())));
+    m_BackColor = m_BackColorOnFocus;
+    m_ForeColor = m_ForeColorOnFocus;
+    if (m_FieldType >= 1 && m_FieldType <= 4) {
+        const kxRules::KindValue v = kxRules::readAsKind(m_FieldType, Text1->text(), m_PointLocale);
+        if (v.status == kxRules::Read::Ok && v.value.negative && !v.value.isZero())
+            m_ForeColor = m_ForeColorIfNegative;
+    }
+    applyColours();
+}
+
+void kxTBox::onFocusOut()
+{
+    m_BackColor = m_NormalBackColor;
+    m_ForeColor = m_NormalForeColor;
+    applyColours();
+}
+
+void kxTBox::onMouse(QMouseEvent *event, int which)
+{
+    const Qt::MouseButtons buttons = which == 1 ? event->buttons() : Qt::MouseButtons(event->button());
+    qint16 button = 0;
+    if (buttons & Qt::LeftButton)
+        button |= 1;
+    if (buttons & Qt::RightButton)
+        button |= 2;
+    if (buttons & Qt::MiddleButton)
+        button |= 4;
+    qint16 shift = kxKeyMap::shiftMask(event->modifiers());
+    // Positions in twips, the unit of the windows' geometry (15 to a pixel).
+    float x = float(event->position().x() * 15.0);
+    float y = float(event->position().y() * 15.0);
+    if (which == 0)
+        emit MouseDown(button, shift, x, y);
+    else if (which == 1)
+        emit MouseMove(button, shift, x, y);
+    else
+        emit MouseUp(button, shift, x, y);
+}
+
+void kxTBox::onClick(bool dbl)
+{
+    m_KeyPressed = 0;
+    if (dbl)
+        emit DblClick();
+    else
+        emit Click();
+}
