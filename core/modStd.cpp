@@ -232,6 +232,12 @@ frmMain *mainWindow()
     return g_main.get();
 }
 
+void EndRun()
+{
+    g_main.reset();
+    ReleaseSharedObjects();
+}
+
 int Main(QApplication &app)
 {
     const QString failure = StartUp();
@@ -243,7 +249,7 @@ int Main(QApplication &app)
     if (qEnvironmentVariableIsSet("LUMARO_EXIT_WHEN_IDLE"))
         QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     const int code = app.exec();
-    g_main.reset();
+    EndRun();
     Printers::instance().shutDown();
     return code;
 }

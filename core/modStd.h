@@ -70,6 +70,8 @@ bool startProcess(const QString &program, const QStringList &arguments);
 QString StartUp();
 // The main window start-up created (null before and after the run).
 frmMain *mainWindow();
+// Ends the run: the main window goes and the shared objects are released.
+void EndRun();
 // Starts the program and runs its event loop; the result is the process exit code.
 int Main(QApplication &app);
 

@@ -1,0 +1,159 @@
+// The main window: caption, list bar groups, commands opening their windows modally, and the printer
+// put back at the end.
+#include "ModalAnswerer.h"
+#include "TempDatabase.h"
+#include "TempSettings.h"
+#include "core/frmMain.h"
+#include "core/modStd.h"
+#include "forms/ListBar.h"
+#include "print/Printers.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A started program on the sample data, with two system printers.
+struct Running
+{
+    TempSettings settings;
+    TempDatabase db{TempDatabase::WithSampleData};
+    Running(const QString &owner = QString())
+    {
+        TempSettings::setValue("dbPath", db.path());
+        if (!owner.isNull())
+            TempSettings::setValue("Owner", owner);
+        modStd::setProcessStarter([](const QString &, const QStringList &) { return true; });
+        Printers::instance().setSystemPrinters([] { return QStringList{"Laser", "Ufficio"}; },
+                                               [] { return QString("Laser"); });
+        Printers::instance().setCurrent("Laser");
+        EXPECT_EQ(modStd::StartUp(), "");
+    }
+    ~Running() { modStd::EndRun(); }
+    frmMain &window() { return *modStd::mainWindow(); }
+};
+
+} // namespace
+
+TEST(MainWindow, SecondGroupComesWithTheFirstActivationOnly)
+{
+    Running run("  Club Atletico  ");
+    frmMain &w = run.window();
+    EXPECT_EQ(w.Label1->text(), "Club Atletico");
+    EXPECT_EQ(w.lbMenu->groupCount(), 1);
+    EXPECT_EQ(w.lbMenu->groupCaption(1), "Anagrafiche");
+    EXPECT_EQ(w.lbMenu->itemKeys("K1"), QStringList({"K11", "K12"})) << "no test program: no Test item";
+    EXPECT_FALSE(w.action("Test")->isEnabled());
+
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(w.lbMenu->groupCount(), 2);
+    EXPECT_EQ(w.lbMenu->groupCaption(2), "Archivi");
+    EXPECT_EQ(w.lbMenu->itemKeys("K2"),
+              QStringList({"K21", "K22", "K23", "K24", "K25", "K26", "K27", "K28", "K29"}));
+    EXPECT_EQ(w.lbMenu->itemText("K28"), "Formule");
+    EXPECT_EQ(w.lbMenu->itemText("K29"), "Filtro Esercizi");
+
+    // Coming back from a modal window activates the window again without a third group.
+    frmMain::registerWindow("K21", [](QWidget *owner) {
+        QDialog d(owner);
+        d.exec();
+    });
+    ModalAnswerer close([](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); });
+    w.OpenByKey("K21");
+    QTest::qWait(50);
+    EXPECT_EQ(w.lbMenu->groupCount(), 2);
+    frmMain::unregisterWindow("K21");
+}
+
+TEST(MainWindow, CommandsOpenTheirWindowsModally)
+{
+    QStringList opened;
+    for (const char *key : {"K11", "K24", "K25", "Stampante"})
+        frmMain::registerWindow(key, [&opened, key](QWidget *owner) {
+            QDialog d(owner);
+            d.setWindowTitle(key);
+            ModalAnswerer answer([&](QWidget *modal) {
+                opened << modal->windowTitle() + (modal->isModal() ? " modale" : "") + " " + modStd::sIDTabella;
+                qobject_cast<QDialog *>(modal)->accept();
+            });
+            d.exec();
+        });
+    Running run;
+    frmMain &w = run.window();
+    EXPECT_TRUE(w.action("Atleti")->isEnabled());
+    EXPECT_FALSE(w.action("Allenamenti")->isEnabled()) << "a window not registered stays disabled";
+    EXPECT_FALSE(w.lbMenu->isItemEnabled("K12"));
+    EXPECT_FALSE(w.action("Sommario")->isEnabled());
+
+    w.action("Atleti")->trigger();
+    w.action("Tipologie")->trigger();
+    w.action("Qualifiche")->trigger();
+    w.lbMenu->chooseItem("K11");
+    w.action("Scelta Stampante")->trigger();
+    w.lbMenu->chooseItem("K12"); // disabled: nothing
+    EXPECT_EQ(opened, QStringList({"K11 modale ", "K24 modale 001", "K25 modale 002", "K11 modale 002",
+                                   "Stampante modale 002"}));
+    for (const char *key : {"K11", "K24", "K25", "Stampante"})
+        frmMain::unregisterWindow(key);
+}
+
+TEST(MainWindow, ClosingPutsBackTheStartUpPrinter)
+{
+    Running run;
+    frmMain &w = run.window();
+    ASSERT_TRUE(Printers::instance().setCurrent("Ufficio"));
+    modStd::sStampante = "Ufficio";
+    w.setPrinterCaption("Ufficio");
+    EXPECT_EQ(w.windowTitle(), "Pentavo - Gestione Allenamenti (Stampante: Ufficio )");
+    w.action("Uscita")->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Printers::instance().currentName(), "Laser");
+    EXPECT_EQ(modStd::objMsgBox, nullptr) << "shared objects released";
+}
+
+TEST(MainWindow, AboutBoxNamesTheProgram)
+{
+    Running run;
+    QString text;
+    ModalAnswerer answer([&](QWidget *modal) {
+        for (QLabel *l : modal->findChildren<QLabel *>())
+            text += l->text();
+        qobject_cast<QDialog *>(modal)->accept();
+    });
+    run.window().action("Informazioni")->trigger();
+    EXPECT_TRUE(text.contains("Pentavo"));
+    EXPECT_TRUE(text.contains("Gestione Allenamenti"));
+}
+
+TEST(MainWindow, TheTestProgramStartsAndTheWindowMinimises)
+{
+    TempSettings settings;
+    TempDatabase db(TempDatabase::WithSampleData);
+    // The database two levels down, the companion program above its folder.
+    QDir(db.folder()).mkpath("Dati");
+    QFile::copy(db.path(), db.folder() + "/Dati/Zandrivo.db");
+    QFile quenti(db.folder() + "/Quenti");
+    quenti.open(QIODevice::WriteOnly);
+    quenti.close();
+    quenti.setPermissions(quenti.permissions() | QFile::ExeOwner);
+    TempSettings::setValue("dbPath", db.folder() + "/Dati/Zandrivo.db");
+    QStringList started;
+    modStd::setProcessStarter([&](const QString &p, const QStringList &) {
+        started << p;
+        return true;
+    });
+    ASSERT_EQ(modStd::StartUp(), "");
+    frmMain &w = *modStd::mainWindow();
+    EXPECT_EQ(w.lbMenu->itemKeys("K1"), QStringList({"K11", "K12", "K13"}));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_TRUE(w.action("Test")->isEnabled());
+    w.lbMenu->chooseItem("K13");
+    EXPECT_EQ(started, QStringList{db.folder() + "/Quenti"});
+    EXPECT_TRUE(w.isMinimized());
+    modStd::EndRun();
+}
