@@ -217,31 +217,27 @@ void clsRecordBase::RaiseError(const QString &operation, const QString &message,
     emit onError(err);
 }
 
-void clsRecordBase::Insert()
+void clsRecordBase::write(Statement which, const QString &operation, const char *suffix)
 {
-    if (attempt("Insert", false, [&] {
-            execute(statementText(Statement::Insert), QString(m_desc.table) + "_ins",
-                    statementParameters(Statement::Insert));
+    if (attempt(operation, false, [&] {
+            execute(statementText(which), QString(m_desc.table) + suffix, statementParameters(which));
         }))
         pDirty = false;
+}
+
+void clsRecordBase::Insert()
+{
+    write(Statement::Insert, "Insert", "_ins");
 }
 
 void clsRecordBase::Update()
 {
-    if (attempt("Update", false, [&] {
-            execute(statementText(Statement::Update), QString(m_desc.table) + "_upd",
-                    statementParameters(Statement::Update));
-        }))
-        pDirty = false;
+    write(Statement::Update, "Update", "_upd");
 }
 
 void clsRecordBase::Delete()
 {
-    if (attempt("Delete", false, [&] {
-            execute(statementText(Statement::Delete), QString(m_desc.table) + "_del",
-                    statementParameters(Statement::Delete));
-        }))
-        pDirty = false;
+    write(Statement::Delete, "Delete", "_del");
 }
 
 void clsRecordBase::GetData()

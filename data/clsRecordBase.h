@@ -96,6 +96,8 @@ protected:
 
 private:
     QString buildStatement(data::Statement which) const;
+    // Runs one of the writing statements; pDirty is cleared when it succeeds.
+    void write(data::Statement which, const QString &operation, const char *suffix);
     QVariant fromField(const db::Field &field, data::Kind kind) const;
     static bool differs(const QVariant &a, const QVariant &b, data::Kind kind);
 
