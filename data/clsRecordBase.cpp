@@ -117,8 +117,8 @@ db::Parameter clsRecordBase::parameter(int column, const QString &suffix) const
         size = c.width;
     else if (c.kind == Kind::Memo)
         size = 1073741824;
-    return db::Parameter{"@" + QString(c.name) + suffix, parameterType(c.kind), db::adParamInput, size,
-                         m_values[column]};
+    const QVariant value = c.plainDigits ? QVariant(plainDigits(m_values[column].toString())) : m_values[column];
+    return db::Parameter{"@" + QString(c.name) + suffix, parameterType(c.kind), db::adParamInput, size, value};
 }
 
 QList<db::Parameter> clsRecordBase::statementParameters(Statement which) const
@@ -302,6 +302,46 @@ void clsRecordBase::copyRow(const db::Recordset &rs)
     for (int i = 0; i < m_desc.columns.size(); ++i)
         row[i] = fromField(rs.Fields(QString(m_desc.columns[i].name)), m_desc.columns[i].kind);
     m_values = row;
+}
+
+void clsRecordBase::copyColumns(const db::Recordset &rs, const QVector<int> &columns)
+{
+    QVector<QVariant> row = m_values;
+    for (int i : columns)
+        row[i] = fromField(rs.Fields(QString(m_desc.columns[i].name)), m_desc.columns[i].kind);
+    m_values = row;
+}
+
+void clsRecordBase::readFirst(const QString &operation, const QString &sql, const QList<db::Parameter> &params,
+                              const QVector<int> &columns)
+{
+    attempt(operation, true, [&] {
+        const db::RecordsetPtr rs = query(sql, QString(m_desc.table) + "_sel", params);
+        if (rs->RecordCount() != 0) {
+            if (columns.isEmpty())
+                copyRow(*rs);
+            else
+                copyColumns(*rs, columns);
+            pFound = true;
+        } else {
+            pFound = false;
+        }
+        pDirty = false;
+    });
+}
+
+QString clsRecordBase::plainDigits(const QString &number)
+{
+    const QString t = number.trimmed();
+    if (t.isEmpty())
+        return number;
+    for (const QChar c : t)
+        if (c < '0' || c > '9')
+            return number;
+    int first = 0;
+    while (first < t.size() - 1 && t[first] == '0')
+        ++first;
+    return t.mid(first);
 }
 
 QString clsRecordBase::nextFiveDigitCode(const QString &sql, const QString &name, const QList<db::Parameter> &params)

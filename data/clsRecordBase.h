@@ -21,6 +21,9 @@ struct Column
     const char *name;
     Kind kind;
     int width = 0; // texts only
+    // A number kept as text (exercise, equipment, quality numbers): sent as plain digits, so that
+    // "005" and " 5" typed by a user reach the row stored as "5".
+    bool plainDigits = false;
 };
 
 struct Descriptor
@@ -89,10 +92,21 @@ protected:
 
     // Copies the current row into the held values, all columns or none.
     void copyRow(const db::Recordset &rs);
+    // The same for the given columns only; the others keep what they hold.
+    void copyColumns(const db::Recordset &rs, const QVector<int> &columns);
+    // A read by another condition than the key, with the steps of GetData: the first row's columns
+    // (all, or the given ones) are copied and pFound tells whether there was one; under the
+    // class's "_sel" statement name.
+    void readFirst(const QString &operation, const QString &sql, const QList<db::Parameter> &params,
+                   const QVector<int> &columns = {});
     // The next five-digit code after the largest numeric code the query's MaxCod returns.
     QString nextFiveDigitCode(const QString &sql, const QString &name, const QList<db::Parameter> &params);
 
     void RaiseError(const QString &operation, const QString &message, int number);
+
+public:
+    // A text of decimal digits (blanks around allowed) without its leading zeros; any other text unchanged.
+    static QString plainDigits(const QString &number);
 
 private:
     QString buildStatement(data::Statement which) const;

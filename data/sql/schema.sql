@@ -233,16 +233,17 @@ CREATE TABLE VSKORM01 (
     Img VARCHAR(255) COLLATE NOCASE CHECK(length(Img) <= 255)
 );
 
--- Stored queries.
+-- Stored queries, each in key order (numbers by their value) so that a reader taking the first row
+-- always takes the same one.
 CREATE VIEW ListaCiclicita AS
-    SELECT Codice, Descrizione FROM TabVarie WHERE IDTabella = '004';
+    SELECT Codice, Descrizione FROM TabVarie WHERE IDTabella = '004' ORDER BY Codice;
 CREATE VIEW ListaPeriodizzazioni AS
-    SELECT Codice, Descrizione FROM TabVarie WHERE IDTabella = '003';
+    SELECT Codice, Descrizione FROM TabVarie WHERE IDTabella = '003' ORDER BY Codice;
 CREATE VIEW ListaQualifiche AS
-    SELECT Codice, Descrizione FROM TabVarie WHERE IDTabella = '002';
+    SELECT Codice, Descrizione FROM TabVarie WHERE IDTabella = '002' ORDER BY Codice;
 CREATE VIEW ListaQPiramidali AS
     SELECT Q_NUMB, Q_NAME, Q_MNEM, Q_PAUS, Q_PIRC1, Q_PIRC2, Q_PIRC3, Q_PIRC4, Q_PIRC5, Q_PIRC6, Q_PIRC7, Q_PIRR1, Q_PIRR2, Q_PIRR3, Q_PIRR4, Q_PIRR5, Q_PIRR6, Q_PIRR7, Q_PIRVE, Q_PIRRE
-    FROM TabQualita;
+    FROM TabQualita ORDER BY CAST(Q_NUMB AS INTEGER), Q_NUMB;
 CREATE VIEW ListaQCorLun AS
     SELECT Q_NUMB, Q_NAME, Q_MNEM, Q_PAUS, Q_CORC1, Q_CORC2, Q_CORR1, Q_CORR2, Q_CORSE, Q_CORVE, Q_CORRE, Q_LUNC1, Q_LUNC2, Q_LUNR1, Q_LUNR2, Q_LUNSE, Q_LUNVE, Q_LUNRE
-    FROM TabQualita;
+    FROM TabQualita ORDER BY CAST(Q_NUMB AS INTEGER), Q_NUMB;

@@ -59,6 +59,24 @@ void bind(sqlite3_stmt *stmt, int index, const Parameter &p, const Connection &c
         cn.fail(rc);
 }
 
+// "YYYY-MM-DD" at the start of a text; an invalid date for anything else.
+QDate isoDate(const char *t)
+{
+    auto digits = [t](int from, int count) {
+        int v = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (t[i] < '0' || t[i] > '9')
+                return -1;
+            v = v * 10 + (t[i] - '0');
+        }
+        return v;
+    };
+    if (t[4] != '-' || t[7] != '-')
+        return {};
+    const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+    return y < 0 || m < 0 || d < 0 ? QDate() : QDate(y, m, d);
+}
+
 QVariant columnValue(sqlite3_stmt *stmt, int column, DataType type)
 {
     switch (sqlite3_column_type(stmt, column)) {
@@ -81,7 +99,14 @@ QVariant columnValue(sqlite3_stmt *stmt, int column, DataType type)
                           sqlite3_column_bytes(stmt, column));
     default: {
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
-        const QString value = QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
+        const int bytes = sqlite3_column_bytes(stmt, column);
+        if (type == adDate && bytes >= 10) {
+            // Stored dates are ISO texts: read the digits without building a string first.
+            const QDate date = isoDate(text);
+            if (date.isValid())
+                return date;
+        }
+        const QString value = QString::fromUtf8(text, bytes);
         if (type == adDate) {
             const QDate date = QDate::fromString(value.left(10), Qt::ISODate);
             if (date.isValid())

@@ -157,7 +157,24 @@ void Recordset::findValue(const QString &column, const QVariant &value, int skip
     if (index < 0)
         throw UsageError("Elemento non trovato nell'insieme: " + column, 3265);
     const int size = int(m_data->rows.size());
-    for (int row = std::max(m_pos, 0) + skip; row < size; ++row) {
+    const int from = std::max(m_pos, 0) + skip;
+    if (value.typeId() == QMetaType::QString) {
+        // The usual search, a text against a text column, without converting every cell.
+        const QString needle = value.toString();
+        for (int row = from; row < size; ++row) {
+            const QVariant &cell = m_data->rows[row][index];
+            const bool equal = cell.typeId() == QMetaType::QString
+                                   ? static_cast<const QString *>(cell.constData())->compare(needle, Qt::CaseInsensitive) == 0
+                                   : equalValues(cell, value);
+            if (equal) {
+                m_pos = row;
+                return;
+            }
+        }
+        m_pos = size;
+        return;
+    }
+    for (int row = from; row < size; ++row) {
         if (equalValues(m_data->rows[row][index], value)) {
             m_pos = row;
             return;

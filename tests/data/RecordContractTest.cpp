@@ -3,10 +3,20 @@
 #include "DbFixture.h"
 #include "core/modStd.h"
 #include "data/clsAnagrafica.h"
+#include "data/clsAttrezzi.h"
+#include "data/clsCaricoLimite.h"
 #include "data/clsDettaglioAllenamenti.h"
+#include "data/clsElencoAllenamenti.h"
+#include "data/clsEsFiltro.h"
+#include "data/clsEsercizi.h"
+#include "data/clsFormula.h"
+#include "data/clsGraficoAllenamenti.h"
+#include "data/clsQualita.h"
+#include "data/clsSpecialita.h"
 #include "data/clsTabVarie.h"
 #include "data/clsTestataAllenamenti.h"
 #include "data/clsUM.h"
+#include "data/clsUltimaSeduta.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -35,6 +45,16 @@ const RecordCase kRecords[] = {
     {"clsDettaglioAllenamenti", [] { return std::make_unique<clsDettaglioAllenamenti>(); }},
     {"clsTabVarie", [] { return std::make_unique<clsTabVarie>(); }},
     {"clsTabUnitaMisura", [] { return std::make_unique<clsUM>(); }},
+    {"clsTabEsercizi", [] { return std::make_unique<clsEsercizi>(); }},
+    {"clsTabAttrezzi", [] { return std::make_unique<clsAttrezzi>(); }},
+    {"clsTabQualita", [] { return std::make_unique<clsQualita>(); }},
+    {"clsSpecialita", [] { return std::make_unique<clsSpecialita>(); }},
+    {"clsFormule", [] { return std::make_unique<clsFormula>(); }},
+    {"clsEsFiltro", [] { return std::make_unique<clsEsFiltro>(); }},
+    {"clsUltimaSeduta", [] { return std::make_unique<clsUltimaSeduta>(); }},
+    {"clsCaricoLimite", [] { return std::make_unique<clsCaricoLimite>(); }},
+    {"clsElencoAllenamenti", [] { return std::make_unique<clsElencoAllenamenti>(); }},
+    {"clsGraficoAllenamenti", [] { return std::make_unique<clsGraficoAllenamenti>(); }},
 };
 
 // A value for each column that differs from column to column and from the empty value.
@@ -47,7 +67,7 @@ QVariant sample(const data::Column &c, int column, int variant)
     }
     case Kind::Memo: return QString("memo %1; 100% \"vero\" l'atleta\n").arg(variant).repeated(40);
     case Kind::Double: return 1.25 * (column + 1) + variant;
-    case Kind::Date: return QDate(2020 + variant, 1 + column % 12, 1 + column);
+    case Kind::Date: return QDate(2020 + variant, 1 + column % 12, 1 + column % 28);
     case Kind::Long: return QVariant::fromValue(qint32(100000 * variant + column + 1));
     case Kind::Short: return QVariant::fromValue(qint16(10 * variant + column + 1));
     }
@@ -80,12 +100,12 @@ void expectHolds(const clsRecordBase &r, int variant, const char *what, int keyV
     }
 }
 
-// The last column that holds a number or a date: a text there cannot become its type.
+// The last column besides the key that holds a number or a date: a text there cannot become its type.
 int lastTypedColumn(const data::Descriptor &d)
 {
     int last = -1;
     for (int i = 0; i < d.columns.size(); ++i)
-        if (d.columns[i].kind != Kind::Text && d.columns[i].kind != Kind::Memo)
+        if (d.columns[i].kind != Kind::Text && d.columns[i].kind != Kind::Memo && !d.keys.contains(i))
             last = i;
     return last;
 }
@@ -245,6 +265,8 @@ TEST_P(RecordContract, AFailedReadCopiesNothing)
     // A value that cannot become its property's type, in the last column.
     const auto &d = r->descriptor();
     const int last = lastTypedColumn(d);
+    if (last < 0)
+        GTEST_SKIP() << "no column but the key holds a number or a date";
     ASSERT_TRUE(f.db.exec(QString("UPDATE %1 SET %2 = 'non un numero'").arg(d.table, d.columns[last].name)));
     ErrorSpy spy(*r);
     r->GetData();
@@ -263,6 +285,8 @@ TEST_P(RecordContract, StaleProviderErrorsDoNotDescribeALaterFailure)
     r->Insert(); // provider failure, listed on the connection
     const auto &d = r->descriptor();
     const int last = lastTypedColumn(d);
+    if (last < 0)
+        GTEST_SKIP() << "no column but the key holds a number or a date";
     ASSERT_TRUE(f.db.exec(QString("UPDATE %1 SET %2 = 'x'").arg(d.table, d.columns[last].name)));
     r->GetData(); // run-time failure
     ASSERT_EQ(spy.errors.size(), 2);

@@ -188,6 +188,9 @@ TEST(Recordset, FindSearchesForwardFromTheCurrentRow)
     rs->Find("N = 3");
     EXPECT_EQ(rs->AbsolutePosition(), 3);
     rs->MoveFirst();
+    rs->Find("N = '2'");
+    EXPECT_EQ(rs->AbsolutePosition(), 2) << "a text against a number column compares as text";
+    rs->MoveFirst();
     rs->Find("Name='l''R3'");
     EXPECT_TRUE(rs->Eof());
     EXPECT_LT(rs->AbsolutePosition(), 1);
