@@ -1,5 +1,8 @@
 #include "core/modStdLoad.h"
 
+#include "data/De01.h"
+#include "data/clsUM.h"
+
 #include "runtime/Val.h"
 
 namespace modStd {
@@ -54,6 +57,15 @@ QString FormatByUMMask(const QString &load, const QString &unit, const QString &
         return lastDigits(digits, mask.size());
     const QString five = digits.right(5);
     return five.left(3) + "." + five.right(2);
+}
+
+QString FormatByUM(const QString &load, const QString &unit)
+{
+    clsUM um;
+    um.setActiveConnection(De01::instance().Cn01());
+    um.setCODUM(unit);
+    um.GetData();
+    return FormatByUMMask(load, unit, um.pFound ? um.MASKUM() : QStringLiteral("###.##"));
 }
 
 } // namespace modStd

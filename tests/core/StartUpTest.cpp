@@ -168,3 +168,18 @@ TEST(StartUp, TheCompanionProgramIsFoundAboveTheDatabaseFolder)
     TempSettings::setValue("dbPath", "/x.db");
     EXPECT_FALSE(modStd::FindTestProgram());
 }
+
+#include "core/modStdLoad.h"
+#include "data/De01.h"
+
+TEST(LoadDisplay, FormatByUMReadsTheUnitsMask)
+{
+    TempDatabase db(TempDatabase::WithSampleData);
+    De01::instance().Cn01()->Open(db.path());
+    EXPECT_EQ(modStd::FormatByUM("004500", "KG"), "045.00");
+    EXPECT_EQ(modStd::FormatByUM("000015", "UN"), "015");
+    EXPECT_EQ(modStd::FormatByUM("001500", "MT"), "01500");
+    EXPECT_EQ(modStd::FormatByUM("015000", "T"), "0.15.00.0");
+    EXPECT_EQ(modStd::FormatByUM("004500", "ZZ"), "045.00") << "an unknown unit shows as ###.##";
+    De01::instance().Cn01()->Close();
+}
