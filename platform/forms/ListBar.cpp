@@ -2,7 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QListWidget>
-#include <QToolBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -10,11 +10,10 @@ const int kKeyRole = Qt::UserRole + 1;
 } // namespace
 
 ListBar::ListBar(QWidget *parent)
-    : QWidget(parent), m_box(new QToolBox(this))
+    : QWidget(parent), m_layout(new QVBoxLayout(this))
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_box);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(1);
     // A new bar holds one empty group, which the owner sets up.
     addGroup(1, QString(), QString());
 }
@@ -26,7 +25,16 @@ void ListBar::setPictures(const QList<QIcon> &pictures)
 
 int ListBar::groupCount() const
 {
-    return m_box->count();
+    return int(m_groups.size());
+}
+
+// One group shows its items at a time, as a bar of stacked headers does; its header stays above them
+// and the headers of the groups after it go to the bottom.
+void ListBar::showGroup(int index)
+{
+    m_current = index;
+    for (int i = 0; i < m_groups.size(); ++i)
+        m_groups[i].list->setVisible(i == index);
 }
 
 void ListBar::addGroup(int position, const QString &key, const QString &caption)
@@ -43,14 +51,24 @@ void ListBar::addGroup(int position, const QString &key, const QString &caption)
         if (item->flags() & Qt::ItemIsEnabled)
             emit itemChosen(item->data(kKeyRole).toString());
     });
-    m_box->insertItem(qBound(0, position - 1, m_box->count()), list, caption);
+    auto *header = new QPushButton(caption);
+    const int index = qBound(0, position - 1, int(m_groups.size()));
+    connect(header, &QPushButton::clicked, this, [this, list] {
+        for (int i = 0; i < m_groups.size(); ++i)
+            if (m_groups[i].list == list)
+                showGroup(i);
+    });
+    m_groups.insert(index, {header, list});
+    m_layout->insertWidget(2 * index, header);
+    m_layout->insertWidget(2 * index + 1, list, 1);
+    showGroup(m_groups.size() == 1 ? 0 : m_current);
 }
 
 void ListBar::setGroup(int position, const QString &key, const QString &caption)
 {
     if (QListWidget *list = groupList(position)) {
         list->setObjectName(key);
-        m_box->setItemText(position - 1, caption);
+        m_groups[position - 1].header->setText(caption);
     }
 }
 
@@ -62,19 +80,19 @@ QString ListBar::groupKey(int position) const
 
 QString ListBar::groupCaption(int position) const
 {
-    return position >= 1 && position <= m_box->count() ? m_box->itemText(position - 1) : QString();
+    return position >= 1 && position <= m_groups.size() ? m_groups[position - 1].header->text() : QString();
 }
 
 QListWidget *ListBar::groupList(int position) const
 {
-    if (position < 1 || position > m_box->count())
+    if (position < 1 || position > m_groups.size())
         return nullptr;
-    return qobject_cast<QListWidget *>(m_box->widget(position - 1));
+    return m_groups[position - 1].list;
 }
 
 void ListBar::addItem(const QString &groupKey, int position, const QString &key, const QString &text, int picture)
 {
-    for (int g = 1; g <= m_box->count(); ++g) {
+    for (int g = 1; g <= groupCount(); ++g) {
         QListWidget *list = groupList(g);
         if (list->objectName() != groupKey)
             continue;
@@ -91,7 +109,7 @@ void ListBar::addItem(const QString &groupKey, int position, const QString &key,
 QStringList ListBar::itemKeys(const QString &groupKey) const
 {
     QStringList keys;
-    for (int g = 1; g <= m_box->count(); ++g) {
+    for (int g = 1; g <= groupCount(); ++g) {
         QListWidget *list = groupList(g);
         if (list->objectName() == groupKey)
             for (int i = 0; i < list->count(); ++i)
@@ -102,7 +120,7 @@ QStringList ListBar::itemKeys(const QString &groupKey) const
 
 QListWidget *ListBar::listOfItem(const QString &itemKey, int *row) const
 {
-    for (int g = 1; g <= m_box->count(); ++g) {
+    for (int g = 1; g <= groupCount(); ++g) {
         QListWidget *list = groupList(g);
         for (int i = 0; i < list->count(); ++i)
             if (list->item(i)->data(kKeyRole).toString() == itemKey) {
@@ -139,7 +157,7 @@ bool ListBar::isItemEnabled(const QString &itemKey) const
 void ListBar::setDisplayStyle(int style)
 {
     m_style = style;
-    for (int g = 1; g <= m_box->count(); ++g)
+    for (int g = 1; g <= groupCount(); ++g)
         groupList(g)->setIconSize(style == 0 ? QSize(32, 32) : QSize(16, 16));
 }
 

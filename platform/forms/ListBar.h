@@ -6,8 +6,9 @@
 #include <QString>
 #include <QWidget>
 
-class QToolBox;
 class QListWidget;
+class QPushButton;
+class QVBoxLayout;
 
 class ListBar : public QWidget
 {
@@ -47,8 +48,16 @@ protected:
 private:
     QListWidget *groupList(int position) const;
     QListWidget *listOfItem(const QString &itemKey, int *row) const;
+    void showGroup(int index);
 
-    QToolBox *m_box;
+    struct Group
+    {
+        QPushButton *header;
+        QListWidget *list;
+    };
+    QVBoxLayout *m_layout;
+    QList<Group> m_groups;
+    int m_current = 0;
     QList<QIcon> m_pictures;
     int m_style = 0;
 };
