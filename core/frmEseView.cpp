@@ -91,12 +91,16 @@ void frmEseView::buildFields()
         if (p.caption) {
             Label1[i] = new QLabel(p.caption, this);
             Label1[i]->setObjectName(QString("Label1_%1").arg(i));
-            Label1[i]->setGeometry(twipsRect(60, p.top, 1935, 285));
+            Label1[i]->setGeometry(twipsRect(0, p.top, 1995, 285));
+            QFont small = Label1[i]->font();
+            small.setPointSizeF(i == 3 ? 7.5 : 8.25); // the longest caption fits its label
+            Label1[i]->setFont(small);
             Label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Label1[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
             Label1[i]->setStyleSheet(i == 1 ? "background-color: #C0FFC0;" : "background-color: #E0E0E0;");
         }
         medField[i] = new kxTBox(this);
+        medField[i]->InitProperties(); // the colours of a control placed on a window
         medField[i]->setObjectName(QString("medField%1").arg(i));
         medField[i]->setGeometry(twipsRect(p.left, p.top, p.width, 285));
         if (i == 3 || i == 4) {
@@ -105,6 +109,7 @@ void frmEseView::buildFields()
         }
         medField[i]->setMaxLength(qint16(p.maxLength));
         medField[i]->setBackColor(kxColor::LightGrey);
+        medField[i]->setBackColorIfDisabled(kxColor::LightGrey);
         medField[i]->setEnabled(false);
     }
     Text1[0] = new QPlainTextEdit(this);

@@ -31,6 +31,7 @@ frmParametri::frmParametri(QWidget *parent)
         Label1[i]->setStyleSheet("background-color: #C0FFC0;");
 
         medField[i] = new kxTBox(this);
+        medField[i]->InitProperties(); // the colours of a control placed on a window
         medField[i]->setObjectName(QString("medField%1").arg(i));
         medField[i]->setGeometry(twipsRect(2040, top, 6675, 255));
         medField[i]->setFieldType(Testo);

@@ -49,6 +49,7 @@ frmVisione::frmVisione(QWidget *parent)
     Label1[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     medField[0] = new kxTBox(this);
+    medField[0]->InitProperties();
     medField[0]->setObjectName("medField0");
     medField[0]->setGeometry(twipsRect(1320, 90, 735, 285));
     medField[0]->setFieldType(Intero);
@@ -56,6 +57,7 @@ frmVisione::frmVisione(QWidget *parent)
     medField[0]->setMaxLength(3);
 
     medField[1] = new kxTBox(this);
+    medField[1]->InitProperties();
     medField[1]->setObjectName("medField1");
     medField[1]->setGeometry(twipsRect(2100, 90, 4455, 285));
     medField[1]->setFieldType(Testo);
