@@ -2,6 +2,7 @@
 
 #include "calc/AllenamentoEspanso.h"
 #include "calc/clsAllenamento.h"
+#include "core/CoreWindows.h"
 #include "core/clsMsgBox.h"
 #include "core/frmMain.h"
 #include "data/De01.h"
@@ -221,6 +222,7 @@ QString StartUp()
     sStampante = printers.currentName();
     sStampanteIniziale = sStampante;
 
+    registerCoreWindows(); // before the main window, whose commands enable by what is registered
     g_main = std::make_unique<frmMain>();
     g_main->setPrinterCaption(sStampante);
     g_main->show();

@@ -86,7 +86,14 @@ QString De01::CommandText(int position) const
 
 void De01::setCommandText(int position, const QString &text)
 {
-    entry(position).text = text;
+    Entry &e = entry(position);
+    e.text = text;
+    e.values.clear();
+}
+
+QVariantList De01::boundValues(int position) const
+{
+    return entry(position).values;
 }
 
 QString De01::storedText(int position) const
@@ -107,6 +114,11 @@ db::Command De01::command(const Entry &e) const
     cmd.Name = e.name;
     if (!e.parameter.isEmpty())
         cmd.append(e.parameter, db::adVarChar, 255, e.parameterValue);
+    for (const QVariant &v : e.values) {
+        const bool number = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
+                            || v.typeId() == QMetaType::Double;
+        cmd.append(QString(), number ? db::adDouble : db::adVarChar, 255, v);
+    }
     cmd.ActiveConnection = m_cn;
     return cmd;
 }
@@ -125,6 +137,17 @@ void De01::run(const QString &name, const std::optional<QString> &argument)
         *e.rs = *cmd.Execute(); // the same object: users keep it across runs
     else
         cmd.ExecuteNonQuery();
+}
+
+void De01::run(const QString &name, const QString &text, const QVariantList &values)
+{
+    const int p = require(name);
+    Entry &e = entry(p);
+    if (e.rs && e.rs->isOpen())
+        throw db::UsageError("Operazione non consentita se l'oggetto è aperto: " + e.name, kObjectOpen);
+    setCommandText(p, text);
+    e.values = values;
+    run(e.name);
 }
 
 db::RecordsetPtr De01::execute(int position) const
@@ -169,5 +192,6 @@ void De01::reset()
             e.rs->Close();
         e.text = e.storedText;
         e.parameterValue.clear();
+        e.values.clear();
     }
 }

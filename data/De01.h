@@ -11,6 +11,7 @@
 #include "db/Recordset.h"
 
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 #include <optional>
 
@@ -53,6 +54,14 @@ public:
     // value. A row-returning command opens its recordset; it fails when that recordset is open.
     void run(const QString &name, const std::optional<QString> &argument = std::nullopt);
 
+    // Runs the command by name with a new text whose "?" markers take the values, in order; the text
+    // and the values hold for later runs and bindings until the text is replaced again. Nothing of
+    // the values ever becomes part of the text.
+    void run(const QString &name, const QString &text, const QVariantList &values);
+
+    // The values bound to the markers of the command's current text (empty for most).
+    QVariantList boundValues(int position) const;
+
     // Runs the command at a position directly, with its current text and parameter value, into a
     // recordset of its own (empty and closed for the deletes); the catalogue's recordset is untouched.
     db::RecordsetPtr execute(int position) const;
@@ -78,6 +87,7 @@ private:
         QString text;
         QString parameter; // its name; empty when it has none
         QString parameterValue;
+        QVariantList values; // bound to the markers of a text given with its values
         db::RecordsetPtr rs; // null for commands without rows
     };
 

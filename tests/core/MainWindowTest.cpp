@@ -72,7 +72,7 @@ TEST(MainWindow, SecondGroupComesWithTheFirstActivationOnly)
 TEST(MainWindow, CommandsOpenTheirWindowsModally)
 {
     QStringList opened;
-    for (const char *key : {"K11", "K24", "K25", "Stampante"})
+    auto registerStandIn = [&opened](const char *key) {
         frmMain::registerWindow(key, [&opened, key](QWidget *owner) {
             QDialog d(owner);
             d.setWindowTitle(key);
@@ -82,7 +82,11 @@ TEST(MainWindow, CommandsOpenTheirWindowsModally)
             });
             d.exec();
         });
+    };
+    for (const char *key : {"K11", "K24", "K25"})
+        registerStandIn(key);
     Running run;
+    registerStandIn("Stampante"); // in place of the printer window start-up registered
     frmMain &w = run.window();
     EXPECT_TRUE(w.action("Atleti")->isEnabled());
     EXPECT_FALSE(w.action("Allenamenti")->isEnabled()) << "a window not registered stays disabled";

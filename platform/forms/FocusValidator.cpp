@@ -1,0 +1,110 @@
+#include "forms/FocusValidator.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+FocusValidator::FocusValidator(QWidget *window)
+    : QObject(window), m_window(window)
+{
+    connect(qApp, &QApplication::focusChanged, this, &FocusValidator::focusChanged);
+    qApp->installEventFilter(this);
+}
+
+FocusValidator::~FocusValidator()
+{
+    qApp->removeEventFilter(this);
+}
+
+void FocusValidator::addField(QWidget *field)
+{
+    m_fields.insert(field);
+}
+
+void FocusValidator::setCausesValidation(QWidget *control, bool causes)
+{
+    if (causes)
+        m_notValidating.remove(control);
+    else
+        m_notValidating.insert(control);
+}
+
+bool FocusValidator::causesValidation(const QWidget *control) const
+{
+    return !m_notValidating.contains(control);
+}
+
+// The registered field that holds the widget (the widget itself, or a compound field around it).
+QWidget *FocusValidator::fieldOf(QWidget *w) const
+{
+    for (; w && w != m_window; w = w->parentWidget())
+        if (m_fields.contains(w))
+            return w;
+    return nullptr;
+}
+
+// The control the flags are kept for: the nearest marked or registered ancestor, else the widget.
+QWidget *FocusValidator::controlOf(QWidget *w) const
+{
+    for (QWidget *c = w; c && c != m_window; c = c->parentWidget())
+        if (m_fields.contains(c) || m_notValidating.contains(c))
+            return c;
+    return w;
+}
+
+bool FocusValidator::validate(QWidget *field)
+{
+    bool cancel = false;
+    if (m_handler)
+        m_handler(field, cancel);
+    return !cancel;
+}
+
+void FocusValidator::focusChanged(QWidget *old, QWidget *now)
+{
+    if (m_restoring || !now || now->window() != m_window)
+        return;
+    QWidget *left = old && old->window() == m_window ? fieldOf(old) : nullptr;
+    QWidget *entered = fieldOf(now);
+    if (left && left == entered)
+        return; // moving inside one field
+    if (!left)
+        left = m_pending; // left earlier for a control that does not validate
+    if (!left)
+        return;
+    if (left == entered) {
+        m_pending = nullptr;
+        return;
+    }
+    if (!causesValidation(controlOf(now))) {
+        m_pending = left;
+        return;
+    }
+    m_pending = nullptr;
+    if (validate(left))
+        return;
+    // Refused: the focus goes back, and the press that may have moved it is dropped.
+    m_swallowPress = now;
+    QTimer::singleShot(0, this, [this] { m_swallowPress = nullptr; });
+    m_restoring = true;
+    left->setFocus(Qt::OtherFocusReason);
+    m_restoring = false;
+    emit refused(left);
+}
+
+bool FocusValidator::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (m_swallowPress && w && (w == m_swallowPress || m_swallowPress->isAncestorOf(w))) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Validation when the focus leaves a field: before the focus may rest on another control of the
+// window, the window is asked whether the field it leaves is acceptable; a refusal puts the focus
+// back on the field, and a mouse press that tried to move it does not reach its control (a button
+// refused this way is not clicked). Controls marked as not validating (navigation buttons) take the
+// focus without asking; the field left for them is asked when the focus next moves on to a
+// validating control.
+//
+// Focus only moves in an active window, so validation happens there too.
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <functional>
+
+class QWidget;
+
+class FocusValidator : public QObject
+{
+    Q_OBJECT
+public:
+    // Sets Cancel to refuse leaving the field.
+    using Handler = std::function<void(QWidget *field, bool &Cancel)>;
+
+    // Watches the window's focus; lives as long as the window.
+    explicit FocusValidator(QWidget *window);
+    ~FocusValidator() override;
+
+    void setHandler(Handler handler) { m_handler = std::move(handler); }
+    // A field whose leaving is validated (a compound control counts with its children).
+    void addField(QWidget *field);
+    // Whether taking the focus makes the field left validate (true unless set otherwise).
+    void setCausesValidation(QWidget *control, bool causes);
+    bool causesValidation(const QWidget *control) const;
+
+    // The field left for a control that does not validate, still to be validated.
+    QWidget *pendingField() const { return m_pending; }
+
+signals:
+    // Raised when the handler refused leaving the field.
+    void refused(QWidget *field);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void focusChanged(QWidget *old, QWidget *now);
+    QWidget *fieldOf(QWidget *w) const;
+    QWidget *controlOf(QWidget *w) const;
+    bool validate(QWidget *field);
+
+    QWidget *m_window;
+    Handler m_handler;
+    QSet<QWidget *> m_fields;
+    QSet<const QWidget *> m_notValidating;
+    QPointer<QWidget> m_pending;
+    QPointer<QWidget> m_swallowPress; // a control the focus was just refused to
+    bool m_restoring = false;
+};

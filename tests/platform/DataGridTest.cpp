@@ -1,0 +1,142 @@
+// The data grid: layout files and their default, binding to a recordset, row choice, scrolling and
+// printing its rows.
+#include "DbFixture.h"
+#include "RecordingPrinter.h"
+#include "db/Command.h"
+#include "db/RecordsetModel.h"
+#include "forms/DataGrid.h"
+#include "forms/GridLayout.h"
+
+#include <QFile>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Equipment rows 1..n in a database of its own.
+struct Rows
+{
+    DbFixture fx;
+    explicit Rows(int n)
+    {
+        QString sql = "BEGIN;";
+        for (int i = 1; i <= n; ++i)
+            sql += QString("INSERT INTO TabAttrezzi (AtNum, AtDescrizione, AtMnemo) VALUES ('%1', 'Attrezzo %1', 'A%1');").arg(i);
+        EXPECT_TRUE(fx.db.exec(sql + "COMMIT;")) << fx.db.lastError().toStdString();
+    }
+    db::RecordsetPtr open() const
+    {
+        db::Command cmd;
+        cmd.ActiveConnection = fx.cn;
+        cmd.CommandText = "SELECT * FROM TabAttrezzi ORDER BY VAL(AtNum);";
+        return cmd.Execute();
+    }
+};
+
+QStringList headers(const DataGrid &grid)
+{
+    QStringList h;
+    for (int c = 0; c < grid.Cols(); ++c)
+        h << grid.model()->headerData(c, Qt::Horizontal).toString();
+    return h;
+}
+
+} // namespace
+
+TEST(GridLayout, FilesAndTheirDefault)
+{
+    QTemporaryDir dir;
+    const GridLayout layout{{"AtNum", "Num.", 600, Qt::AlignRight}, {"AtDescrizione", "Descrizione", 3000, Qt::AlignLeft}};
+    ASSERT_TRUE(forms::writeGridLayout(dir.filePath("ViewAt.grd"), layout));
+    const auto back = forms::readGridLayout(dir.filePath("ViewAt.grd"));
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->size(), 2);
+    EXPECT_EQ((*back)[0].caption, "Num.");
+    EXPECT_EQ((*back)[0].width, 600);
+    EXPECT_EQ((*back)[0].alignment, Qt::AlignRight);
+
+    struct Case { const char *content; bool usable; };
+    const Case cases[] = {{"not json", false},
+                          {"{\"columns\": []}", false},
+                          {"{\"columns\": [{\"caption\": \"no field\"}]}", false},
+                          {"{\"columns\": [{\"field\": \"AtMnemo\"}]}", true}};
+    for (const Case &c : cases) {
+        QFile f(dir.filePath("x.grd"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.content);
+        f.close();
+        EXPECT_EQ(forms::readGridLayout(f.fileName()).has_value(), c.usable) << c.content;
+    }
+    EXPECT_FALSE(forms::readGridLayout(dir.filePath("missing.grd")).has_value());
+
+    Rows rows(3);
+    DataGrid grid;
+    grid.setDefaultLayout({{"AtDescrizione", "Descrizione", 3000, Qt::AlignLeft}});
+    EXPECT_FALSE(grid.LoadLayout(dir.filePath("missing.grd")));
+    grid.setRecordset(rows.open());
+    EXPECT_EQ(headers(grid), QStringList({"Descrizione"})) << "the default applies";
+    EXPECT_TRUE(grid.LoadLayout(dir.filePath("ViewAt.grd")));
+    EXPECT_EQ(headers(grid), QStringList({"Num.", "Descrizione"}));
+    EXPECT_EQ(grid.columnWidth(0), 40);
+    EXPECT_EQ(grid.cellText(2, 1), "Attrezzo 3");
+
+    // A layout column the rows lack is left out; the others keep their captions.
+    grid.setGridLayout({{"Missing", "?", 600, Qt::AlignLeft}, {"AtMnemo", "Mnemonico", 900, Qt::AlignLeft}});
+    EXPECT_EQ(headers(grid), QStringList({"Mnemonico"}));
+    EXPECT_EQ(grid.cellText(0, 0), "A1");
+}
+
+TEST(DataGrid, ChoosesRowsByEnterAndDoubleClickAndScrolls)
+{
+    Rows rows(300);
+    DataGrid grid;
+    grid.resize(400, 200);
+    grid.setRecordset(rows.open());
+    grid.Scroll(0, 80); // before it is shown: applied when it is
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    EXPECT_EQ(grid.firstVisibleRow(), 80);
+    EXPECT_EQ(grid.currentRow(), 80);
+    grid.Scroll(0, 80);
+    EXPECT_EQ(grid.firstVisibleRow(), 160);
+    grid.Scroll(0, 1000);
+    EXPECT_EQ(grid.firstVisibleRow(), grid.verticalScrollBar()->maximum()) << "as far as the rows go";
+    EXPECT_GT(grid.firstVisibleRow(), 280);
+    grid.Scroll(0, -1000);
+    EXPECT_EQ(grid.firstVisibleRow(), 0);
+
+    QSignalSpy chosen(&grid, &DataGrid::rowChosen);
+    grid.setCurrentRow(4);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    const QRect cell = grid.visualRect(grid.model()->index(2, 1));
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(chosen.size(), 2);
+    EXPECT_EQ(chosen[0][0].toInt(), 4);
+    EXPECT_EQ(chosen[1][0].toInt(), 2);
+    EXPECT_EQ(grid.cellValue(2, 0).toString(), "3");
+}
+
+TEST(DataGrid, PrintsCaptionsAndEveryRowOverPages)
+{
+    Rows rows(120);
+    RecordingPrinter recording;
+    DataGrid grid;
+    grid.setGridLayout({{"AtNum", "Num.", 600, Qt::AlignRight}, {"AtDescrizione", "Descrizione", 3000, Qt::AlignLeft}});
+    grid.setRecordset(rows.open());
+    grid.PrintRows(recording.printer(), "Attrezzi");
+
+    QStringList texts;
+    for (const auto &op : recording.device().ops(RecordingBackend::Kind::Text))
+        texts << op.text;
+    EXPECT_EQ(texts.count("Attrezzi"), recording.device().ops(RecordingBackend::Kind::NewPage).size() + 1)
+        << "the title on every page";
+    EXPECT_GE(recording.device().ops(RecordingBackend::Kind::NewPage).size(), 1u);
+    EXPECT_TRUE(texts.contains("Descrizione"));
+    for (int i = 1; i <= 120; ++i)
+        EXPECT_TRUE(texts.contains(QString("Attrezzo %1").arg(i))) << i;
+    EXPECT_EQ(recording.device().documentsEnded(), 1);
+    EXPECT_FALSE(recording.printer().DocumentOpen());
+}

@@ -1,0 +1,133 @@
+// Validation when the focus leaves a field, and Enter/Esc moving between fields, on a small window
+// of two text fields, a saving button and a navigation button.
+#include "forms/FieldNavigate.h"
+#include "forms/FocusValidator.h"
+#include "kxTBox.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SmallWindow
+{
+    QDialog window;
+    kxTBox *field[2];
+    QPushButton *save;
+    QPushButton *first;
+    FocusValidator *validator;
+    QStringList asked; // fields asked, by name
+    int saved = 0;
+    int moved = 0;
+
+    SmallWindow()
+    {
+        window.resize(300, 120);
+        for (int i = 0; i < 2; ++i) {
+            field[i] = new kxTBox(&window);
+            field[i]->setObjectName(QString("medField%1").arg(i));
+            field[i]->setGeometry(10, 10 + 30 * i, 200, 24);
+            QObject::connect(field[i], &kxTBox::KeyDown, field[i], [f = field[i]](qint16 &key, qint16 &) {
+                forms::FieldNavigate(f, key);
+            });
+        }
+        save = new QPushButton("Salva", &window);
+        save->setGeometry(10, 80, 80, 30);
+        first = new QPushButton("Primo", &window);
+        first->setGeometry(100, 80, 80, 30);
+        QObject::connect(save, &QPushButton::clicked, [this] { ++saved; });
+        QObject::connect(first, &QPushButton::clicked, [this] { ++moved; });
+
+        validator = new FocusValidator(&window);
+        validator->addField(field[0]);
+        validator->addField(field[1]);
+        validator->setCausesValidation(first, false);
+        // The first field refuses "no".
+        validator->setHandler([this](QWidget *f, bool &Cancel) {
+            asked << f->objectName();
+            Cancel = f == field[0] && field[0]->Value() == "no";
+        });
+
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        field[0]->setFocus();
+    }
+
+    bool focusIn(QWidget *w) const
+    {
+        QWidget *f = window.focusWidget();
+        return f && (f == w || w->isAncestorOf(f));
+    }
+    QWidget *focusTarget() const { return window.focusWidget(); }
+};
+
+} // namespace
+
+TEST(FocusValidator, RefusalKeepsTheFocusAndTheRefusedButtonIsNotClicked)
+{
+    SmallWindow w;
+    QTest::keyClicks(w.focusTarget(), "no");
+    QTest::keyClick(w.focusTarget(), Qt::Key_Return);
+    EXPECT_TRUE(w.focusIn(w.field[0])) << "Enter refused";
+    EXPECT_EQ(w.asked, QStringList({"medField0"}));
+
+    QTest::mouseClick(w.save, Qt::LeftButton);
+    EXPECT_TRUE(w.focusIn(w.field[0])) << "a click on a validating button refused";
+    EXPECT_EQ(w.saved, 0);
+    EXPECT_EQ(w.asked.size(), 2);
+
+    QTest::keyClick(w.focusTarget(), Qt::Key_Tab);
+    EXPECT_TRUE(w.focusIn(w.field[0])) << "Tab refused";
+
+    // Once acceptable, the field lets the focus go.
+    w.field[0]->setValue("si");
+    QTest::mouseClick(w.save, Qt::LeftButton);
+    EXPECT_EQ(w.saved, 1);
+    EXPECT_TRUE(w.focusIn(w.save));
+}
+
+TEST(FocusValidator, NavigationButtonDoesNotValidateButTheNextValidatingControlDoes)
+{
+    SmallWindow w;
+    QTest::keyClicks(w.focusTarget(), "no");
+    QTest::mouseClick(w.first, Qt::LeftButton);
+    EXPECT_EQ(w.moved, 1);
+    EXPECT_TRUE(w.asked.isEmpty()) << "a navigation button takes the focus without asking";
+    EXPECT_EQ(w.validator->pendingField(), w.field[0]);
+
+    // From the navigation button to the other field: the field left first is asked now.
+    w.field[1]->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(w.asked, QStringList({"medField0"}));
+    EXPECT_TRUE(w.focusIn(w.field[0]));
+
+    // Back to the same field from a navigation button asks nothing.
+    w.field[0]->setValue("ok");
+    w.first->setFocus();
+    w.field[0]->setFocus();
+    EXPECT_EQ(w.asked.size(), 1);
+    EXPECT_EQ(w.validator->pendingField(), nullptr);
+}
+
+TEST(FieldNavigate, EnterAndEscMoveUpAndDownAreSwallowed)
+{
+    SmallWindow w;
+    QTest::keyClick(w.focusTarget(), Qt::Key_Return);
+    EXPECT_TRUE(w.focusIn(w.field[1]));
+    QTest::keyClick(w.focusTarget(), Qt::Key_Escape);
+    EXPECT_TRUE(w.focusIn(w.field[0]));
+    QTest::keyClick(w.focusTarget(), Qt::Key_Down);
+    QTest::keyClick(w.focusTarget(), Qt::Key_Up);
+    EXPECT_TRUE(w.focusIn(w.field[0]));
+
+    struct Case { qint16 key; qint16 after; };
+    for (const Case c : {Case{13, 0}, Case{27, 0}, Case{38, 0}, Case{40, 0}, Case{65, 65}, Case{9, 9}}) {
+        qint16 key = c.key;
+        forms::FieldNavigate(w.field[0], key);
+        EXPECT_EQ(key, c.after) << c.key;
+    }
+    EXPECT_EQ(w.asked, QStringList({"medField0", "medField1", "medField0", "medField1"}))
+        << "every move by the keys asks the field it leaves";
+}
