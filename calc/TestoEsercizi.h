@@ -28,8 +28,9 @@ struct tOpzioniLettura
     tFormaCarico carichi = tFormaCarico::SeiCifre;
     // Old quality names of rows without a quality number become their number and new name.
     bool traduciQualita = false;
-    // Compute the placeholder loads (099999) for the athlete codiceAtleta; the reader sets it false
-    // when the athlete is not in the archive.
+    // Compute the placeholder loads (099999) for the athlete codiceAtleta, in the six-digit form
+    // only; the reader sets it false when the athlete is not in the archive. A whole KG load comes
+    // out in hundredths, a fraction of a hundredth rounded half to even.
     bool applica = false;
     QString codiceAtleta;
     QDate oggi; // its year gives the athlete's age; today when not set
@@ -55,7 +56,7 @@ std::optional<QString> EserciziInTesto(const clsAllenamento &seduta, tFormaNumer
 void EserciziDaTesto(clsAllenamento &seduta, const QString &testo, tOpzioniLettura &opzioni,
                      clsRecord *rigaLavoro = nullptr);
 
-// ---- the pieces every reader shares --------------------------------------------------------
+// ---- what every reader shares --------------------------------------------------------
 
 constexpr int kRighePerTesto = 20;
 

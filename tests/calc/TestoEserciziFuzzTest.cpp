@@ -21,20 +21,20 @@ std::string shown(const QString &text)
     return out.toStdString();
 }
 
-// Texts made of the pieces a stored workout is built of, in any order and amount.
+// Texts made of the fragments a stored workout is built of, in any order and amount.
 QString randomStoredText(std::mt19937 &rng)
 {
-    static const char16_t *const pieces[] = {
+    static const char16_t *const fragments[] = {
         u"#",     u"#",     u"^",     u"^",   u"\u0000", u" ",     u"0",       u"12",  u"-5",      u"005",
         u"99999", u"099999", u"999.99", u"1e400", u"70000", u"32767.5", u"&H7FFF", u"KG", u"FC", u"T",
         u"UN",    u"MT",     u".",      u":",    u"Squat", u"MASSA",   u"F.  VELOCE", u"à", u"\uFFFF", kLoneSurrogate,
         u"1.05.30.0", u"E", u"D+", u"\t",
     };
     std::uniform_int_distribution<int> length(0, 400);
-    std::uniform_int_distribution<int> pick(0, int(std::size(pieces)) - 1);
+    std::uniform_int_distribution<int> pick(0, int(std::size(fragments)) - 1);
     QString text;
     for (int n = length(rng); n > 0; --n)
-        text += QString::fromUtf16(pieces[pick(rng)]);
+        text += QString::fromUtf16(fragments[pick(rng)]);
     return text;
 }
 
