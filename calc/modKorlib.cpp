@@ -9,4 +9,9 @@ double GT = 0;
 double GQ = 0;
 double GI = 0;
 
+QString sFormulaQta;
+QString sFormulaInt;
+
+double dPesoAtleta = 0;
+
 } // namespace modKorlib

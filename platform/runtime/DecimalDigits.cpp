@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace runtime::detail {
 
@@ -100,8 +101,16 @@ double parseDecimal(const std::string &number)
                 started = true;
         }
         long long magnitude = wholeDigits > 0 ? wholeDigits : -leadingZeros;
-        if (p != last)
-            magnitude += std::strtoll(p + 1, nullptr, 10);
+        if (p != last) {
+            // The exponent saturates at the long range; adding it must saturate too.
+            const long long exponent = std::strtoll(p + 1, nullptr, 10);
+            if (exponent > 0 && magnitude > std::numeric_limits<long long>::max() - exponent)
+                magnitude = std::numeric_limits<long long>::max();
+            else if (exponent < 0 && magnitude < std::numeric_limits<long long>::min() - exponent)
+                magnitude = std::numeric_limits<long long>::min();
+            else
+                magnitude += exponent;
+        }
         if (magnitude > 0)
             throw RuntimeError::overflow();
         return negative ? -0.0 : 0.0;

@@ -45,6 +45,11 @@ TEST(RuntimeVal, ReportsANumberBeyondTheDoubleRangeAsOverflow)
     EXPECT_EQ(failureOf([] { Val("1E400"); }), 6);
     EXPECT_EQ(failureOf([] { Val(QString(400, u'9')); }), 6);
     EXPECT_DOUBLE_EQ(Val("1E-400"), 0);
+    // Exponents beyond the long range still tell overflow from underflow.
+    EXPECT_EQ(failureOf([] { Val("1E400" + QString(30, u'9')); }), 6);
+    EXPECT_EQ(failureOf([] { Val(QString(400, u'9') + "E99999999999999999999999"); }), 6);
+    EXPECT_DOUBLE_EQ(Val("1E-400" + QString(30, u'9')), 0);
+    EXPECT_DOUBLE_EQ(Val("0.000001E-99999999999999999999999"), 0);
 }
 
 TEST(RuntimeCDbl, ReadsTheLocaleNumberOrFailsWithTypeMismatch)

@@ -1,0 +1,73 @@
+#include "calc/CaricaSeduta.h"
+
+#include "calc/AllenamentoEspanso.h"
+#include "calc/TestoEsercizi.h"
+#include "calc/clsAllenamento.h"
+#include "core/modStd.h"
+#include "data/De01.h"
+#include "data/clsDettaglioAllenamenti.h"
+#include "runtime/Numbers.h"
+
+namespace modKorlib {
+
+namespace {
+
+constexpr int kSedute = 7;
+
+// Reads stored workout k of programme n; a workout not stored leaves an empty text and zeros.
+void leggiSeduta(clsDettaglioAllenamenti &d, const db::ConnectionPtr &cn, qint32 n, int k)
+{
+    d.setActiveConnection(cn);
+    d.setNumeroAllenamento(n);
+    d.setFlagAllenamento(QString::number(k));
+    d.GetData();
+}
+
+template <class T>
+T &creato(std::unique_ptr<T> &p)
+{
+    if (!p)
+        p = std::make_unique<T>();
+    return *p;
+}
+
+} // namespace
+
+void CaricaSeduta(qint32 n, qint16 k) { CaricaSeduta(n, k, De01::instance().Cn01()); }
+
+void CaricaSeduta(qint32 n, qint16 k, const db::ConnectionPtr &cn, const tRicercheArchivi &ricerche)
+{
+    if (k < 0 || k >= kSedute)
+        throw SubscriptOutOfRange();
+    clsDettaglioAllenamenti d;
+    leggiSeduta(d, cn, n, k);
+
+    tOpzioniLettura opzioni;
+    opzioni.carichi = tFormaCarico::PerUnita;
+    opzioni.ricerche = ricerche.completate(cn);
+    EserciziDaTesto(creato(modStd::objSedute[std::size_t(k)]), d.Esercizi(), opzioni, &creato(modStd::objRiga));
+
+    tAllenamentoEspanso &ae = AllenamentoEspanso;
+    ae.PercentualeScarico[k] = d.PercentualeScarico();
+    ae.CaricoLimite[k] = runtime::CLng(d.CaricoLimite());
+    ae.CaricoMinimo[k] = runtime::CLng(d.CaricoMinimo());
+    ae.CaricoMassimo[k] = runtime::CLng(d.CaricoMassimo());
+}
+
+qint16 ContaSedute(qint32 n) { return ContaSedute(n, De01::instance().Cn01()); }
+
+qint16 ContaSedute(qint32 n, const db::ConnectionPtr &cn)
+{
+    qint16 count = 0;
+    for (int k = 0; k < kSedute; ++k) {
+        clsDettaglioAllenamenti d;
+        leggiSeduta(d, cn, n, k);
+        const QString testo = d.pFound ? d.Esercizi() : QStringLiteral(" ");
+        if (CampiDellaRiga(RigheDelTesto(testo)[0])[0].isEmpty())
+            break;
+        ++count;
+    }
+    return count;
+}
+
+} // namespace modKorlib

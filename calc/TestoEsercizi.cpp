@@ -1,0 +1,297 @@
+#include "calc/TestoEsercizi.h"
+
+#include "core/modStdLoad.h"
+#include "data/De01.h"
+#include "runtime/Dates.h"
+#include "runtime/NumberText.h"
+#include "runtime/Numbers.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Val.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace modKorlib {
+
+namespace {
+
+const QChar kFineRiga = u'^';
+const QChar kFineCampo = u'#';
+const QChar kCampoVuoto = QChar(0);
+const QString kMascheraDefault = QStringLiteral("###.##");
+const QString kSegnaposto = QStringLiteral("099999");
+
+// Leading and trailing blanks only: other white space belongs to the field.
+QString senzaSpazi(const QString &s)
+{
+    qsizetype from = 0;
+    qsizetype to = s.size();
+    while (from < to && s[from] == u' ')
+        ++from;
+    while (to > from && s[to - 1] == u' ')
+        --to;
+    return s.mid(from, to - from);
+}
+
+// ---- writing -----------------------------------------------------------------------------
+
+QString numeroScritto(qint16 n, tFormaNumeri forma)
+{
+    if (forma == tFormaNumeri::Modello)
+        return runtime::Str(int(n));
+    const int value = n; // -32768 has no 16-bit opposite
+    const QString digits = QStringLiteral("%1").arg(std::abs(value), 3, 10, QChar(u'0'));
+    return value < 0 ? "-" + digits : digits;
+}
+
+bool rigaScrivibile(const clsRecord &r)
+{
+    for (const QString &t : {r.desEse(), r.desAtt(), r.desMod(), r.desImp(), r.UM(), r.Carico(), r.desQua()})
+        if (!CampoScrivibile(t))
+            return false;
+    return true;
+}
+
+void scriviRiga(QString &out, const clsRecord &r, tFormaNumeri forma)
+{
+    if (r.numEse() == 0) {
+        for (int f = 0; f < kCampiPerRiga; ++f)
+            out += kCampoVuoto, out += kFineCampo;
+    } else {
+        const QString campi[kCampiPerRiga] = {
+            numeroScritto(r.numEse(), forma), r.desEse(), numeroScritto(r.numAtt(), forma), r.desAtt(),
+            numeroScritto(r.numMod(), forma), r.desMod(), numeroScritto(r.numImp(), forma), r.desImp(),
+            r.UM(), r.Carico(), numeroScritto(r.numQua(), forma), r.desQua()};
+        for (const QString &c : campi)
+            out += c, out += kFineCampo;
+    }
+    out += kFineRiga;
+}
+
+// ---- reading -----------------------------------------------------------------------------
+
+// Old quality names of templates written before qualities had numbers.
+struct QualitaAntica
+{
+    qint16 numero;
+    const char16_t *nuovoNome; // nullptr: the name stays
+};
+
+const QHash<QString, QualitaAntica> &qualitaAntiche()
+{
+    static const QHash<QString, QualitaAntica> table = {
+        {QStringLiteral("ENDURANCE"), {1, u"25-35% End"}},
+        {QStringLiteral("RESISTENZA"), {2, u"35-50% Res1"}},
+        {QStringLiteral("FORZA RES."), {3, u"45-55% Res2"}},
+        {QStringLiteral("FORZA RESIS"), {3, u"45-55% Res2"}},
+        {QStringLiteral("F. RES.PAR"), {4, u"45-60% Res3"}},
+        {QStringLiteral("F. RES.GLO"), {5, nullptr}},
+        {QStringLiteral("VELOCITA"), {6, u"60-70% Vel1"}},
+        {QStringLiteral("F.  VELOCE"), {7, u"65-75% Vel2"}},
+        {QStringLiteral("FORZA VELOC"), {7, u"65-75% Vel2"}},
+        {QStringLiteral("F. VEL.PAR"), {8, nullptr}},
+        {QStringLiteral("F. VEL.GLO"), {9, u"45-65% Vel4"}},
+        {QStringLiteral("VEL. RES."), {10, u"55-65% V-R"}},
+        {QStringLiteral("POTENZA"), {11, u"65-80% Pot"}},
+        {QStringLiteral("F. ESPLOS."), {12, u"80-92% F.Es"}},
+        {QStringLiteral("FOR. MAX."), {13, nullptr}},
+        {QStringLiteral("BODY BUILD"), {14, u"60-80%B.B."}},
+        {QStringLiteral("MASSA"), {15, u"65-85%Massa"}},
+    };
+    return table;
+}
+
+void traduciQualita(clsRecord &r)
+{
+    if (r.numQua() != 0)
+        return;
+    const auto it = qualitaAntiche().constFind(r.desQua());
+    if (it == qualitaAntiche().cend())
+        return;
+    r.setnumQua(it->numero);
+    if (it->nuovoNome)
+        r.setdesQua(QString::fromUtf16(it->nuovoNome));
+}
+
+// What the athlete gives the placeholders of one reading.
+struct Atleta
+{
+    bool femmina = false;
+    double eta = 0;
+    double peso = 0;
+};
+
+class Lettore
+{
+public:
+    Lettore(tOpzioniLettura &opzioni)
+        : m_op(opzioni), m_ricerche(opzioni.ricerche.completate(De01::instance().Cn01()))
+    {
+        if (m_op.applica)
+            cercaAtleta();
+    }
+
+    void leggiRiga(const tCampiRiga &c, clsRecord &r)
+    {
+        r.setnumEse(NumeroDaCampo(c[0]));
+        r.setdesEse(c[1]);
+        r.setnumAtt(NumeroDaCampo(c[2]));
+        r.setdesAtt(c[3]);
+        r.setnumMod(NumeroDaCampo(c[4]));
+        r.setdesMod(c[5]);
+        r.setnumImp(NumeroDaCampo(c[6]));
+        r.setdesImp(c[7]);
+        r.setUM(c[8]);
+        if (!c[8].isEmpty())
+            m_unita = c[8];
+        r.setCarico(carico(c[9], r));
+        r.setnumQua(NumeroDaCampo(c[10]));
+        r.setdesQua(c[11]);
+        if (m_op.traduciQualita)
+            traduciQualita(r);
+    }
+
+private:
+    void cercaAtleta()
+    {
+        const std::optional<tDatiAtleta> dati = m_ricerche.atleta(m_op.codiceAtleta);
+        if (!dati) {
+            m_op.applica = false;
+            return;
+        }
+        const QDate oggi = m_op.oggi.isValid() ? m_op.oggi : QDate::currentDate();
+        const QDate nascita = dati->DataNascita.isValid() ? dati->DataNascita : runtime::ZeroDate();
+        m_atleta = {senzaSpazi(dati->Sesso) == u"F", double(oggi.year() - nascita.year()), dati->Peso};
+    }
+
+    QString maschera(const QString &unita) const
+    {
+        return m_ricerche.maschera(unita).value_or(kMascheraDefault);
+    }
+
+    QString carico(const QString &campo, const clsRecord &r) const
+    {
+        if (campo.isEmpty())
+            return QString();
+        QString sei = CaricoSeiCifre(campo);
+        if (m_op.carichi == tFormaCarico::PerUnita)
+            return modStd::FormatByUMMask(sei, m_unita, maschera(m_unita));
+        if (m_op.applica && CaricoSegnaposto(sei))
+            return caricoPerAtleta(r);
+        return sei;
+    }
+
+    // The placeholder worked out for the athlete, laid into the row's own unit mask.
+    QString caricoPerAtleta(const clsRecord &r) const
+    {
+        const QString unita = r.UM().toUpper();
+        const QString mask = maschera(r.UM());
+        QString valore = kSegnaposto;
+        if (unita == u"FC") {
+            double fc = (m_atleta.femmina ? 210 : 220) - m_atleta.eta; // theoretical maximum heart rate
+            if (modStd::StripSeparators(mask) != mask)
+                fc *= 100;
+            valore = QString::number(qint64(fc));
+        } else if (unita == u"KG") {
+            const std::optional<tCoefficientiEsercizio> es = m_ricerche.esercizio(QString::number(r.numEse()));
+            const double coeff = !es ? 0 : (m_atleta.femmina ? es->EsPerF : es->EsPerM);
+            // A percentage of the body weight: the load in hundredths, to the nearest hundredth.
+            const double centesimi = runtime::RoundHalfEven(m_atleta.peso * coeff);
+            valore = std::isfinite(centesimi) && std::abs(centesimi) < 1e15 ? QString::number(qint64(centesimi))
+                                                                          : QStringLiteral("0");
+        }
+        return modStd::FormatByMask(valore, mask);
+    }
+
+    tOpzioniLettura &m_op;
+    tRicercheArchivi m_ricerche;
+    Atleta m_atleta;
+    QString m_unita; // the last unit met, for rows without one
+};
+
+} // namespace
+
+bool CampoScrivibile(const QString &testo) { return !testo.contains(kFineCampo) && !testo.contains(kFineRiga); }
+
+QString ChiaveRiga(int r) { return QStringLiteral("%1").arg(r, 2, 10, QChar(u'0')); }
+
+std::optional<QString> EserciziInTesto(const clsAllenamento &seduta, tFormaNumeri forma, int *rigaRifiutata)
+{
+    QString out;
+    out.reserve(kRighePerTesto * 64);
+    for (int r = 1; r <= kRighePerTesto; ++r) {
+        const clsRecord &riga = seduta.Item(ChiaveRiga(r));
+        if (riga.numEse() != 0 && !rigaScrivibile(riga)) {
+            if (rigaRifiutata)
+                *rigaRifiutata = r;
+            return std::nullopt;
+        }
+        scriviRiga(out, riga, forma);
+    }
+    return out;
+}
+
+std::array<QString, kRighePerTesto> RigheDelTesto(const QString &testo)
+{
+    std::array<QString, kRighePerTesto> righe;
+    qsizetype inizio = 0;
+    for (QString &riga : righe) {
+        const qsizetype fine = testo.indexOf(kFineRiga, inizio);
+        if (fine < 0)
+            break; // what follows the last "^" is no row
+        riga = testo.mid(inizio, fine - inizio);
+        inizio = fine + 1;
+    }
+    return righe;
+}
+
+tCampiRiga CampiDellaRiga(const QString &riga)
+{
+    tCampiRiga campi;
+    qsizetype inizio = 0;
+    for (QString &campo : campi) {
+        const qsizetype fine = riga.indexOf(kFineCampo, inizio);
+        if (fine < 0)
+            break;
+        campo = senzaSpazi(riga.mid(inizio, fine - inizio));
+        if (campo.size() == 1 && campo[0] == kCampoVuoto)
+            campo.clear();
+        inizio = fine + 1;
+    }
+    return campi;
+}
+
+qint16 NumeroDaCampo(const QString &campo)
+{
+    try {
+        return runtime::CInt(runtime::Val(campo));
+    } catch (const runtime::RuntimeError &) {
+        return 0; // no 16-bit number: the row keeps none rather than failing the whole workout
+    }
+}
+
+QString CaricoSeiCifre(const QString &campo)
+{
+    if (campo.isEmpty())
+        return QString();
+    QString cifre = campo;
+    cifre.remove(u':').remove(u'.');
+    return (QStringLiteral("000000") + cifre).right(6);
+}
+
+bool CaricoSegnaposto(const QString &seiCifre) { return seiCifre == kSegnaposto; }
+
+void EserciziDaTesto(clsAllenamento &seduta, const QString &testo, tOpzioniLettura &opzioni, clsRecord *rigaLavoro)
+{
+    Lettore lettore(opzioni);
+    const auto righe = RigheDelTesto(testo);
+    seduta.Clear();
+    clsRecord locale;
+    clsRecord &riga = rigaLavoro ? *rigaLavoro : locale;
+    for (int r = 1; r <= kRighePerTesto; ++r) {
+        lettore.leggiRiga(CampiDellaRiga(righe[r - 1]), riga);
+        seduta.AddRow(riga, ChiaveRiga(r));
+    }
+}
+
+} // namespace modKorlib
