@@ -1,0 +1,242 @@
+// The expansion of stored programmes into the expanded training: the linear expansion of every
+// code but 14 and the pyramidal loading of code 14.
+#include "DbFixture.h"
+#include "calc/AllenamentoEspanso.h"
+#include "calc/PreparaVisione.h"
+#include "calc/TestoEsercizi.h"
+#include "calc/clsAllenamento.h"
+#include "core/modStd.h"
+
+#include <QPair>
+#include <sqlite3.h>
+#include <gtest/gtest.h>
+
+using namespace modKorlib;
+
+namespace {
+
+struct Riga
+{
+    qint16 es;
+    QString um;
+    QString carico; // six digits as stored
+    qint16 qua;
+    QString mod = "LIBERA";
+};
+
+// Stores workout k of programme n with the given rows (and empty rows after them).
+void salva(TempDatabase &db, int n, int k, const QList<Riga> &righe)
+{
+    clsAllenamento w;
+    for (int j = 1; j <= 20; ++j) {
+        const QString key = QString("%1").arg(j, 2, 10, QChar('0'));
+        if (j <= righe.size()) {
+            const Riga &r = righe[j - 1];
+            w.Add(r.es, "x", 1, "BIL", 20, r.mod, 0, "", r.um, r.carico, r.qua, "q", key);
+        } else {
+            w.Add(0, "", 0, "", 0, "", 0, "", "", "", 0, "", key);
+        }
+    }
+    const QString text = *EserciziInTesto(w, tFormaNumeri::Allenamento);
+    ASSERT_TRUE(db.exec(QString("INSERT OR IGNORE INTO TestataAllenamenti(NumeroAllenamento, CodiceSoggetto)"
+                                " VALUES (%1, '00001')").arg(n)));
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db.handle(), "INSERT INTO DettaglioAllenamenti(NumeroAllenamento, FlagAllenamento, Esercizi)"
+                                    " VALUES (?, ?, ?)", -1, &st, nullptr);
+    sqlite3_bind_int(st, 1, n);
+    const QByteArray flag = QByteArray::number(k);
+    sqlite3_bind_text(st, 2, flag.constData(), -1, SQLITE_TRANSIENT);
+    const QByteArray bytes = text.toUtf8();
+    sqlite3_bind_text(st, 3, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+}
+
+struct Fixture : DbFixture
+{
+    QList<QPair<int, int>> balanced;
+    Fixture() : DbFixture(TempDatabase::WithSampleData)
+    {
+        for (auto &w : modStd::objSedute)
+            w = std::make_unique<clsAllenamento>();
+        modStd::objRiga = std::make_unique<clsRecord>();
+        InizializzaPeriodizzazioni();
+    }
+    bool espandi(int n, qint16 code)
+    {
+        AllenamentoEspanso.CodicePeriodizzazione = code;
+        return EspandiLineare(n, cn, [this](int a, int b) { balanced.append({a, b}); });
+    }
+};
+
+} // namespace
+
+TEST(LinearExpansion, FillsEveryLineOfTheSampleProgramme)
+{
+    Fixture f;
+    EXPECT_FALSE(f.espandi(1, 4));
+    const tAllenamentoEspanso &ae = AllenamentoEspanso;
+    EXPECT_EQ(ae.NumSedute, 1);
+    EXPECT_EQ(ae.NumRighe[0], 4);
+    EXPECT_EQ(ae.UMPrincipale, "KG");
+    EXPECT_EQ(ae.CicloRipetizioni, 4);
+    EXPECT_EQ(f.balanced, (QList<QPair<int, int>>{{1, 4}}));
+    // Line 1: Panca piana, 60 kg, quality 3 (Ipertrofia: 65 to 80 %, 8 + 1 repetitions, 4 series).
+    EXPECT_EQ(ae.EsNum[1], 1);
+    EXPECT_EQ(ae.EsDescrizione[1], "Panca piana");
+    EXPECT_EQ(ae.EsImg[1], "1a.jpg");
+    EXPECT_EQ(ae.EsStretch[1], "S01");
+    EXPECT_EQ(ae.CaricoMax[1], 60.0);
+    EXPECT_EQ(ae.Arrotondamento[1], 2.5);
+    EXPECT_EQ(ae.QNumb[1], 3);
+    EXPECT_EQ(ae.QMnem[1], "IPERT");
+    EXPECT_EQ(ae.Pausa[1], "01.30");
+    EXPECT_EQ(ae.PercentualeBase[1], 65.0);
+    EXPECT_EQ(ae.IncrementoPercentuale[1], 5.0); // (80 - 65) / 3 + 0.5, floored
+    EXPECT_EQ(ae.RipetizioniBase[1], 8);
+    EXPECT_EQ(ae.IncrementoRipetizioni[1], 1);
+    EXPECT_EQ(ae.RipetizioniMassime[1], 11);
+    EXPECT_EQ(ae.SerieBase[1], 4);
+    EXPECT_EQ(ae.SerieMassime[1], 4);
+    EXPECT_EQ(ae.IncrementoSerie[1], 0.0f);
+    EXPECT_EQ(ae.Recupero[1], "01.30");
+    EXPECT_EQ(ae.Velocita[1], "M");
+    // Line 4: crunches counted in units, a quality without load progression.
+    EXPECT_EQ(ae.UM[4], "UN");
+    EXPECT_EQ(ae.CaricoMax[4], 15.0);
+    EXPECT_EQ(ae.PercentualeBase[4], 100.0);
+    EXPECT_EQ(ae.IncrementoPercentuale[4], 0.0);
+}
+
+TEST(LinearExpansion, PercentageIncrementByCode)
+{
+    struct Case { double c1, c2; qint16 code; double dC; };
+    const Case cases[] = {
+        {70, 80, 1, 2}, {70, 80, 6, 3}, {70, 81, 6, 4}, {80, 70, 6, -4}, {80, 71, 6, -4},
+        {75, 75, 6, 0}, // equal percentages: a constant load, not a falling one
+        {0, 90, 1, 0},
+    };
+    for (const Case &c : cases) {
+        Fixture f;
+        ASSERT_TRUE(f.db.exec(QString("UPDATE TabQualita SET Q_CORC1 = %1, Q_CORC2 = %2 WHERE Q_NUMB = '3'")
+                                  .arg(c.c1).arg(c.c2)));
+        salva(f.db, 50, 0, {{1, "KG", "006000", 3}});
+        f.espandi(50, c.code);
+        EXPECT_EQ(AllenamentoEspanso.IncrementoPercentuale[1], c.dC) << c.c1 << "→" << c.c2 << " code " << c.code;
+        EXPECT_EQ(AllenamentoEspanso.PercentualeBase[1], c.c1 == 0 ? 100 : c.c1);
+    }
+}
+
+TEST(LinearExpansion, StepCountLeftByTheLine)
+{
+    struct Case { qint16 code; qint16 passi; };
+    for (const Case &c : {Case{1, 5}, Case{3, 3}, Case{6, 1}, Case{7, 3}, Case{10, 2}, Case{13, 1}}) {
+        Fixture f;
+        salva(f.db, 50, 0, {{1, "KG", "006000", 3}});
+        f.espandi(50, c.code);
+        EXPECT_EQ(AllenamentoEspanso.NumPassi, c.passi) << c.code;
+    }
+}
+
+TEST(LinearExpansion, RowsAfterTheFirstEmptyRowAreNotRead)
+{
+    Fixture f;
+    // Rows 1 to 3, an empty row 4, row 5: three lines.
+    salva(f.db, 60, 0, {{1, "KG", "006000", 3}, {2, "KG", "008000", 1}, {4, "KG", "005000", 3},
+                        {0, "", "", 0}, {5, "KG", "010000", 3}});
+    f.espandi(60, 2);
+    EXPECT_EQ(AllenamentoEspanso.NumRighe[0], 3);
+    // A workout whose first row is empty: no line, balancing asked over an empty range.
+    salva(f.db, 61, 0, {});
+    f.balanced.clear();
+    f.espandi(61, 2);
+    EXPECT_EQ(AllenamentoEspanso.NumRighe[0], 0);
+    EXPECT_EQ(f.balanced, (QList<QPair<int, int>>{{1, 0}}));
+}
+
+TEST(LinearExpansion, MicroCyclesReadEveryStoredWorkout)
+{
+    Fixture f;
+    salva(f.db, 70, 0, {{99, "T", "001500", 8, "V10.0"}});
+    salva(f.db, 70, 1, {{1, "KG", "006000", 3}});
+    salva(f.db, 70, 2, {{2, "KG", "008000", 1}, {4, "KG", "005000", 3}});
+    f.espandi(70, 16);
+    EXPECT_EQ(AllenamentoEspanso.NumSedute, 3);
+    EXPECT_EQ(f.balanced, (QList<QPair<int, int>>{{1, 1}, {21, 21}, {41, 42}}));
+    EXPECT_EQ(AllenamentoEspanso.UMPrincipale, "T");
+    // 0 h 01' 50" 0: 110 seconds.
+    EXPECT_EQ(AllenamentoEspanso.CaricoMax[1], 110.0);
+    // For codes up to 14 only workout 0 is read.
+    f.balanced.clear();
+    EXPECT_TRUE(f.espandi(70, 1)) << "workout 0 runs";
+    EXPECT_EQ(f.balanced.size(), 1);
+
+    // The running flag is the last workout's: workout 0 runs, workout 1 does not.
+    Fixture g;
+    salva(g.db, 71, 0, {{99, "T", "001500", 8, "V10.0"}});
+    salva(g.db, 71, 1, {{1, "KG", "006000", 3}});
+    EXPECT_FALSE(g.espandi(71, 15));
+    // Workout 0 without exercises: no workout is read.
+    Fixture h;
+    salva(h.db, 72, 0, {});
+    salva(h.db, 72, 1, {{1, "KG", "006000", 3}});
+    h.espandi(72, 17);
+    EXPECT_EQ(AllenamentoEspanso.NumSedute, 0);
+    EXPECT_TRUE(h.balanced.isEmpty());
+}
+
+TEST(LinearExpansion, UnknownArchivesGiveEmptyValuesNotThePreviousLines)
+{
+    Fixture f;
+    salva(f.db, 80, 0, {{1, "KG", "006000", 3}, {77, "ZZ", "001000", 55}});
+    f.espandi(80, 2);
+    const tAllenamentoEspanso &ae = AllenamentoEspanso;
+    EXPECT_EQ(ae.EsNum[2], 77);
+    EXPECT_EQ(ae.EsDescrizione[2], "");
+    EXPECT_EQ(ae.EsImg[2], "");
+    EXPECT_EQ(ae.QNumb[2], 55);
+    EXPECT_EQ(ae.QMnem[2], "");
+    EXPECT_EQ(ae.Recupero[2], "");
+    EXPECT_EQ(ae.SerieBase[2], 0);
+    EXPECT_EQ(ae.PercentualeBase[2], 100.0);
+    EXPECT_EQ(ae.Arrotondamento[2], 0.0) << "a unit missing from the table";
+}
+
+TEST(LinearExpansion, SingleTimedRepetitionAndRunningLines)
+{
+    EXPECT_EQ(CaricoDiRiferimento("0.01.30.5", "T"), 90.5);
+    EXPECT_EQ(CaricoDiRiferimento("0.01.30.5", "tm"), 90.5);
+    EXPECT_EQ(CaricoDiRiferimento("012.50", "KG"), 12.5);
+    struct Case { const char *um, *mod; bool corsa; };
+    for (const Case &c : {Case{"KG", "m0", false}, Case{"KG", "M400", false}, Case{"KG", "m400", true},
+                          Case{"t", "LIBERA", true}, Case{"KG", "m", false}})
+        EXPECT_EQ(LineaDiCorsa(c.um, c.mod), c.corsa) << c.um << " " << c.mod;
+
+    Fixture f;
+    ASSERT_TRUE(f.db.exec("UPDATE TabQualita SET Q_CORR1 = 1, Q_CORR2 = 0, Q_CORSE = 1 WHERE Q_NUMB = '7'"));
+    salva(f.db, 90, 0, {{110, "T", "000320", 7, "m1000"}, {110, "KG", "000320", 7, "m1000"}});
+    f.espandi(90, 2);
+    EXPECT_TRUE(AllenamentoEspanso.RipetizioneSingola[1]);
+    EXPECT_FALSE(AllenamentoEspanso.RipetizioneSingola[2]) << "not a time unit";
+}
+
+TEST(PyramidalLoading, ReadsTheSevenStepsAndTheUnitsRounding)
+{
+    Fixture f;
+    salva(f.db, 100, 0, {{1, "KG", "006000", 1}, {2, "KG", "008000", 3}, {99, "T", "002450", 8}, {4, "KG", "005000", 2}});
+    AllenamentoEspanso.Arrotondamento[1] = 7; // left by another programme
+    CaricaPiramide(100, f.cn);
+    const tAllenamentoEspanso &ae = AllenamentoEspanso;
+    EXPECT_EQ(ae.NumRighe[0], 4);
+    EXPECT_EQ(ae.Arrotondamento[1], 2.5);
+    EXPECT_EQ(ae.CaricoMax[3], 165.0) << "0 h 02' 45\" 0";
+    // Forza massima: 70..100 % over 8..1 repetitions.
+    for (int p = 0; p < 7; ++p) {
+        EXPECT_EQ(ae.PercentualiPiramide[IndicePiramide(1, p)], 70 + 5 * p);
+        EXPECT_EQ(ae.RipetizioniPiramide[IndicePiramide(1, p)], QList<int>({8, 6, 5, 4, 3, 2, 1})[p]);
+    }
+    EXPECT_EQ(ae.Velocita[1], "L");
+    EXPECT_EQ(ae.Recupero[1], "03.00");
+    EXPECT_EQ(ae.Pausa[1], "03.00");
+    EXPECT_EQ(ae.EsDescrizione[2], "Squat");
+}
