@@ -1,0 +1,99 @@
+#include "output/SchedaStampa.h"
+#include "output/SchedaCalcolo.h"
+#include "output/modStampa.h"
+
+#include "core/modStd.h"
+#include "core/modStdPrint.h"
+#include "forms/PictureBox.h"
+#include "print/Printer.h"
+#include "print/Printers.h"
+#include "runtime/Format.h"
+#include "runtime/Numbers.h"
+
+#include <QImageReader>
+
+namespace modStampa {
+
+tCalcoloScheda &CalcoloScheda()
+{
+    static tCalcoloScheda table{{}, [](qint32 numero) { PreparaStampaPiramidale(numero); }, {}, {}, {}};
+    return table;
+}
+
+tScrittoreHTML &ScrittoreHTML()
+{
+    static tScrittoreHTML table;
+    return table;
+}
+
+Printer &StampanteScheda()
+{
+    return Printers::instance().printer();
+}
+
+void PagineScheda::iniziaPagina()
+{
+    if (m_chiusa)
+        m_printer.NewPage();
+    m_chiusa = false;
+}
+
+void PagineScheda::fine()
+{
+    m_printer.EndDoc();
+    m_chiusa = false;
+}
+
+void Cella(Printer &printer, double x, double y, QString text, const QString &alignment, float box)
+{
+    float fx = float(x);
+    float width = box;
+    printer.setCurrentX(x);
+    printer.setCurrentY(y);
+    modStd::PrintAligned(printer, text, alignment, fx, width);
+}
+
+void Centrato(Printer &printer, const QString &text, double y, double larghezza)
+{
+    printer.setCurrentX((larghezza - printer.TextWidth(text)) / 2);
+    printer.setCurrentY(y);
+    printer.Print(text);
+}
+
+double LettereA(const Printer &printer, int n)
+{
+    return printer.TextWidth(QString(n, QLatin1Char('A')));
+}
+
+void Immagine(Printer &printer, const QString &nome, double x, double y, double w, double h)
+{
+    const QString trimmed = nome.trimmed();
+    const QString path = PictureBox::resolve(modStd::sImgPath, trimmed.isEmpty() ? QStringLiteral("Logo.jpg") : trimmed);
+    QImage picture;
+    if (!path.isEmpty()) {
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        picture = reader.read();
+    }
+    if (picture.isNull())
+        printer.Line(x, y, x + w, y + h, true);
+    else
+        printer.PaintPicture(picture, x, y, w, h);
+}
+
+QString TestoCaricoMassimo(const QString &um, double caricoMax)
+{
+    if (!um.startsWith(QLatin1Char('T'), Qt::CaseInsensitive))
+        return runtime::Format(caricoMax, QStringLiteral("######0.0")).trimmed();
+    const double h = runtime::Int(caricoMax / 3600);
+    const double mi = runtime::Int((caricoMax - 3600 * h) / 60);
+    const double s = runtime::Int(caricoMax - 3600 * h - 60 * mi);
+    const double f = runtime::RoundHalfEven((caricoMax - 3600 * h - 60 * mi - s) * 10);
+    return QStringLiteral("%1:%2:%3:%4")
+        .arg(qint64(h))
+        .arg(qint64(mi), 2, 10, QLatin1Char('0'))
+        .arg(qint64(s), 2, 10, QLatin1Char('0'))
+        .arg(qint64(f));
+}
+
+} // namespace modStampa
