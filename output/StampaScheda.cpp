@@ -82,6 +82,20 @@ void StampaSuStampante()
     }
 }
 
+// After a failure: the page being written is dropped, or at least closed, so that a later export
+// can open a file again.
+void LasciaFileHTML(const tScrittoreHTML &html) noexcept
+{
+    try {
+        if (html.AnnullaFileHTML)
+            html.AnnullaFileHTML();
+        else if (html.ChiudiFileHTML)
+            html.ChiudiFileHTML();
+    } catch (...) {
+        // the failure that brought us here is the one reported
+    }
+}
+
 void ScriviSuFileHTML()
 {
     const tScrittoreHTML &html = ScrittoreHTML();
@@ -109,8 +123,7 @@ void ScriviSuFileHTML()
         }
         chiudi();
     } catch (...) {
-        if (html.AnnullaFileHTML)
-            html.AnnullaFileHTML();
+        LasciaFileHTML(html);
         throw;
     }
 }
