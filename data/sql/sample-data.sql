@@ -156,7 +156,7 @@ INSERT INTO TabQualita VALUES ('11', 'Frequenza cardiaca media', 'FCARD', 'FC', 
 INSERT INTO TabQualita VALUES ('12', 'Addominali a serie', 'ADDOM', 'UN', '01.00', 0.0, 0.0, 15.0, 5.0, 3.0, 'M', '00.45', 0.0, 0.0, 15.0, 5.0, 3.0, 'M', '0.45', 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 10.0, 12.0, 14.0, 16.0, 18.0, 20.0, 22.0, 'M', '00.45', 'Lumaro', '2026-01-01');
 
 -- Formula set "01": line quantity and intensity, training totals.
-INSERT INTO Formule VALUES ('01', 'gR(0)*gS(0)', 'gC(0)*gR(0)*gS(0)/100', 'gQ(0)', 'gI(0)');
+INSERT INTO Formule VALUES ('01', 'R*S', 'C*R*S/100', 'Q', 'I');
 
 -- Exercise filters: equipment and modality ranges and default unit of each exercise.
 INSERT INTO EsFiltro VALUES ('1', '1', '2', '20', '21', 'KG', 'Lumaro', '2026-01-01');
