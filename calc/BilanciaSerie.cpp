@@ -11,8 +11,6 @@ namespace modKorlib {
 
 namespace {
 
-constexpr qint16 kSerieMassimaRappresentabile = 32767;
-
 tAllenamentoEspanso &ae() { return AllenamentoEspanso; }
 
 int sedutaDi(int first) { return runtime::CInt((first - 1) / 20.0); }
@@ -110,7 +108,7 @@ tScarto scarto(int first, int last, bool massimo, const tPerLinea<qint16> &serie
         if (c / 2 > h)
             h = c / 2;
         totale += c * serie[i];
-        if (c > 0 && contataPerSerie(i) && serie[i] < kSerieMassimaRappresentabile)
+        if (c > 0 && contataPerSerie(i))
             out.crescibile = true;
     }
     const double d = totale - m;
@@ -133,14 +131,13 @@ bool abbassaSerie(qint16 first, qint16 &last, tPerLinea<qint16> &serie)
     return false;
 }
 
-// Raises by one the series of the first counted line holding the fewest series.
+// Raises by one the series of the first counted line holding the fewest series. The fewest start
+// from 999, so a line past 999 series is never raised: false when no line is left to raise.
 bool alzaSerie(qint16 first, qint16 last, tPerLinea<qint16> &serie)
 {
     const double mn = SerieMinima(first, last, serie);
     for (int i = first; i <= last; ++i) {
         if (contataPerSerie(i) && serie[i] == mn) {
-            if (serie[i] == kSerieMassimaRappresentabile)
-                return false;
             ++serie[i];
             return true;
         }

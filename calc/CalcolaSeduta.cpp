@@ -101,8 +101,8 @@ void scarico(tCorsaSeduta &run, int i)
     if (a.IncrementoPercentuale[i] == 0)
         return;
     const qint16 percentuale = a.PercentualeScarico[run.w];
-    // (100 - percentage) × series stays a 16-bit product, as it always was: real series are small.
-    const qint16 prodotto = runtime::CInt(double(runtime::CInt(100.0 - percentuale)) * a.Serie[i]);
+    // A 32-bit product: 100 × a few hundred series overflows 16 bits, the series left never do.
+    const qint32 prodotto = (100 - qint32(percentuale)) * qint32(a.Serie[i]);
     a.Serie[i] = runtime::CInt(ArrotondaCarico(prodotto / 100.0, 1, a.Arrotondamento[i]));
     if (a.Serie[i] == 1 && isPacedRun(a.UM[i]))
         a.CaricoCalcolato[i] = a.CaricoCalcolato[i] - a.CaricoCalcolato[i] / 100 * percentuale;
