@@ -125,6 +125,8 @@ qint16 ValoriRiga(tCorsaSeduta &run, int i)
     if (a.Scarico)
         scarico(run, i);
 
+    // Deliberately looked up by mnemonic also after a step-down, which leaves the description of the
+    // row reached: a distance row is found only where its description and mnemonic are the same.
     const int usata = run.attrezzi.find(a.AttrezzoCalcolato[i]);
     a.PosizioneCalcolata[i] = qint16(usata);
     a.AttrezzoCalcolato[i] = run.attrezzi.description(usata);

@@ -92,6 +92,10 @@ LineaProva lineaEstrema(Casuale &r)
     return l;
 }
 
+// A round expands, balances and computes a whole programme (up to 36 trainings of up to 20 lines):
+// one round for every 50 of the long count.
+int rounds() { return fuzzIterations(300 * 50) / 50; }
+
 class CalcolaSedutaFuzz : public EspansoTest
 {
 protected:
@@ -162,8 +166,8 @@ protected:
 
 TEST_F(CalcolaSedutaFuzz, PlausibleProgrammesComputeEveryTraining)
 {
-    const int rounds = fuzzIterations(300);
-    for (int round = 0; round < rounds; ++round) {
+    const int count = rounds();
+    for (int round = 0; round < count; ++round) {
         Casuale r(unsigned(round) * 7919u + 1u);
         programma(r, false);
         const int trainings = a.AllenamentiPerCodice[a.CodicePeriodizzazione] * a.NumSedute;
@@ -181,9 +185,9 @@ TEST_F(CalcolaSedutaFuzz, PlausibleProgrammesComputeEveryTraining)
 
 TEST_F(CalcolaSedutaFuzz, ExtremeProgrammesEndFailingAtMostWithARuntimeError)
 {
-    const int rounds = fuzzIterations(300);
+    const int count = rounds();
     int failed = 0;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < count; ++round) {
         Casuale r(unsigned(round) * 104729u + 3u);
         try {
             programma(r, true);
