@@ -1,0 +1,183 @@
+// The second half of a line of CalcolaSeduta: its time and the totals of its kind, the printed
+// load, running and walking, paced runs and the line formulas.
+#include "calc/AllenamentoEspanso.h"
+#include "calc/CalcolaSedutaRiga.h"
+#include "calc/TempiTesto.h"
+#include "calc/TipoLinea.h"
+#include "calc/modKorlib.h"
+#include "runtime/Format.h"
+#include "runtime/Numbers.h"
+
+namespace modKorlib {
+
+namespace {
+
+tAllenamentoEspanso &ae() { return AllenamentoEspanso; }
+
+struct tRiga
+{
+    int i;
+    qint16 S;
+    qint16 N;
+    double C;
+    double R;
+    double P;
+    bool ultima;
+};
+
+// The line's time in seconds (recoveries included, pause not) and the totals of its kind.
+double tempoRiga(tCorsaSeduta &run, const tRiga &r)
+{
+    tAllenamentoEspanso &a = ae();
+    const QString &um = a.UM[r.i];
+    const bool costante = a.IncrementoPercentuale[r.i] == 0;
+    const double recuperi = r.R * (r.S - 1);
+    if (isTimeUnit(um)) {
+        if (isDistancePosition(a.PosizioneCalcolata[r.i])) {
+            const qint32 metri = runtime::CLng(numberAfterFirst(run.attrezzi.description(a.PosizioneCalcolata[r.i])));
+            // A 32-bit count of repetitions: N × S overflows 16 bits on long sets.
+            a.TotaleMetri[0] += double(metri) * (qint32(r.N) * r.S);
+        }
+        return r.S * r.C * r.N + recuperi;
+    }
+    if (isMetreUnit(um)) {
+        a.TotaleMetri[0] += r.S * r.C * r.N;
+        if (costante)
+            return recuperi;
+        if (!isPacedRun(um))
+            return 0; // distance lines count no recovery time
+        const double t = r.S * r.C * r.N * SecondiDaTesto(a.desImp[r.i]) / 1000;
+        a.TempoRiga[r.i] = FormatoOre(t / 60);
+        run.tMT = runtime::CLng(t);
+        return t;
+    }
+    if (costante)
+        return recuperi;
+    a.TotaleKg += r.S * r.C * r.N;
+    return r.N * 1.5 * r.S + recuperi;
+}
+
+// H:MM:SS:T of a time load; its whole seconds (32-bit: ten hours overflow 16 bits) in secondi.
+QString testoTempo(double c, qint32 &secondi)
+{
+    qint32 h = runtime::CLng(runtime::Int(c / 3600));
+    qint32 mi = runtime::CLng(runtime::Int((c - 3600.0 * h) / 60));
+    qint32 s = runtime::CLng(runtime::Int(c - 3600.0 * h - 60.0 * mi));
+    qint32 f = runtime::CInt((c - 3600.0 * h - 60.0 * mi - s) * 10);
+    secondi = runtime::CLng(3600.0 * h + 60.0 * mi + s);
+    // Tenths that round up to a whole second are carried, never shown as 10 (nor seconds as 60).
+    if (f >= 10) {
+        f -= 10;
+        ++s;
+    }
+    if (s >= 60) {
+        s -= 60;
+        ++mi;
+    }
+    if (mi >= 60) {
+        mi -= 60;
+        ++h;
+    }
+    return QString::number(h) + u':' + runtime::Format(mi, QStringLiteral("00")) + u':' +
+           runtime::Format(s, QStringLiteral("00")) + u':' + runtime::Format(f, QStringLiteral("0"));
+}
+
+// A running line: its speed and pace over a distance, then its recoveries and pause walked.
+void corsa(tCorsaSeduta &run, const tRiga &r, qint32 ts)
+{
+    tAllenamentoEspanso &a = ae();
+    const double d = numberAfterFirst(a.AttrezzoCalcolato[r.i]);
+    if (d != 0) {
+        run.v = runtime::Round1(d / r.C * 3.6);
+        a.TempoCorsa += double(r.S) * ts * r.N / 60;
+        if (run.v != 0) { // a speed that rounds to 0 has no pace and burns nothing
+            a.TotaleKcal += run.v / 3600 * ts * dPesoAtleta * r.S * r.N;
+            a.Velocita[r.i] = runtime::Format(run.v, QStringLiteral("#0.00"));
+            run.v = 60 / run.v;
+            a.desImp[r.i] = TestoPasso(run.v);
+        }
+    }
+    double cammino = 0;
+    if (r.S > 1) {
+        cammino = r.R * (r.S - 1) * 4.5 / 3.6;
+        a.TotaleKcal += r.R * (r.S - 1) * 4.5 / 3600 * dPesoAtleta;
+    }
+    if (!r.ultima) {
+        cammino = cammino + r.P * 4.5 / 3.6;
+        a.TotaleKcal += r.P * 4.5 / 3600 * dPesoAtleta;
+    }
+    a.TotaleMetri[0] += cammino;
+    a.TotaleMetri[1] += cammino;
+}
+
+// Exercise 110 on a distance: a walk at 5 km/h, burning nothing.
+void camminata(tCorsaSeduta &run, const tRiga &r)
+{
+    tAllenamentoEspanso &a = ae();
+    a.Velocita[r.i] = QStringLiteral("5.00");
+    const double u = r.S * r.C * r.N * 3600 / 5000;
+    a.TempoCorsa += u / 60;
+    a.TempoRiga[r.i] = FormatoOre(u / 60);
+    run.v = 5;
+    run.v = 60 / run.v;
+    a.desImp[r.i] = TestoPasso(run.v);
+}
+
+// A paced run: its speed from the time of the last paced run worked out, which an "MT" line of
+// constant load deliberately borrows from an earlier line. Without any time it gets no speed.
+void corsaAPasso(tCorsaSeduta &run, const tRiga &r)
+{
+    tAllenamentoEspanso &a = ae();
+    if (run.tMT == 0)
+        return;
+    run.v = runtime::Round1((r.C / 1000) / (run.tMT / 3600.0));
+    a.TotaleKcal += run.v / 3600 * run.tMT * dPesoAtleta * r.S * r.N;
+    a.TempoCorsa += run.tMT / 60.0;
+    a.Velocita[r.i] = runtime::Format(run.v, QStringLiteral("#0.00"));
+}
+
+double formula(tCorsaSeduta &run, const QString &testo)
+{
+    run.valutatore.Evaluate(testo, true, false);
+    return run.valutatore.Result();
+}
+
+} // namespace
+
+void TempiRiga(tCorsaSeduta &run, int i, qint16 p)
+{
+    tAllenamentoEspanso &a = ae();
+    const tRiga r{i, a.Serie[i], a.Ripetizioni[i], a.CaricoCalcolato[i], SecondiDaTesto(a.Recupero[i]),
+                  SecondiDaTesto(a.Pausa[i]), i == run.last};
+    const QString &um = a.UM[i];
+
+    double t = tempoRiga(run, r);
+    a.TotaleTempo += t;
+    if (!r.ultima) {
+        t = t + r.P;
+        a.TotaleTempo += r.P;
+    }
+
+    qint32 ts = 0;
+    if (isTimeUnit(um))
+        a.TestoCaricoStampa[i] = testoTempo(r.C, ts);
+    else
+        a.TestoCaricoStampa[i] = runtime::Format(r.C, QStringLiteral("######0.0"));
+
+    if (isTimeUnit(um) && r.C != 0 && a.AttrezzoCalcolato[i].startsWith(u'm'))
+        corsa(run, r, ts);
+    else if (!isTimeUnit(um) && a.EsNum[i] == 110)
+        camminata(run, r);
+
+    if (isPacedRun(um) && r.C != 0)
+        corsaAPasso(run, r);
+
+    GC = p;
+    GS = r.S;
+    GR = r.N;
+    GT = t;
+    a.TotaleQuantita += formula(run, sFormulaQta);
+    a.TotaleIntensita += formula(run, sFormulaInt);
+}
+
+} // namespace modKorlib

@@ -1,0 +1,61 @@
+#include "calc/EquipmentTable.h"
+
+#include "core/modStd.h"
+#include "data/CatalogueLookups.h"
+#include "runtime/Val.h"
+
+namespace modKorlib {
+
+EquipmentTable EquipmentTable::read(De01 &catalogue)
+{
+    EquipmentList list(catalogue);
+    list.load();
+    db::Recordset &rs = list.rows();
+    const int mnemonic = rs.fieldIndex("AtMnemo");
+    const int description = rs.fieldIndex("AtDescrizione");
+    EquipmentTable table;
+    table.m_descriptions.reserve(list.count());
+    for (int row = 0; row < list.count(); ++row) {
+        table.appendRow(mnemonic < 0 ? QVariant() : rs.at(row, mnemonic),
+                        description < 0 ? QString() : rs.at(row, description).toString());
+    }
+    modStd::CloseRecordset(catalogue.recordset("rscmd_LstAttrezzi"));
+    return table;
+}
+
+void EquipmentTable::append(const QString &mnemonic, const QString &description)
+{
+    appendRow(QVariant(mnemonic), description);
+}
+
+void EquipmentTable::appendRow(const QVariant &mnemonic, const QString &description)
+{
+    m_descriptions.append(description);
+    if (mnemonic.isNull())
+        return;
+    const QString key = mnemonic.toString().toCaseFolded();
+    if (!m_positions.contains(key)) // the first row of a mnemonic is the one found
+        m_positions.insert(key, int(m_descriptions.size()));
+}
+
+int EquipmentTable::find(const QString &mnemonic) const
+{
+    return m_positions.value(mnemonic.toCaseFolded(), 0);
+}
+
+QString EquipmentTable::description(int position) const
+{
+    return position >= 1 && position <= count() ? m_descriptions[position - 1] : QString();
+}
+
+double EquipmentTable::value(int position) const
+{
+    return numberAfterFirst(description(position));
+}
+
+double numberAfterFirst(const QString &text)
+{
+    return runtime::Val(text.mid(1));
+}
+
+} // namespace modKorlib

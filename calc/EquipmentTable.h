@@ -1,0 +1,44 @@
+#pragma once
+// The equipment list of one workout computation, read once from the catalogue (cmd_LstAttrezzi,
+// equipment, modalities and grips by the value of their numbers) and kept in memory: the lines look
+// their modalities up here instead of walking the recordset.
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class De01;
+
+namespace modKorlib {
+
+class EquipmentTable
+{
+public:
+    EquipmentTable() = default;
+
+    // Runs cmd_LstAttrezzi afresh on the catalogue, copies its rows and closes it again.
+    static EquipmentTable read(De01 &catalogue);
+
+    // Adds a row after the others.
+    void append(const QString &mnemonic, const QString &description);
+
+    int count() const { return int(m_descriptions.size()); }
+    // 1-based position of the first row whose mnemonic equals the text in any letter case; 0 when none.
+    int find(const QString &mnemonic) const;
+    // The description at a position; empty outside the rows.
+    QString description(int position) const;
+    // The number written in the description after its first character (m400 is 400, V10.0 is 10);
+    // 0 when it does not continue with a number, and outside the rows.
+    double value(int position) const;
+
+private:
+    void appendRow(const QVariant &mnemonic, const QString &description); // a null mnemonic matches nothing
+
+    QVector<QString> m_descriptions;
+    QHash<QString, int> m_positions; // case-folded mnemonic -> first position
+};
+
+// The number a text holds after its first character.
+double numberAfterFirst(const QString &text);
+
+} // namespace modKorlib
