@@ -2,6 +2,9 @@
 #include "output/SchedaCalcolo.h"
 #include "output/modStampa.h"
 
+#include "calc/ArrotondaCarico.h"
+#include "calc/CalcolaSeduta.h"
+#include "calc/TempiTesto.h"
 #include "core/modStd.h"
 #include "core/modStdPrint.h"
 #include "forms/PictureBox.h"
@@ -16,7 +19,12 @@ namespace modStampa {
 
 tCalcoloScheda &CalcoloScheda()
 {
-    static tCalcoloScheda table{{}, [](qint32 numero) { PreparaStampaPiramidale(numero); }, {}, {}, {}};
+    static tCalcoloScheda table{
+        [](qint32 numero, qint16 tutto) { PreparaStampa(numero, tutto); },
+        [](qint32 numero) { PreparaStampaPiramidale(numero); },
+        [](qint16 n, qint16 passo, qint16 primo, qint16 ultimo) { modKorlib::CalcolaSeduta(n, passo, primo, ultimo); },
+        [](double minuti) { return modKorlib::FormatoOre(minuti); },
+        [](double valore, double segno, double &passo) { return modKorlib::ArrotondaCarico(valore, segno, passo); }};
     return table;
 }
 

@@ -1,0 +1,88 @@
+// A stored programme printed end to end, with the program's own expansion and computation wired
+// into the sheets: the sample programme over its whole cycle, and the whole-cycle range of a
+// programme made of micro-cycles.
+#include "ModalAnswerer.h"
+#include "ProgramState.h"
+#include "RecordingPrinter.h"
+#include "calc/AllenamentoEspanso.h"
+#include "calc/clsAllenamento.h"
+#include "core/frmMsgBox.h"
+#include "output/StampaAllenamento.h"
+#include "output/modStampa.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Printing
+{
+    ProgramState state;
+    RecordingPrinter recorder;
+    Printing()
+    {
+        for (auto &w : modStd::objSedute)
+            w = std::make_unique<clsAllenamento>();
+        modStd::objRiga = std::make_unique<clsRecord>();
+        modKorlib::InizializzaPeriodizzazioni();
+        modStampa::sFileHTML.clear();
+        modStampa::bStampaLegenda = false;
+    }
+    QString print(qint32 number, qint16 all)
+    {
+        QString message;
+        ModalAnswerer answer([&](QWidget *modal) {
+            message = static_cast<frmMsgBox *>(modal)->lblMessage->text();
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
+        }, "frmMsgBox", 3000);
+        modStampa::StampaAllenamento(number, all);
+        return message;
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const auto &op : recorder.device().ops(RecordingBackend::Kind::Text))
+            out << op.text;
+        return out;
+    }
+};
+
+} // namespace
+
+TEST(PrintEndToEnd, TheSampleProgrammeOverItsWholeCycle)
+{
+    Printing p;
+    EXPECT_EQ(p.print(1, -1), "");
+    const auto &ops = p.recorder.device().ops();
+    ASSERT_FALSE(ops.empty());
+    EXPECT_EQ(p.recorder.device().ops(RecordingBackend::Kind::Begin).size(), 1u) << "one job";
+    EXPECT_EQ(p.recorder.device().ops(RecordingBackend::Kind::End).size(), 1u);
+    EXPECT_TRUE(p.recorder.device().ops(RecordingBackend::Kind::Abort).empty());
+    // Periodisation 4 has 12 trainings, two to a page.
+    EXPECT_EQ(p.recorder.device().ops(RecordingBackend::Kind::NewPage).size(), 5u);
+    const QString all = p.texts().join('\n');
+    EXPECT_TRUE(all.contains("Panca piana")) << all.left(400).toStdString();
+    EXPECT_TRUE(all.contains("Rossi Marco"));
+    EXPECT_EQ(modKorlib::AllenamentoEspanso.NumRighe[0], 4);
+}
+
+TEST(PrintEndToEnd, MicroCyclesPrintToTheirLastStoredWorkout)
+{
+    Printing p;
+    // The sample programme as periodisation 16 with its one stored workout: 4 micro-cycles of 1.
+    ASSERT_TRUE(p.state.db.exec("UPDATE TestataAllenamenti SET Periodizzazione = '00016' WHERE NumeroAllenamento = 1"));
+    modKorlib::AllenamentoEspanso.CodicePeriodizzazione = 16;
+    modStampa::iASeduta = 99;
+    modStampa::PreparaStampa(1, -1);
+    EXPECT_EQ(modKorlib::AllenamentoEspanso.NumSedute, 1);
+    EXPECT_EQ(modStampa::iASeduta, 4);
+    // Printed from a viewer (all = 0) the range stays as the dialog set it.
+    modStampa::iASeduta = 3;
+    modStampa::PreparaStampa(1, 0);
+    EXPECT_EQ(modStampa::iASeduta, 3);
+    // A code up to 14 leaves the range to the caller.
+    modKorlib::AllenamentoEspanso.CodicePeriodizzazione = 5;
+    modStampa::PreparaStampa(1, -1);
+    EXPECT_EQ(modStampa::iASeduta, 3);
+}
