@@ -9,10 +9,13 @@ namespace modStampa {
 QString TraduciFormula(const QString &sFormula)
 {
     static const QString lettere = QStringLiteral("CRSTQI");
+    auto isLetter = [&](qsizetype i) { return i >= 0 && i < sFormula.size() && sFormula[i].isLetter(); };
     QString tradotta;
     tradotta.reserve(sFormula.size() * 2);
-    for (const QChar ch : sFormula) {
-        if (lettere.contains(ch))
+    for (qsizetype i = 0; i < sFormula.size(); ++i) {
+        const QChar ch = sFormula[i];
+        // A letter inside a name (COS, SQR, GC) is part of that name, not a formula letter.
+        if (lettere.contains(ch) && !isLetter(i - 1) && !isLetter(i + 1))
             tradotta += QStringLiteral("g") + ch + QStringLiteral("(0)");
         else
             tradotta += ch;

@@ -13,7 +13,9 @@ struct tFormule
     QString TotInt; // intensity point of one training
 };
 
-// Each capital C, R, S, T, Q and I becomes "gC(0)", "gR(0)", ... ; every other character stays.
+// Each capital C, R, S, T, Q and I standing alone (no letter beside it) becomes "gC(0)", "gR(0)",
+// ...; every other character stays, so the evaluator's functions (SQR, COS, INT) and variables
+// already written out (GC(0), gR(0)) keep working.
 QString TraduciFormula(const QString &sFormula);
 
 // Formula set "01" translated, or the default formulas when the set is missing.

@@ -189,7 +189,8 @@ TEST(TraduciFormulaTest, CapitalLettersBecomeEvaluatorVariables)
 {
     const struct { const char *in, *out; } cases[] = {
         {"C*R*S", "gC(0)*gR(0)*gS(0)"}, {"T+T", "gT(0)+gT(0)"}, {"Q/I", "gQ(0)/gI(0)"},
-        {"c*r + 2", "c*r + 2"}, {"GC(0)", "GgC(0)(0)"}, {"", ""}};
+        {"c*r + 2", "c*r + 2"}, {"GC(0)", "GC(0)"}, {"gR(0)*S", "gR(0)*gS(0)"},
+        {"SQR(C)+INT(Q)", "SQR(gC(0))+INT(gQ(0))"}, {"2C-(T)", "2gC(0)-(gT(0))"}, {"", ""}};
     for (const auto &c : cases)
         EXPECT_EQ(modStampa::TraduciFormula(c.in), c.out) << c.in;
 }
