@@ -1,0 +1,39 @@
+// The number rules the pages share with the workout computation, kept here so that the pages write
+// the same figures the computation and the printed sheets show.
+#include "output/modHTMLInterno.h"
+
+#include "runtime/Arith.h"
+#include "runtime/Format.h"
+#include "runtime/Numbers.h"
+
+namespace modHTML::interno {
+
+QString formatoOre(double minuti)
+{
+    const qint16 h = runtime::CInt(runtime::Int(runtime::Div(minuti, 60)));
+    const double r = minuti - 60.0 * h;
+    const double mm = runtime::Int(r);
+    const double s = runtime::RoundHalfEven((r - mm) * 60);
+    return QString::number(h) + QLatin1Char(':') + runtime::Format(mm, QStringLiteral("00")) + QLatin1Char(':') +
+           runtime::Format(s, QStringLiteral("00"));
+}
+
+double arrotondaCarico(double valore, double segno, double &passo)
+{
+    if (passo == 0)
+        passo = 2.5;
+    if (segno >= 0) {
+        const double s = (passo > 1 && valore < 10) ? 1 : passo;
+        return runtime::Mul(s, runtime::Int(runtime::Div(valore, s) + 0.5));
+    }
+    return runtime::Int(runtime::Mul(valore, 10) + 0.5) * 0.1;
+}
+
+QString testoPasso(double g)
+{
+    const double intero = runtime::Int(g);
+    return runtime::Format(intero, QStringLiteral("#0")) + QLatin1Char('\'') +
+           runtime::Format((g - intero) * 60, QStringLiteral("00")) + QStringLiteral("''");
+}
+
+} // namespace modHTML::interno
