@@ -39,6 +39,25 @@ void HtmlWriter::put(QStringView text)
         flush();
 }
 
+void HtmlWriter::putEscaped(QStringView text)
+{
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QStringView entity;
+        switch (text[i].unicode()) {
+        case u'<': entity = u"&lt;"; break;
+        case u'>': entity = u"&gt;"; break;
+        case u'&': entity = u"&amp;"; break;
+        case u'"': entity = u"&quot;"; break;
+        default: continue;
+        }
+        put(text.sliced(from, i - from));
+        put(entity);
+        from = i + 1;
+    }
+    put(text.sliced(from));
+}
+
 void HtmlWriter::openHtml()
 {
     if (m_html)

@@ -20,6 +20,8 @@ public:
 
     // A text without a line end, and a whole line.
     void put(QStringView text);
+    // A text of the page's content: "<", ">", "&" and double quotes escaped on the way in.
+    void putEscaped(QStringView text);
     void line(QStringView text) { put(text); endLine(); }
     void endLine() { put(u"\r\n"); }
 

@@ -22,6 +22,10 @@ QString formatoOre(double minuti);
 // of 0 counts as 2.5 and is written back as 2.5; a step above 1 rounds loads below 10 to units.
 double arrotondaCarico(double valore, double segno, double &passo);
 
+// A whole number as the masks of digits alone lay it out ("000", "##", "#0", "00"): at least
+// `zeri` digits, zeros in front; 0 with no digit asked for is an empty text; "-" before a negative.
+QString cifre(qint32 n, int zeri);
+
 // The pace of g minutes a kilometre: 4.5 gives 4'30''.
 QString testoPasso(double g);
 

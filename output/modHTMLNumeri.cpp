@@ -8,14 +8,21 @@
 
 namespace modHTML::interno {
 
+QString cifre(qint32 n, int zeri)
+{
+    if (n == 0 && zeri == 0)
+        return {};
+    QString testo = QString::number(qAbs(qint64(n))).rightJustified(zeri, QLatin1Char('0'));
+    return n < 0 ? QLatin1Char('-') + testo : testo;
+}
+
 QString formatoOre(double minuti)
 {
     const qint16 h = runtime::CInt(runtime::Int(runtime::Div(minuti, 60)));
     const double r = minuti - 60.0 * h;
     const double mm = runtime::Int(r);
     const double s = runtime::RoundHalfEven((r - mm) * 60);
-    return QString::number(h) + QLatin1Char(':') + runtime::Format(mm, QStringLiteral("00")) + QLatin1Char(':') +
-           runtime::Format(s, QStringLiteral("00"));
+    return QString::number(h) + QLatin1Char(':') + cifre(qint32(mm), 2) + QLatin1Char(':') + cifre(qint32(s), 2);
 }
 
 double arrotondaCarico(double valore, double segno, double &passo)
@@ -32,7 +39,7 @@ double arrotondaCarico(double valore, double segno, double &passo)
 QString testoPasso(double g)
 {
     const double intero = runtime::Int(g);
-    return runtime::Format(intero, QStringLiteral("#0")) + QLatin1Char('\'') +
+    return cifre(qint32(intero), 1) + QLatin1Char('\'') +
            runtime::Format((g - intero) * 60, QStringLiteral("00")) + QStringLiteral("''");
 }
 

@@ -41,7 +41,7 @@ Gradini calcolaGradini(int e)
 void cella(HtmlWriter &w, QStringView apertura, const QString &valore)
 {
     w.put(apertura);
-    w.put(esc(valore));
+    w.putEscaped(valore);
     w.line(u"</font></td>");
 }
 
@@ -124,7 +124,7 @@ void scriviSecondaTabella(HtmlWriter &w, int e, const Gradini &g)
     w.line(u"<tr>");
     w.line(u"  <td width=\"73\" height=\"28\"><font face=arial size=1>&nbsp;Ripetizioni:</font></td>");
     for (qint16 rip : g.ripetizioni)
-        cella(w, W56, runtime::Format(double(rip), QStringLiteral("#0")));
+        cella(w, W56, interno::cifre(rip, 1));
     w.line(u"  <td width=\"29\" height=\"28\"></td>");
     cella(w, W85, ae.Recupero[e]);
     cella(w, W85, ae.Pausa[e]);

@@ -35,17 +35,16 @@ Celle celleNormali(int i)
 {
     const auto &ae = AllenamentoEspanso;
     Celle c;
-    c.esercizio = runtime::Format(double(ae.EsNum[i]), QStringLiteral("000")) + QStringLiteral(" - ") +
-                  ae.EsDescrizione[i].left(25);
+    c.esercizio = interno::cifre(ae.EsNum[i], 3) + QStringLiteral(" - ") + ae.EsDescrizione[i].left(25);
     c.att = ae.desAtt[i].left(5);
     c.mod = ae.AttrezzoCalcolato[i].left(6);
     c.imp = ae.desImp[i].left(5);
     c.um = ae.UM[i].left(2);
     c.carico = ae.TestoCaricoStampa[i];
-    c.rip = runtime::Format(double(ae.Ripetizioni[i]), QStringLiteral("##"));
+    c.rip = interno::cifre(ae.Ripetizioni[i], 0);
     c.rec = ae.Recupero[i].left(5);
     c.vel = ae.Velocita[i].left(4);
-    c.ser = runtime::Format(double(ae.Serie[i]), QStringLiteral("##"));
+    c.ser = interno::cifre(ae.Serie[i], 0);
     c.pau = ae.Pausa[i].left(5);
     c.stretch = ae.EsStretch[i].left(5);
     return c;
@@ -103,7 +102,7 @@ bool rigaDiCorsa(int i)
 void scriviCella(HtmlWriter &w, QStringView apertura, const QString &valore)
 {
     w.put(apertura);
-    w.put(esc(valore));
+    w.putEscaped(valore);
     w.line(u"</font></td>");
 }
 
