@@ -7,6 +7,7 @@
 #include "output/HtmlWriter.h"
 #include "output/OpzioniStampa.h"
 #include "output/modHTMLInterno.h"
+#include "runtime/RuntimeError.h"
 
 #include <exception>
 #include <memory>
@@ -98,8 +99,10 @@ bool scrivi(const std::function<void(HtmlWriter &)> &corpo)
         return false;
     try {
         corpo(*g_pagina);
+    } catch (const runtime::RuntimeError &e) {
+        g_pagina->fail(e.description());
     } catch (const std::exception &e) {
-        g_pagina->fail(QString::fromLocal8Bit(e.what()));
+        g_pagina->fail(QString::fromUtf8(e.what()));
     } catch (...) {
         g_pagina->fail(QStringLiteral("errore imprevisto"));
     }

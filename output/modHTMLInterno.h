@@ -15,6 +15,9 @@ bool scrivi(const std::function<void(HtmlWriter &)> &corpo);
 // The three lines that begin the legend, the plate and each training block.
 void scriviParagrafoLink(HtmlWriter &w);
 
+// The first n characters of the text, never half of a character outside the basic plane.
+QString primi(const QString &testo, int n);
+
 // Minutes as hours without leading zeros, minutes and seconds with two digits: 90.5 gives 1:30:30.
 QString formatoOre(double minuti);
 

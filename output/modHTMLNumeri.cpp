@@ -8,6 +8,13 @@
 
 namespace modHTML::interno {
 
+QString primi(const QString &testo, int n)
+{
+    if (testo.size() <= n)
+        return testo;
+    return testo.left(n > 0 && testo[n - 1].isHighSurrogate() ? n - 1 : n);
+}
+
 QString cifre(qint32 n, int zeri)
 {
     if (n == 0 && zeri == 0)

@@ -35,18 +35,18 @@ Celle celleNormali(int i)
 {
     const auto &ae = AllenamentoEspanso;
     Celle c;
-    c.esercizio = interno::cifre(ae.EsNum[i], 3) + QStringLiteral(" - ") + ae.EsDescrizione[i].left(25);
-    c.att = ae.desAtt[i].left(5);
-    c.mod = ae.AttrezzoCalcolato[i].left(6);
-    c.imp = ae.desImp[i].left(5);
-    c.um = ae.UM[i].left(2);
+    c.esercizio = interno::cifre(ae.EsNum[i], 3) + QStringLiteral(" - ") + interno::primi(ae.EsDescrizione[i], 25);
+    c.att = interno::primi(ae.desAtt[i], 5);
+    c.mod = interno::primi(ae.AttrezzoCalcolato[i], 6);
+    c.imp = interno::primi(ae.desImp[i], 5);
+    c.um = interno::primi(ae.UM[i], 2);
     c.carico = ae.TestoCaricoStampa[i];
     c.rip = interno::cifre(ae.Ripetizioni[i], 0);
-    c.rec = ae.Recupero[i].left(5);
-    c.vel = ae.Velocita[i].left(4);
+    c.rec = interno::primi(ae.Recupero[i], 5);
+    c.vel = interno::primi(ae.Velocita[i], 4);
     c.ser = interno::cifre(ae.Serie[i], 0);
-    c.pau = ae.Pausa[i].left(5);
-    c.stretch = ae.EsStretch[i].left(5);
+    c.pau = interno::primi(ae.Pausa[i], 5);
+    c.stretch = interno::primi(ae.EsStretch[i], 5);
     return c;
 }
 

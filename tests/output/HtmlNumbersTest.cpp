@@ -50,3 +50,12 @@ TEST(HtmlNumbers, Pace)
     EXPECT_EQ(testoPasso(4.5), "4'30''");
     EXPECT_EQ(testoPasso(12), "12'00''");
 }
+
+TEST(HtmlNumbers, CutsNeverSplitACharacter)
+{
+    const QString smile = QString::fromUtf8("abcd\xF0\x9F\x98\x80z"); // a character of two UTF-16 units
+    EXPECT_EQ(primi(smile, 5), "abcd");
+    EXPECT_EQ(primi(smile, 6), QString::fromUtf8("abcd\xF0\x9F\x98\x80"));
+    EXPECT_EQ(primi(QStringLiteral("è"), 5), "è");
+    EXPECT_EQ(primi(QStringLiteral("abc"), 0), "");
+}
