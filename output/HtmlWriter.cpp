@@ -79,9 +79,12 @@ void HtmlWriter::flush()
 {
     if (m_buffer.isEmpty() || !ok())
         return;
-    const QByteArray bytes = m_buffer.toUtf8();
-    m_buffer.clear();
-    if (m_file.write(bytes) != bytes.size())
+    // Both buffers keep their room from one chunk to the next.
+    m_utf8.resize(m_encoder.requiredSpace(m_buffer.size()));
+    char *end = m_encoder.appendToBuffer(m_utf8.data(), m_buffer);
+    m_utf8.resize(end - m_utf8.data());
+    m_buffer.resize(0);
+    if (m_file.write(m_utf8) != m_utf8.size())
         fail(m_file.errorString());
 }
 

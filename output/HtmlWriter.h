@@ -1,9 +1,11 @@
 #pragma once
 // One HTML page being written: UTF-8 text with lines ended by CR LF, gathered in memory and passed
-// to a QSaveFile in large pieces, so that the page replaces the old file only once it is complete.
+// to a QSaveFile in large chunks, so that the page replaces the old file only once it is complete.
 // The first failure is kept: later writes do nothing and commit() refuses the page.
+#include <QByteArray>
 #include <QSaveFile>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringView>
 
 class HtmlWriter
@@ -40,6 +42,8 @@ private:
 
     QSaveFile m_file;
     QString m_buffer;
+    QByteArray m_utf8;
+    QStringEncoder m_encoder{QStringEncoder::Utf8};
     QString m_errore;
     bool m_html = false;
     bool m_body = false;

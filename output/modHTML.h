@@ -1,5 +1,5 @@
 #pragma once
-// The HTML pages of the training sheets: the linear page, written piece by piece by the normal sheet
+// The HTML pages of the training sheets: the linear page, written block by block by the normal sheet
 // job (head, picture legend, stretching plate, one block per training of the range), and the
 // pyramidal page, written whole by EsportaPiramidaleHTML. Values come from
 // modKorlib::AllenamentoEspanso as the sheet left it, the athlete from modStd::sAtletaStampa and the
