@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
   libsqlite3-dev sqlite3
   libgtest-dev googletest libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick fonts-liberation poppler-utils
+  xvfb xauth imagemagick fonts-liberation poppler-utils tidy
 )
 
 missing=()

@@ -1,0 +1,149 @@
+// The page file: nothing replaces the old file unless the page is complete, every failure reaches
+// the caller, and a page a failed job left open never spoils the next export.
+#include "HtmlPageFixture.h"
+#include "TrainingBuilder.h"
+
+#include <functional>
+
+using modKorlib::AllenamentoEspanso;
+
+namespace {
+
+class HtmlFile : public HtmlPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        HtmlPageFixture::SetUp();
+        prepare();
+    }
+
+    // A training of one line, and an old page in the file.
+    void prepare()
+    {
+        AllenamentoEspanso.CodicePeriodizzazione = 1;
+        AllenamentoEspanso.AllenamentiPerCodice[1] = 36;
+        AllenamentoEspanso.NumSedute = 1;
+        AllenamentoEspanso.AllenamentoCorrente = 1;
+        mettiLinea(1, linee::pesi());
+        QFile old(pagePath());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(kOld);
+    }
+
+    // Only the page itself is left in the folder: no temporary file of an abandoned page.
+    QStringList folderEntries() const { return QDir(folder()).entryList(QDir::Files | QDir::Hidden); }
+
+    bool writeWholePage()
+    {
+        return modHTML::ApriFileHTML() && modHTML::ScriviTestaHTML() && modHTML::ScriviTabellaHTML(1, 1) &&
+               modHTML::ChiudiFileHTML();
+    }
+
+    const QByteArray kOld = QByteArrayLiteral("<html>pagina precedente</html>\r\n");
+};
+
+TEST_F(HtmlFile, AFolderThatDoesNotExistIsReported)
+{
+    modStampa::sFileHTML = folder() + "/manca/scheda.html";
+    EXPECT_FALSE(modHTML::ApriFileHTML());
+    EXPECT_TRUE(modHTML::ErroreHTML().contains(QStringLiteral("manca/scheda.html")));
+    EXPECT_FALSE(modHTML::ScriviTestaHTML());
+    EXPECT_FALSE(modHTML::ChiudiFileHTML());
+    EXPECT_FALSE(QFile::exists(modStampa::sFileHTML));
+
+    modStampa::sFileHTML.clear();
+    EXPECT_FALSE(modHTML::ApriFileHTML());
+    EXPECT_FALSE(modHTML::ErroreHTML().isEmpty());
+}
+
+TEST_F(HtmlFile, AFailureInsideAPageKeepsTheOldFile)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> spoil;
+        qint16 last;
+    };
+    const Case cases[] = {
+        {"a periodisation code outside the table", [] { AllenamentoEspanso.CodicePeriodizzazione = 30; }, 1},
+        {"a total time beyond the hours' range", [] { AllenamentoEspanso.TotaleTempo = 1e9; }, 1},
+        {"a line outside the expanded training", [] {}, 141},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        prepare();
+        c.spoil();
+        ASSERT_TRUE(modHTML::ApriFileHTML());
+        ASSERT_TRUE(modHTML::ScriviTestaHTML());
+        EXPECT_FALSE(modHTML::ScriviTabellaHTML(1, c.last));
+        EXPECT_FALSE(modHTML::ErroreHTML().isEmpty());
+        EXPECT_FALSE(modHTML::ScriviTestaHTML()) << "a failed page takes nothing more";
+        EXPECT_FALSE(modHTML::ChiudiFileHTML());
+        EXPECT_FALSE(modHTML::FileHTMLAperto());
+        EXPECT_EQ(page(), kOld);
+        EXPECT_EQ(folderEntries(), QStringList{"scheda.html"});
+    }
+}
+
+TEST_F(HtmlFile, TheNextExportAfterAFailureSucceeds)
+{
+    AllenamentoEspanso.CodicePeriodizzazione = 30;
+    ASSERT_TRUE(modHTML::ApriFileHTML());
+    EXPECT_FALSE(modHTML::ScriviTabellaHTML(1, 1));
+    // The job gives up without closing the page.
+    AllenamentoEspanso.CodicePeriodizzazione = 1;
+    ASSERT_TRUE(writeWholePage());
+    EXPECT_TRUE(modHTML::ErroreHTML().isEmpty());
+    EXPECT_TRUE(pageText().contains(QStringLiteral("Panca piana")));
+}
+
+TEST_F(HtmlFile, APageLeftOpenIsDiscardedNotContinued)
+{
+    modStd::sAtletaStampa = QStringLiteral("Vecchio");
+    ASSERT_TRUE(modHTML::ApriFileHTML());
+    ASSERT_TRUE(modHTML::ScriviTestaHTML());
+    ASSERT_TRUE(modHTML::ScriviTabellaHTML(1, 1));
+    EXPECT_EQ(page(), kOld) << "nothing reaches the file before the page is closed";
+
+    modStd::sAtletaStampa = QStringLiteral("Nuovo");
+    ASSERT_TRUE(writeWholePage());
+    const QString text = pageText();
+    EXPECT_FALSE(text.contains(QStringLiteral("Vecchio")));
+    EXPECT_EQ(text.count(QStringLiteral("<head>")), 1);
+    EXPECT_EQ(folderEntries(), QStringList{"scheda.html"});
+}
+
+TEST_F(HtmlFile, AJobThatCancelsLeavesTheOldFile)
+{
+    ASSERT_TRUE(modHTML::ApriFileHTML());
+    ASSERT_TRUE(modHTML::ScriviTestaHTML());
+    modHTML::AnnullaFileHTML();
+    EXPECT_FALSE(modHTML::FileHTMLAperto());
+    EXPECT_EQ(page(), kOld);
+    EXPECT_EQ(folderEntries(), QStringList{"scheda.html"});
+    modHTML::AnnullaFileHTML(); // harmless twice
+}
+
+TEST_F(HtmlFile, WritersWithoutAPageFail)
+{
+    EXPECT_FALSE(modHTML::ScriviTestaHTML());
+    EXPECT_FALSE(modHTML::ScriviLegendaHTML(1, 0));
+    EXPECT_FALSE(modHTML::ScriviImmagineHTML(QStringLiteral("/x.jpg")));
+    EXPECT_FALSE(modHTML::ScriviTabellaHTML(1, 1));
+    EXPECT_FALSE(modHTML::ChiudiFileHTML());
+    EXPECT_FALSE(modHTML::ErroreHTML().isEmpty());
+    EXPECT_EQ(page(), kOld);
+}
+
+TEST_F(HtmlFile, AFailedPyramidalPageKeepsTheOldFile)
+{
+    AllenamentoEspanso.NumRighe[0] = 25; // more exercises than the pyramid holds
+    EXPECT_FALSE(modHTML::EsportaPiramidaleHTML(true));
+    EXPECT_FALSE(modHTML::ErroreHTML().isEmpty());
+    EXPECT_FALSE(modHTML::FileHTMLAperto());
+    EXPECT_EQ(page(), kOld);
+    EXPECT_EQ(folderEntries(), QStringList{"scheda.html"});
+}
+
+} // namespace
