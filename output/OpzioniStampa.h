@@ -3,18 +3,14 @@
 // queue) and read by the sheets and the HTML writers, and the legend list the normal sheet hands to
 // the HTML legend.
 #include "calc/AllenamentoEspanso.h"
+#include "output/modStampa.h"
 
 #include <QString>
 #include <QtGlobal>
 
 namespace modStampa {
 
-extern bool bStampaConfermata; // the print dialog was confirmed
-extern bool bStampaFincature;  // ruled rows
-extern bool bStampaLegenda;    // legend pages, pictures and stretching plate
-extern qint16 iDaSeduta;       // first and last training number of the range
-extern qint16 iASeduta;
-extern QString sFileHTML;      // the HTML page to write; empty prints on the printer
+// The options themselves (bStampaConfermata ... sFileHTML) are declared in output/modStampa.h.
 
 // Distinct exercise numbers of the printed training at positions 1 to iNumEserciziLegenda, in the
 // order their first line brings them; position 0 stays 0.

@@ -6,6 +6,8 @@
 #include "calc/CalcolaSeduta.h"
 #include "calc/TempiTesto.h"
 #include "core/modStd.h"
+#include "output/OpzioniStampa.h"
+#include "output/modHTML.h"
 #include "core/modStdPrint.h"
 #include "forms/PictureBox.h"
 #include "print/Printer.h"
@@ -28,9 +30,34 @@ tCalcoloScheda &CalcoloScheda()
     return table;
 }
 
+namespace {
+
+// The page writers report failure by their result; the sheets expect it thrown, with the reason.
+void riuscito(bool ok)
+{
+    if (!ok)
+        throw ErroreScheda(modHTML::ErroreHTML());
+}
+
+} // namespace
+
 tScrittoreHTML &ScrittoreHTML()
 {
-    static tScrittoreHTML table;
+    static tScrittoreHTML table{
+        [] { riuscito(modHTML::ApriFileHTML()); },
+        [] { riuscito(modHTML::ScriviTestaHTML()); },
+        [](const QVector<qint16> &elenco, qint16 count) {
+            iEserciziLegenda.fill(0);
+            for (int i = 1; i <= count && i < elenco.size() && i <= kUltimoEsercizioLegenda; ++i)
+                iEserciziLegenda[i] = elenco[i];
+            iNumEserciziLegenda = count;
+            riuscito(modHTML::ScriviLegendaHTML(1, count));
+        },
+        [](const QString &percorso) { riuscito(modHTML::ScriviImmagineHTML(percorso)); },
+        [](qint16 primo, qint16 ultimo) { riuscito(modHTML::ScriviTabellaHTML(primo, ultimo)); },
+        [] { riuscito(modHTML::ChiudiFileHTML()); },
+        [] { modHTML::AnnullaFileHTML(); },
+        [](bool legenda) { riuscito(modHTML::EsportaPiramidaleHTML(legenda)); }};
     return table;
 }
 

@@ -1,5 +1,7 @@
 // The number rules the pages share with the workout computation, kept here so that the pages write
 // the same figures the computation and the printed sheets show.
+#include "calc/ArrotondaCarico.h"
+#include "calc/TempiTesto.h"
 #include "output/modHTMLInterno.h"
 
 #include "runtime/Arith.h"
@@ -23,31 +25,22 @@ QString cifre(qint32 n, int zeri)
     return n < 0 ? QLatin1Char('-') + testo : testo;
 }
 
+// The sheets and the pages show times, loads and paces by the computation's own rules.
 QString formatoOre(double minuti)
 {
-    const qint16 h = runtime::CInt(runtime::Int(runtime::Div(minuti, 60)));
-    const double r = minuti - 60.0 * h;
-    const double mm = runtime::Int(r);
-    const double s = runtime::RoundHalfEven((r - mm) * 60);
-    return QString::number(h) + QLatin1Char(':') + cifre(qint32(mm), 2) + QLatin1Char(':') + cifre(qint32(s), 2);
+    return modKorlib::FormatoOre(minuti);
 }
 
 double arrotondaCarico(double valore, double segno, double &passo)
 {
-    if (passo == 0)
-        passo = 2.5;
-    if (segno >= 0) {
-        const double s = (passo > 1 && valore < 10) ? 1 : passo;
-        return runtime::Mul(s, runtime::Int(runtime::Div(valore, s) + 0.5));
-    }
-    return runtime::Int(runtime::Mul(valore, 10) + 0.5) * 0.1;
+    return modKorlib::ArrotondaCarico(valore, segno, passo);
 }
 
 QString testoPasso(double g)
 {
-    const double intero = runtime::Int(g);
-    return cifre(qint32(intero), 1) + QLatin1Char('\'') +
-           runtime::Format((g - intero) * 60, QStringLiteral("00")) + QStringLiteral("''");
+    QString testo = modKorlib::TestoPasso(g);
+    testo.chop(3); // the page's cell has no " km"
+    return testo;
 }
 
 } // namespace modHTML::interno

@@ -67,7 +67,7 @@ TEST_F(HtmlFile, AFailureInsideAPageKeepsTheOldFile)
     };
     const Case cases[] = {
         {"a periodisation code outside the table", [] { AllenamentoEspanso.CodicePeriodizzazione = 30; }, 1},
-        {"a total time beyond the hours' range", [] { AllenamentoEspanso.TotaleTempo = 1e9; }, 1},
+        {"a total time beyond the hours' range", [] { AllenamentoEspanso.TotaleTempo = 1e12; }, 1},
         {"a line outside the expanded training", [] {}, 141},
     };
     for (const Case &c : cases) {

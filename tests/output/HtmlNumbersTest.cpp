@@ -19,11 +19,11 @@ TEST(HtmlNumbers, DigitMasksMatchFormat)
 TEST(HtmlNumbers, HoursMinutesSeconds)
 {
     const std::pair<double, const char *> cases[] = {
-        {0, "0:00:00"}, {0.5, "0:00:30"}, {125.25, "2:05:15"}, {90.5, "1:30:30"}, {12, "0:12:00"}, {0.995, "0:00:60"},
+        {0, "0:00:00"}, {0.5, "0:00:30"}, {125.25, "2:05:15"}, {90.5, "1:30:30"}, {12, "0:12:00"}, {0.995, "0:01:00"}, {59.999, "1:00:00"},
     };
     for (const auto &[minutes, text] : cases)
         EXPECT_EQ(formatoOre(minutes).toStdString(), text) << minutes;
-    EXPECT_THROW(formatoOre(1e9), runtime::RuntimeError);
+    EXPECT_THROW(formatoOre(1e12), runtime::RuntimeError);
 }
 
 TEST(HtmlNumbers, LoadRounding)

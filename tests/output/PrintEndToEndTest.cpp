@@ -10,6 +10,7 @@
 #include "output/StampaAllenamento.h"
 #include "output/modStampa.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -85,4 +86,24 @@ TEST(PrintEndToEnd, MicroCyclesPrintToTheirLastStoredWorkout)
     modKorlib::AllenamentoEspanso.CodicePeriodizzazione = 5;
     modStampa::PreparaStampa(1, -1);
     EXPECT_EQ(modStampa::iASeduta, 3);
+}
+
+TEST(PrintEndToEnd, TheSampleProgrammeAsAnHtmlPage)
+{
+    Printing p;
+    const QString file = p.state.folder("HTML") + "rossi.html";
+    modStampa::sFileHTML = file;
+    modStampa::iDaSeduta = 1;
+    modStampa::iASeduta = 3;
+    modStampa::bStampaLegenda = true;
+    EXPECT_EQ(p.print(1, 0), "");
+    modStampa::sFileHTML.clear();
+    EXPECT_TRUE(p.recorder.device().ops().empty()) << "nothing goes to the printer";
+    QFile page(file);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(html.contains("charset=utf-8"));
+    EXPECT_TRUE(html.contains("Panca piana"));
+    EXPECT_TRUE(html.contains("Rossi Marco"));
+    EXPECT_EQ(html.count("</html>"), 1);
 }
