@@ -1,5 +1,6 @@
 // The second half of a line of CalcolaSeduta: its time and the totals of its kind, the printed
 // load, running and walking, paced runs and the line formulas.
+#include <algorithm>
 #include "calc/AllenamentoEspanso.h"
 #include "calc/CalcolaSedutaRiga.h"
 #include "calc/TempiTesto.h"
@@ -31,7 +32,8 @@ double tempoRiga(tCorsaSeduta &run, const tRiga &r)
     tAllenamentoEspanso &a = ae();
     const QString &um = a.UM[r.i];
     const bool costante = a.IncrementoPercentuale[r.i] == 0;
-    const double recuperi = r.R * (r.S - 1);
+    // A line balanced down to no series has no recoveries, not a negative count of them.
+    const double recuperi = r.R * std::max(r.S - 1, 0);
     if (isTimeUnit(um)) {
         if (isDistancePosition(a.PosizioneCalcolata[r.i])) {
             const qint32 metri = runtime::CLng(numberAfterFirst(run.attrezzi.description(a.PosizioneCalcolata[r.i])));
