@@ -79,6 +79,8 @@ TEST(PuntiAnnuali, APyramidalProgrammeReservesNinePositions)
 {
     Chart c;
     c.programme(5, "00014");
+    EXPECT_EQ(CalcolaPuntiAnnuali(5, 0), 9);
+    EXPECT_EQ(c.written(), 0);
     EXPECT_EQ(CalcolaPuntiAnnuali(5, 3), 12);
     EXPECT_EQ(c.written(), 0);
 }
