@@ -120,8 +120,6 @@ TEST(PuntiAnnuali, AnEmptyPeriodisationLookupLeavesTheCountUnchanged)
 {
     Chart c;
     // The header's periodisation row exists, but its description finds nothing in the catalogue.
-    ASSERT_TRUE(c.exec("UPDATE TabVarie SET IDTabella = '003', Descrizione = 'x' WHERE IDTabella = '003' AND Codice = '00004'"));
-    ASSERT_TRUE(c.exec("CREATE TEMP VIEW dummy AS SELECT 1"));
     De01::instance().setCommandText("cmd_LstPerAll", "SELECT * FROM TabVarie WHERE IDTabella = '999' AND Descrizione = ?");
     EXPECT_EQ(CalcolaPuntiAnnuali(1, 5), 5);
     De01::instance().reset();
