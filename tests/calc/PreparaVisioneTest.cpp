@@ -7,6 +7,7 @@
 #include "calc/TestoEsercizi.h"
 #include "calc/clsAllenamento.h"
 #include "core/modStd.h"
+#include "runtime/RuntimeError.h"
 
 #include <QPair>
 #include <sqlite3.h>
@@ -204,6 +205,22 @@ TEST(LinearExpansion, UnknownArchivesGiveEmptyValuesNotThePreviousLines)
     EXPECT_EQ(ae.SerieBase[2], 0);
     EXPECT_EQ(ae.PercentualeBase[2], 100.0);
     EXPECT_EQ(ae.Arrotondamento[2], 0.0) << "a unit missing from the table";
+}
+
+TEST(LinearExpansion, ABaseSeriesBeyondSixteenBitsIsSkippedNotFatal)
+{
+    Fixture f;
+    ASSERT_TRUE(f.db.exec("UPDATE TabQualita SET Q_CORSE = 40000 WHERE Q_NUMB = '1'"));
+    AllenamentoEspanso.SerieBase[1] = 9; // left by another programme
+    salva(f.db, 81, 0, {{2, "KG", "009000", 1}, {1, "KG", "006000", 3}});
+    EXPECT_NO_THROW(f.espandi(81, 2));
+    EXPECT_EQ(AllenamentoEspanso.SerieBase[1], 0);
+    EXPECT_EQ(AllenamentoEspanso.RipetizioniBase[1], 3) << "the rest of the line is read";
+    EXPECT_EQ(AllenamentoEspanso.NumRighe[0], 2);
+    EXPECT_EQ(AllenamentoEspanso.SerieBase[2], 4);
+    // Repetitions are not among the reads whose failure is ignored.
+    ASSERT_TRUE(f.db.exec("UPDATE TabQualita SET Q_CORR2 = 20000 WHERE Q_NUMB = '3'"));
+    EXPECT_THROW(f.espandi(81, 2), runtime::RuntimeError);
 }
 
 TEST(LinearExpansion, SingleTimedRepetitionAndRunningLines)
