@@ -9,6 +9,7 @@
 #include "data/clsQPir.h"
 #include "data/clsUM.h"
 #include "runtime/Numbers.h"
+#include "runtime/RuntimeError.h"
 #include "runtime/Val.h"
 
 namespace modKorlib {
@@ -83,6 +84,17 @@ double arrotondamentoDi(clsUM &um, const QString &code)
     return um.pFound ? um.ARROTONDAMENTO() : 0.0;
 }
 
+// The base series of a quality. A count beyond a 16-bit integer cannot be read; the line goes on
+// with no series rather than ending the whole expansion or keeping a count left by another line.
+qint16 serieDellaQualita(double serie)
+{
+    try {
+        return runtime::CInt(serie);
+    } catch (const runtime::RuntimeError &) {
+        return 0;
+    }
+}
+
 // The progression inputs of a linear line from its quality's COR block.
 void copiaQualitaLineare(clsQCorLun &q, const clsRecord &riga, int L, qint16 code)
 {
@@ -113,7 +125,7 @@ void copiaQualitaLineare(clsQCorLun &q, const clsRecord &riga, int L, qint16 cod
     ae.RipetizioniMassime[L] = runtime::CInt(double(r2) * 3 + r1);
     ae.Recupero[L] = q.QCORRE();
     ae.Velocita[L] = q.QCORVE();
-    ae.SerieBase[L] = runtime::CInt(q.QCORSE());
+    ae.SerieBase[L] = serieDellaQualita(q.QCORSE());
 
     const double c1 = q.QCORC1();
     const double c2 = q.QCORC2();

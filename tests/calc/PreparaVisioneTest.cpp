@@ -2,10 +2,12 @@
 // code but 14 and the pyramidal loading of code 14.
 #include "DbFixture.h"
 #include "calc/AllenamentoEspanso.h"
+#include "calc/BilanciaSerie.h"
 #include "calc/PreparaVisione.h"
 #include "calc/TestoEsercizi.h"
 #include "calc/clsAllenamento.h"
 #include "core/modStd.h"
+#include "runtime/RuntimeError.h"
 
 #include <QPair>
 #include <sqlite3.h>
@@ -115,6 +117,8 @@ TEST(LinearExpansion, PercentageIncrementByCode)
         {70, 80, 1, 2}, {70, 80, 6, 3}, {70, 81, 6, 4}, {80, 70, 6, -4}, {80, 71, 6, -4},
         {75, 75, 6, 0}, // equal percentages: a constant load, not a falling one
         {0, 90, 1, 0},
+        // Micro-cycles divide by their levels; code 10 divides by 3 although it leaves 2 behind.
+        {70, 80, 15, 10}, {70, 80, 16, 5}, {70, 80, 17, 3}, {70, 80, 10, 3}, {100, 90, 16, -6},
     };
     for (const Case &c : cases) {
         Fixture f;
@@ -130,7 +134,8 @@ TEST(LinearExpansion, PercentageIncrementByCode)
 TEST(LinearExpansion, StepCountLeftByTheLine)
 {
     struct Case { qint16 code; qint16 passi; };
-    for (const Case &c : {Case{1, 5}, Case{3, 3}, Case{6, 1}, Case{7, 3}, Case{10, 2}, Case{13, 1}}) {
+    for (const Case &c : {Case{1, 5}, Case{2, 5}, Case{3, 3}, Case{4, 3}, Case{6, 1}, Case{7, 3}, Case{9, 1},
+                          Case{10, 2}, Case{12, 1}, Case{13, 1}, Case{15, 1}, Case{16, 2}, Case{17, 3}}) {
         Fixture f;
         salva(f.db, 50, 0, {{1, "KG", "006000", 3}});
         f.espandi(50, c.code);
@@ -202,6 +207,22 @@ TEST(LinearExpansion, UnknownArchivesGiveEmptyValuesNotThePreviousLines)
     EXPECT_EQ(ae.Arrotondamento[2], 0.0) << "a unit missing from the table";
 }
 
+TEST(LinearExpansion, ABaseSeriesBeyondSixteenBitsIsSkippedNotFatal)
+{
+    Fixture f;
+    ASSERT_TRUE(f.db.exec("UPDATE TabQualita SET Q_CORSE = 40000 WHERE Q_NUMB = '1'"));
+    AllenamentoEspanso.SerieBase[1] = 9; // left by another programme
+    salva(f.db, 81, 0, {{2, "KG", "009000", 1}, {1, "KG", "006000", 3}});
+    EXPECT_NO_THROW(f.espandi(81, 2));
+    EXPECT_EQ(AllenamentoEspanso.SerieBase[1], 0);
+    EXPECT_EQ(AllenamentoEspanso.RipetizioniBase[1], 3) << "the rest of the line is read";
+    EXPECT_EQ(AllenamentoEspanso.NumRighe[0], 2);
+    EXPECT_EQ(AllenamentoEspanso.SerieBase[2], 4);
+    // Repetitions are not among the reads whose failure is ignored.
+    ASSERT_TRUE(f.db.exec("UPDATE TabQualita SET Q_CORR2 = 20000 WHERE Q_NUMB = '3'"));
+    EXPECT_THROW(f.espandi(81, 2), runtime::RuntimeError);
+}
+
 TEST(LinearExpansion, SingleTimedRepetitionAndRunningLines)
 {
     EXPECT_EQ(CaricoDiRiferimento("0.01.30.5", "T"), 90.5);
@@ -218,6 +239,66 @@ TEST(LinearExpansion, SingleTimedRepetitionAndRunningLines)
     f.espandi(90, 2);
     EXPECT_TRUE(AllenamentoEspanso.RipetizioneSingola[1]);
     EXPECT_FALSE(AllenamentoEspanso.RipetizioneSingola[2]) << "not a time unit";
+
+    // One repetition of one series, and only that, with R1 = 1 and no increment of repetitions.
+    struct Singola { double r1, r2, serie; const char *um; bool singola; };
+    for (const Singola &c : {Singola{1, 0, 1, "t", true}, Singola{2, 0, 1, "T", false}, Singola{1, 1, 1, "T", false},
+                             Singola{1, 0, 2, "T", false}}) {
+        Fixture g;
+        ASSERT_TRUE(g.db.exec(QString("UPDATE TabQualita SET Q_CORR1 = %1, Q_CORR2 = %2, Q_CORSE = %3 WHERE Q_NUMB = '7'")
+                                  .arg(c.r1).arg(c.r2).arg(c.serie)));
+        salva(g.db, 91, 0, {{110, c.um, "000320", 7, "m1000"}});
+        g.espandi(91, 2);
+        EXPECT_EQ(AllenamentoEspanso.RipetizioneSingola[1], c.singola) << c.r1 << " " << c.r2 << " " << c.serie << c.um;
+    }
+}
+
+TEST(LinearExpansion, StoredLoadsBecomeNumbers)
+{
+    Fixture f;
+    // 0 h 01' 30" 5 stored as digits and laid out as a time; 12.50 kg laid out by the unit's mask.
+    salva(f.db, 92, 0, {{99, "T", "001305", 8}, {1, "KG", "001250", 3}, {10, "UN", "000015", 12}});
+    f.espandi(92, 2);
+    EXPECT_EQ(AllenamentoEspanso.CaricoMax[1], 90.5);
+    EXPECT_EQ(AllenamentoEspanso.CaricoMax[2], 12.5);
+    EXPECT_EQ(AllenamentoEspanso.CaricoMax[3], 15.0);
+    EXPECT_EQ(AllenamentoEspanso.Arrotondamento[1], 5.0) << "the time unit's step";
+}
+
+TEST(LinearExpansion, ReadsOnlyTheLinearValuesOfTheQuality)
+{
+    Fixture f;
+    ASSERT_TRUE(f.db.exec("UPDATE TabQualita SET Q_LUNC1 = 10, Q_LUNC2 = 20, Q_LUNR1 = 30, Q_LUNR2 = 40, Q_LUNSE = 50,"
+                          " Q_LUNVE = 'X', Q_LUNRE = '9.99' WHERE Q_NUMB = '3'"));
+    salva(f.db, 93, 0, {{1, "KG", "006000", 3}});
+    for (qint16 code : {1, 7, 16}) {
+        f.espandi(93, code);
+        const tAllenamentoEspanso &ae = AllenamentoEspanso;
+        EXPECT_EQ(ae.PercentualeBase[1], 65.0) << code;
+        EXPECT_EQ(ae.RipetizioniBase[1], 8) << code;
+        EXPECT_EQ(ae.IncrementoRipetizioni[1], 1) << code;
+        EXPECT_EQ(ae.SerieBase[1], 4) << code;
+        EXPECT_EQ(ae.Velocita[1], "M") << code;
+        EXPECT_EQ(ae.Recupero[1], "01.30") << code;
+    }
+}
+
+TEST(LinearExpansion, AWorkoutWithoutLinesIsBalancedAsAnEmptyRange)
+{
+    Fixture f;
+    // Limits set, no line: the real balancing is asked for lines 1 to 0 and changes nothing.
+    salva(f.db, 94, 0, {});
+    ASSERT_TRUE(f.db.exec("UPDATE DettaglioAllenamenti SET CaricoLimite = 500, CaricoMinimo = 100, CaricoMassimo = 900"
+                          " WHERE NumeroAllenamento = 94"));
+    AllenamentoEspanso.SerieBase[1] = 7;
+    AllenamentoEspanso.CodicePeriodizzazione = 3;
+    EspandiLineare(94, f.cn, [](int first, int last) {
+        qint16 ultimo = qint16(last);
+        BilanciaSerie(qint16(first), ultimo);
+    });
+    EXPECT_EQ(AllenamentoEspanso.NumRighe[0], 0);
+    EXPECT_EQ(AllenamentoEspanso.CaricoLimite[0], 500);
+    EXPECT_EQ(AllenamentoEspanso.SerieBase[1], 7) << "a line not read keeps what it held";
 }
 
 TEST(PyramidalLoading, ReadsTheSevenStepsAndTheUnitsRounding)
@@ -239,4 +320,35 @@ TEST(PyramidalLoading, ReadsTheSevenStepsAndTheUnitsRounding)
     EXPECT_EQ(ae.Recupero[1], "03.00");
     EXPECT_EQ(ae.Pausa[1], "03.00");
     EXPECT_EQ(ae.EsDescrizione[2], "Squat");
+}
+
+TEST(PyramidalLoading, CountsItsLinesAfreshAndEmptiesUnknownQualities)
+{
+    Fixture f;
+    QList<Riga> venti;
+    for (int r = 0; r < 20; ++r)
+        venti.append({1, "KG", "006000", 1});
+    salva(f.db, 101, 0, venti);
+    CaricaPiramide(101, f.cn);
+    EXPECT_EQ(AllenamentoEspanso.NumRighe[0], 20);
+    EXPECT_EQ(AllenamentoEspanso.PercentualiPiramide[IndicePiramide(20, 6)], 100);
+
+    // A shorter programme after it: four lines, the unknown quality and exercise of line 2 read as
+    // empty texts and zero steps, not as the values of line 1.
+    salva(f.db, 102, 0, {{1, "KG", "006000", 1}, {77, "KG", "005000", 55}, {2, "KG", "008000", 3}, {4, "KG", "005000", 2},
+                         {}, {1, "KG", "006000", 1}});
+    CaricaPiramide(102, f.cn);
+    const tAllenamentoEspanso &ae = AllenamentoEspanso;
+    EXPECT_EQ(ae.NumRighe[0], 4);
+    EXPECT_EQ(ae.EsNum[2], 77);
+    EXPECT_EQ(ae.EsDescrizione[2], "");
+    EXPECT_EQ(ae.QNumb[2], 55);
+    EXPECT_EQ(ae.QMnem[2], "");
+    EXPECT_EQ(ae.Recupero[2], "");
+    EXPECT_EQ(ae.Velocita[2], "");
+    for (int p = 0; p < 7; ++p) {
+        EXPECT_EQ(ae.PercentualiPiramide[IndicePiramide(2, p)], 0) << p;
+        EXPECT_EQ(ae.RipetizioniPiramide[IndicePiramide(2, p)], 0) << p;
+    }
+    EXPECT_EQ(ae.PercentualiPiramide[IndicePiramide(3, 0)], 60) << "line 3 reads its own quality again";
 }

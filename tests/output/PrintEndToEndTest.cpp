@@ -107,3 +107,32 @@ TEST(PrintEndToEnd, TheSampleProgrammeAsAnHtmlPage)
     EXPECT_TRUE(html.contains("Rossi Marco"));
     EXPECT_EQ(html.count("</html>"), 1);
 }
+
+TEST(PrintEndToEnd, AWholeCycleOfThreeWorkoutsAndThePyramidalPreparation)
+{
+    Printing p;
+    // The sample programme's workout stored again as workouts 1 and 2: 4 micro-cycles of 3 trainings.
+    for (const char *k : {"1", "2"})
+        ASSERT_TRUE(p.state.db.exec(QString("INSERT INTO DettaglioAllenamenti SELECT NumeroAllenamento, '%1', Tipologia,"
+                                            " Specialita, CaricoMinimo, CaricoMassimo, CaricoLimite, PercentualeScarico,"
+                                            " Esercizi, UserName, DataMod FROM DettaglioAllenamenti"
+                                            " WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'").arg(k)));
+    modKorlib::AllenamentoEspanso.CodicePeriodizzazione = 16;
+    modStampa::iASeduta = 5;
+    modStampa::PreparaStampa(1, -1);
+    EXPECT_EQ(modKorlib::AllenamentoEspanso.NumSedute, 3);
+    EXPECT_EQ(modStampa::iASeduta, 12);
+    EXPECT_EQ(modKorlib::AllenamentoEspanso.NumRighe[2], 4);
+    modStampa::iASeduta = 5;
+    modStampa::PreparaStampa(1, 0);
+    EXPECT_EQ(modStampa::iASeduta, 5) << "the range chosen in the print dialog";
+
+    // The pyramidal preparation of the same programme: its lines from 0, rounded with their unit's step.
+    modKorlib::AllenamentoEspanso.NumRighe[0] = 9;
+    modKorlib::AllenamentoEspanso.Arrotondamento[4] = 7;
+    modKorlib::AllenamentoEspanso.CodicePeriodizzazione = 14;
+    modStampa::PreparaStampaPiramidale(1);
+    EXPECT_EQ(modKorlib::AllenamentoEspanso.NumRighe[0], 4);
+    EXPECT_EQ(modKorlib::AllenamentoEspanso.Arrotondamento[4], 1.0) << "unit UN";
+    EXPECT_EQ(modKorlib::AllenamentoEspanso.RipetizioniPiramide[modKorlib::IndicePiramide(4, 6)], 22);
+}
