@@ -145,8 +145,7 @@ QList<db::Parameter> clsRecordBase::statementParameters(Statement which) const
     return params;
 }
 
-db::RecordsetPtr clsRecordBase::query(const QString &sql, const QString &name,
-                                      const QList<db::Parameter> &params) const
+db::Command clsRecordBase::command(const QString &sql, const QString &name, const QList<db::Parameter> &params) const
 {
     db::Command cmd;
     cmd.CommandText = sql;
@@ -154,18 +153,18 @@ db::RecordsetPtr clsRecordBase::query(const QString &sql, const QString &name,
     cmd.Name = name;
     cmd.Parameters = params;
     cmd.ActiveConnection = m_cn;
-    return cmd.Execute();
+    return cmd;
+}
+
+db::RecordsetPtr clsRecordBase::query(const QString &sql, const QString &name,
+                                      const QList<db::Parameter> &params) const
+{
+    return command(sql, name, params).Execute();
 }
 
 void clsRecordBase::execute(const QString &sql, const QString &name, const QList<db::Parameter> &params) const
 {
-    db::Command cmd;
-    cmd.CommandText = sql;
-    cmd.CommandType = db::adCmdText;
-    cmd.Name = name;
-    cmd.Parameters = params;
-    cmd.ActiveConnection = m_cn;
-    cmd.ExecuteNonQuery();
+    command(sql, name, params).ExecuteNonQuery();
 }
 
 bool clsRecordBase::attempt(const QString &operation, bool isRead, const std::function<void()> &body)

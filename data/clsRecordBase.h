@@ -86,6 +86,7 @@ protected:
     bool attempt(const QString &operation, bool isRead, const std::function<void()> &body);
 
     // Builds and runs a command on the held connection.
+    db::Command command(const QString &sql, const QString &name, const QList<db::Parameter> &params) const;
     db::RecordsetPtr query(const QString &sql, const QString &name, const QList<db::Parameter> &params) const;
     void execute(const QString &sql, const QString &name, const QList<db::Parameter> &params) const;
     db::Parameter parameter(int column, const QString &suffix = QString()) const;

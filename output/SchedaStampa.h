@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the printed training sheets: the pages of one print job, table cells, centred
 // titles, pictures that may be missing, and the failure a sheet reports to its caller.
+#include "calc/AllenamentoEspanso.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -20,6 +22,19 @@ public:
 
 private:
     QString m_message;
+};
+
+// Gives AllenamentoCorrente back the value it had, on every way out of a sheet job.
+class CorrenteSalvato
+{
+public:
+    CorrenteSalvato() : m_valore(modKorlib::AllenamentoEspanso.AllenamentoCorrente) {}
+    ~CorrenteSalvato() { modKorlib::AllenamentoEspanso.AllenamentoCorrente = m_valore; }
+    CorrenteSalvato(const CorrenteSalvato &) = delete;
+    CorrenteSalvato &operator=(const CorrenteSalvato &) = delete;
+
+private:
+    qint16 m_valore;
 };
 
 // The printer the sheets print on: the program's current printer.

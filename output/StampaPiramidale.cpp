@@ -17,18 +17,6 @@ using modKorlib::AllenamentoEspanso;
 
 namespace {
 
-class CorrenteSalvato
-{
-public:
-    CorrenteSalvato() : m_valore(AllenamentoEspanso.AllenamentoCorrente) {}
-    ~CorrenteSalvato() { AllenamentoEspanso.AllenamentoCorrente = m_valore; }
-    CorrenteSalvato(const CorrenteSalvato &) = delete;
-    CorrenteSalvato &operator=(const CorrenteSalvato &) = delete;
-
-private:
-    qint16 m_valore;
-};
-
 // A text at (x, y) as it is, uncut.
 void Testo(Printer &printer, double x, double y, const QString &text)
 {

@@ -16,19 +16,6 @@ using modKorlib::AllenamentoEspanso;
 
 namespace {
 
-// Gives AllenamentoCorrente back its value on every way out of the job.
-class CorrenteSalvato
-{
-public:
-    CorrenteSalvato() : m_valore(AllenamentoEspanso.AllenamentoCorrente) {}
-    ~CorrenteSalvato() { AllenamentoEspanso.AllenamentoCorrente = m_valore; }
-    CorrenteSalvato(const CorrenteSalvato &) = delete;
-    CorrenteSalvato &operator=(const CorrenteSalvato &) = delete;
-
-private:
-    qint16 m_valore;
-};
-
 // Trainings of the cycle of the job's code: trainings per code × workouts per micro-cycle.
 int LunghezzaCiclo()
 {
