@@ -13,7 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStyle>
+#include <QPainter>
 
 namespace {
 
@@ -21,6 +21,45 @@ QMap<QString, frmMain::WindowOpener> &openers()
 {
     static QMap<QString, frmMain::WindowOpener> map;
     return map;
+}
+
+// The pictures of the list bar and of the "?" menu, drawn here: the desktop's icon theme is not
+// needed, and reading it at start-up costs more than drawing.
+QIcon drawnIcon(int kind)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 60, 110), 2));
+    switch (kind) {
+    case 0: // people and programmes: a figure
+        p.setBrush(QColor(90, 140, 210));
+        p.drawEllipse(QPointF(16, 9), 5, 5);
+        p.drawRoundedRect(QRectF(8, 16, 16, 13), 5, 5);
+        break;
+    case 1: // archives: a drawer
+        p.setBrush(QColor(220, 180, 90));
+        p.drawRect(QRectF(5, 8, 22, 18));
+        p.drawLine(QPointF(5, 17), QPointF(27, 17));
+        p.drawLine(QPointF(13, 12), QPointF(19, 12));
+        p.drawLine(QPointF(13, 21), QPointF(19, 21));
+        break;
+    case 2: // help topics: a page
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8, 4, 16, 24));
+        for (int y = 10; y <= 22; y += 4)
+            p.drawLine(QPointF(11, y), QPointF(21, y));
+        break;
+    default: // information: an "i" in a circle
+        p.setBrush(QColor(30, 80, 190));
+        p.drawEllipse(QPointF(16, 16), 13, 13);
+        p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawPoint(QPointF(16, 9));
+        p.drawLine(QPointF(16, 14), QPointF(16, 23));
+        break;
+    }
+    return QIcon(pixmap);
 }
 
 struct Command
@@ -58,7 +97,7 @@ frmMain::frmMain(QWidget *parent)
     lbMenu = new ListBar(central);
     lbMenu->setObjectName("lbMenu");
     lbMenu->setGeometry(twipsRect(0, 0, 1275, 8295));
-    lbMenu->setPictures({style()->standardIcon(QStyle::SP_DirHomeIcon), style()->standardIcon(QStyle::SP_DirIcon)});
+    lbMenu->setPictures({drawnIcon(0), drawnIcon(1)});
     connect(lbMenu, &ListBar::itemChosen, this, &frmMain::OpenByKey);
     connect(lbMenu, &ListBar::displayToggleRequested, this, &frmMain::lbMenu_DisplayToggle);
 
@@ -113,17 +152,14 @@ void frmMain::buildMenus()
         addCommand(archivi, c.caption, c.key);
 
     QMenu *help = menuBar()->addMenu("?");
-    const QStyle::StandardPixmap pictures[] = {QStyle::SP_DialogHelpButton, QStyle::SP_FileDialogContentsView,
-                                               QStyle::SP_FileDialogDetailedView};
-    const char *disabled[] = {"Sommario", "Indice", "Trova"};
-    for (int i = 0; i < 3; ++i) {
-        QAction *a = addCommand(help, disabled[i], QString());
-        a->setIcon(style()->standardIcon(pictures[i]));
+    for (const char *caption : {"Sommario", "Indice", "Trova"}) {
+        QAction *a = addCommand(help, caption, QString());
+        a->setIcon(drawnIcon(2));
         a->setEnabled(false);
     }
     help->addSeparator();
     QAction *about = addCommand(help, "Informazioni", QString());
-    about->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    about->setIcon(drawnIcon(3));
     connect(about, &QAction::triggered, this, [this] { ShowAbout(this); });
     help->addSeparator();
     addCommand(help, "Parametri", "Parametri");
