@@ -88,7 +88,7 @@ TEST_F(PassoProgressione, EveryTrainingOfEveryCycleFollowsItsCode)
     }
 }
 
-TEST_F(PassoProgressione, StepsOfTheDocumentedCycles)
+TEST_F(PassoProgressione, StepsOfTheCyclesByCode)
 {
     const struct
     {
