@@ -11,6 +11,9 @@ public:
     explicit kxLineEdit(kxTBox *owner);
     // The line edit's own handling of a key, for keys the control leaves to it.
     void baseKeyPress(QKeyEvent *event) { QLineEdit::keyPressEvent(event); }
+    // The control is going away: events that still reach the line edit (the focus leaving it while
+    // the window is destroyed) no longer go to it.
+    void detach() { m_owner = nullptr; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

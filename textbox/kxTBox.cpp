@@ -84,7 +84,11 @@ kxTBox::kxTBox(QWidget *parent) : QWidget(parent)
     }
 }
 
-kxTBox::~kxTBox() = default;
+kxTBox::~kxTBox()
+{
+    if (Text1)
+        Text1->detach();
+}
 
 bool kxTBox::fail(int error)
 {

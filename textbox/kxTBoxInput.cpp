@@ -17,45 +17,56 @@ kxLineEdit::kxLineEdit(kxTBox *owner) : QLineEdit(owner), m_owner(owner)
     setAcceptDrops(true);
 }
 
-void kxLineEdit::keyPressEvent(QKeyEvent *event) { m_owner->onKeyPress(event); }
+void kxLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (m_owner)
+        m_owner->onKeyPress(event);
+    else
+        QLineEdit::keyPressEvent(event);
+}
 
 void kxLineEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    m_owner->onFocusIn();
+    if (m_owner)
+        m_owner->onFocusIn();
 }
 
 void kxLineEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
+    if (m_owner && event->reason() != Qt::PopupFocusReason)
         m_owner->onFocusOut();
 }
 
 void kxLineEdit::mousePressEvent(QMouseEvent *event)
 {
-    m_owner->onMouse(event, 0);
+    if (m_owner)
+        m_owner->onMouse(event, 0);
     QLineEdit::mousePressEvent(event);
 }
 
 void kxLineEdit::mouseMoveEvent(QMouseEvent *event)
 {
-    m_owner->onMouse(event, 1);
+    if (m_owner)
+        m_owner->onMouse(event, 1);
     QLineEdit::mouseMoveEvent(event);
 }
 
 void kxLineEdit::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_owner->onMouse(event, 2);
+    if (m_owner)
+        m_owner->onMouse(event, 2);
     QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (m_owner && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         m_owner->onClick(false);
 }
 
 void kxLineEdit::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QLineEdit::mouseDoubleClickEvent(event);
-    m_owner->onClick(true);
+    if (m_owner)
+        m_owner->onClick(true);
 }
 
 // ---- change of the text ----

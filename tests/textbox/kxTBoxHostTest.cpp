@@ -65,3 +65,23 @@ TEST(kxTBoxHost, WindowFillsTypesAndReadsItsFields)
 }
 
 } // namespace
+
+// A window destroyed while one of its fields has the focus: the focus leaving the field during the
+// destruction must not reach the control that is already going away (the sanitizer build checks it).
+TEST(kxTBoxHost, AWindowDestroyedWithAFocusedField)
+{
+    auto *dialog = new QDialog;
+    auto *field = new kxTBox(dialog);
+    auto *other = new kxTBox(dialog);
+    other->move(0, 40);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    field->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "abc");
+    int changes = 0;
+    QObject::connect(field, &kxTBox::Change, [&] { ++changes; });
+    const int before = changes;
+    delete dialog;
+    EXPECT_EQ(changes, before);
+}
