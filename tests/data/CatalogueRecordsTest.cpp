@@ -10,7 +10,7 @@
 #include "data/clsQCorLun.h"
 #include "data/clsQPir.h"
 #include "data/clsQualita.h"
-#include "data/clsSpecialita.h"
+#include "data/clsModelli.h"
 #include "data/clsVSKORM01.h"
 
 #include <functional>

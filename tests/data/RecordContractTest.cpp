@@ -12,7 +12,7 @@
 #include "data/clsFormula.h"
 #include "data/clsGraficoAllenamenti.h"
 #include "data/clsQualita.h"
-#include "data/clsSpecialita.h"
+#include "data/clsModelli.h"
 #include "data/clsTabVarie.h"
 #include "data/clsTestataAllenamenti.h"
 #include "data/clsUM.h"

@@ -1,4 +1,4 @@
-#include "data/clsSpecialita.h"
+#include "data/clsModelli.h"
 
 using data::Kind;
 

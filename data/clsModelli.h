@@ -1,5 +1,6 @@
 #pragma once
-// A speciality template of table Specialita: a typology, a code within it, a description and the
+// The record class clsSpecialita (kept in this file of the speciality templates, "modelli"): a
+// speciality template of table Specialita: a typology, a code within it, a description and the
 // template workout of twenty exercise rows as one text.
 #include "data/clsRecordBase.h"
 
