@@ -1,8 +1,10 @@
 #include "core/modStd.h"
 
+#include "archives/ArchiveWindows.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/clsAllenamento.h"
 #include "core/CoreWindows.h"
+#include "training/TrainingWindows.h"
 #include "core/clsMsgBox.h"
 #include "core/frmMain.h"
 #include "data/De01.h"
@@ -222,7 +224,10 @@ QString StartUp()
     sStampante = printers.currentName();
     sStampanteIniziale = sStampante;
 
-    registerCoreWindows(); // before the main window, whose commands enable by what is registered
+    // Before the main window, whose commands enable by what is registered.
+    registerCoreWindows();
+    registerArchiveWindows();
+    registerTrainingWindows();
     g_main = std::make_unique<frmMain>();
     g_main->setPrinterCaption(sStampante);
     g_main->show();
