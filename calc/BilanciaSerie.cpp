@@ -99,8 +99,10 @@ tScarto scarto(int first, int last, bool massimo, const tPerLinea<qint16> &serie
         } else {
             continue;
         }
+        // A falling "tM" line takes its top repetitions at the top level under every code; at the
+        // first level it counts its first repetitions like any other line.
         qint32 rip = a.RipetizioniBase[i];
-        if (ripetizioniMassime || (massimo && code <= 14))
+        if (massimo && (ripetizioniMassime || code <= 14))
             rip = a.RipetizioniMassime[i];
         else if (!massimo && code == 13)
             rip = qint32(a.RipetizioniBase[i]) + a.IncrementoRipetizioni[i];

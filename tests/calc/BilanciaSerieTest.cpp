@@ -133,16 +133,38 @@ TEST_F(BilanciaSerieTest, MinutesOfATimeMainUnit)
 TEST_F(BilanciaSerieTest, DistanceTimeLinesCountTheirModalityValue)
 {
     a.UMPrincipale = "tM";
-    limiti(0, 1000, 0);
+    limiti(0, 1000, 1000);
     seduta({{.um = "tM", .dc = -1, .r1 = 2, .r2 = 1, .serie = 2}});
     a.PosizioneAttrezzo[1] = 125;
     a.ValoreAttrezzo[1] = 500;
     a.CaricoCalcolato[1] = 7;
-    // Top repetitions 5 × 500 a series, two series: 5000 against 1000.
-    EXPECT_EQ(ScartoMinimo(1, 1), 4000);
+    // Two series of 500 a repetition: the first level counts the first repetitions (R1 + R2 under
+    // code 13), the top level the top repetitions 5 under every code, also above code 14.
+    struct Case
+    {
+        qint16 code;
+        int minimo, massimo;
+    };
+    const Case cases[] = {{1, 2, 5}, {13, 3, 5}, {16, 2, 5}};
+    for (const Case &c : cases) {
+        a.CodicePeriodizzazione = c.code;
+        EXPECT_EQ(ScartoMinimo(1, 1), c.minimo * 500 * 2 - 1000) << c.code;
+        EXPECT_EQ(ScartoMassimo(1, 1), c.massimo * 500 * 2 - 1000) << c.code;
+    }
     EXPECT_EQ(a.CaricoCalcolato[1], 7) << "the load is left alone";
+    a.CodicePeriodizzazione = 1;
     a.PosizioneAttrezzo[1] = 120; // not a distance row: the level load, rounded to the step
-    EXPECT_EQ(ScartoMinimo(1, 1), 5 * 100 * 2 - 1000);
+    EXPECT_EQ(ScartoMinimo(1, 1), 2 * 100 * 2 - 1000);
+}
+
+TEST_F(BilanciaSerieTest, AFallingDistanceTimeLineReachesTheMinimumWithItsFirstRepetitions)
+{
+    a.UMPrincipale = "tM";
+    limiti(0, 1000, 0);
+    seduta({{.um = "tM", .dc = -1, .r1 = 2, .r2 = 1, .serie = 3}});
+    // 2 repetitions of 100 a series: five series make the minimum.
+    EXPECT_EQ(bilancia(), 1);
+    EXPECT_EQ(a.SerieBase[1], 5);
 }
 
 TEST_F(BilanciaSerieTest, CodesChooseTheLevelsAndRepetitions)
