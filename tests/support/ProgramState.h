@@ -13,9 +13,10 @@
 struct ProgramState
 {
     TempSettings settings;
-    TempDatabase db{TempDatabase::WithSampleData};
+    TempDatabase db;
 
-    ProgramState()
+    explicit ProgramState(TempDatabase::Contents contents = TempDatabase::WithSampleData)
+        : db(contents)
     {
         De01::instance().reset();
         De01::instance().Cn01()->Open(db.path());
