@@ -89,6 +89,7 @@ void De01::setCommandText(int position, const QString &text)
     Entry &e = entry(position);
     e.text = text;
     e.values.clear();
+    e.ownValues = false;
 }
 
 QVariantList De01::boundValues(int position) const
@@ -112,7 +113,7 @@ db::Command De01::command(const Entry &e) const
     cmd.CommandText = e.text;
     cmd.CommandType = db::adCmdText;
     cmd.Name = e.name;
-    if (!e.parameter.isEmpty())
+    if (!e.parameter.isEmpty() && !e.ownValues)
         cmd.append(e.parameter, db::adVarChar, 255, e.parameterValue);
     for (const QVariant &v : e.values) {
         const bool number = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
@@ -147,6 +148,7 @@ void De01::run(const QString &name, const QString &text, const QVariantList &val
         throw db::UsageError("Operazione non consentita se l'oggetto è aperto: " + e.name, kObjectOpen);
     setCommandText(p, text);
     e.values = values;
+    e.ownValues = true;
     run(e.name);
 }
 
@@ -193,5 +195,6 @@ void De01::reset()
         e.text = e.storedText;
         e.parameterValue.clear();
         e.values.clear();
+        e.ownValues = false;
     }
 }

@@ -55,7 +55,8 @@ public:
     void run(const QString &name, const std::optional<QString> &argument = std::nullopt);
 
     // Runs the command by name with a new text whose "?" markers take the values, in order; the text
-    // and the values hold for later runs and bindings until the text is replaced again. Nothing of
+    // and the values hold for later runs and bindings until the text is replaced again. A parameter
+    // the command declares is not bound then: the markers take exactly the values given. Nothing of
     // the values ever becomes part of the text.
     void run(const QString &name, const QString &text, const QVariantList &values);
 
@@ -88,6 +89,7 @@ private:
         QString parameter; // its name; empty when it has none
         QString parameterValue;
         QVariantList values; // bound to the markers of a text given with its values
+        bool ownValues = false; // the text came with its values: the declared parameter stays out
         db::RecordsetPtr rs; // null for commands without rows
     };
 

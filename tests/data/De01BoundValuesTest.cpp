@@ -32,3 +32,30 @@ TEST(De01BoundValues, ValuesBindToTheMarkersUntilTheTextChanges)
     EXPECT_TRUE(de.boundValues(de.position("cmdViewUnitaMisura")).isEmpty());
     EXPECT_EQ(de.CommandText("cmdViewUnitaMisura"), de.storedText(de.position("cmdViewUnitaMisura")));
 }
+
+// A command that declares a parameter of its own: a text given with its values binds only those
+// values, and the declared parameter comes back with the command's next plain text.
+TEST(De01BoundValues, GivenValuesReplaceTheDeclaredParameter)
+{
+    TempDatabase db(TempDatabase::WithSampleData);
+    De01 de;
+    de.Cn01()->Open(db.path());
+    const int position = de.position("cmd_viewAnagrafica");
+    ASSERT_TRUE(de.hasParameter(position));
+
+    de.run("cmd_viewAnagrafica", "SELECT * FROM Anagrafica WHERE RagioneSociale LIKE ?", {QString("%Rossi%")});
+    db::RecordsetPtr rs = de.recordset("rscmd_viewAnagrafica");
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Fields("RagioneSociale").Value.toString(), "Rossi Marco");
+
+    // A text without markers, given with no values, runs as it is.
+    modStd::CloseRecordset(rs);
+    de.run("cmd_viewAnagrafica", "SELECT * FROM Anagrafica", {});
+    EXPECT_EQ(rs->RecordCount(), 2);
+
+    modStd::CloseRecordset(rs);
+    de.setCommandText(position, de.storedText(position));
+    de.run("cmd_viewAnagrafica", QString("00002"));
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Fields("RagioneSociale").Value.toString(), "Bianchi Giulia");
+}
