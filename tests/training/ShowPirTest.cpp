@@ -4,6 +4,7 @@
 #include "ModalAnswerer.h"
 #include "QStringPrinter.h"
 #include "ProgramState.h"
+#include "ProgrammaFixture.h"
 #include "calc/TestoEsercizi.h"
 #include "calc/clsAllenamento.h"
 #include "core/frmMsgBox.h"
@@ -14,7 +15,6 @@
 #include "training/frmShowPir.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,19 +67,6 @@ void salvaPiramidale(TempDatabase &db, int n, const QList<Riga> &righe)
     sqlite3_bind_text(st, 2, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
     ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
     sqlite3_finalize(st);
-}
-
-// What the editor hands over for a stored programme: its number, athlete and periodisation.
-ProgrammaCorrente programmaDi(TempDatabase &db, int n)
-{
-    ProgrammaCorrente p;
-    p.NumeroAllenamento = n;
-    p.CodiceSoggetto = db.scalar(QString("SELECT CodiceSoggetto FROM TestataAllenamenti WHERE NumeroAllenamento = %1").arg(n));
-    p.RagioneSociale = db.scalar(QString("SELECT RagioneSociale FROM Anagrafica WHERE CodiceSoggetto = '%1'").arg(p.CodiceSoggetto));
-    p.Periodizzazione = db.scalar(QString("SELECT v.Descrizione FROM TabVarie v JOIN TestataAllenamenti t"
-                                          " ON v.IDTabella = '003' AND v.Codice = t.Periodizzazione"
-                                          " WHERE t.NumeroAllenamento = %1").arg(n));
-    return p;
 }
 
 // Line r of a fixture: exercise 1 whose reference load is r × 10 kg, so that its last step (100 %)
@@ -147,7 +134,7 @@ struct Viewer : ::testing::Test
     // Opens the viewer on programme n as the editor does and waits for its first activation.
     std::unique_ptr<frmShowPir> apri(int n)
     {
-        auto w = std::make_unique<frmShowPir>(programmaDi(state.db, n));
+        auto w = std::make_unique<frmShowPir>(ProgrammaFixture::daArchivio(state.db, n));
         w->show();
         return w;
     }
@@ -157,18 +144,11 @@ struct Viewer : ::testing::Test
 
 TEST(ShowPirGolden, ShowsEveryLineOfTheReviewedPyramidalProgramme)
 {
-    ProgramState state;
-    TempDatabase golden;
-    QFile fixture(LUMARO_SOURCE_DIR "/tests/calc/fixtures/programmi-golden.sql");
-    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(golden.exec(QString::fromUtf8(fixture.readAll()))) << golden.lastError().toStdString();
-    ASSERT_TRUE(golden.exec("INSERT INTO TabVarie VALUES ('003', '00014', '1 seduta - Piramidale', 1.0)"));
-    De01::instance().reset();
-    De01::instance().Cn01()->Close();
-    De01::instance().Cn01()->Open(golden.path());
+    ProgramState state(TempDatabase::SchemaOnly);
+    ProgrammaFixture::caricaProgrammiGolden(state.db);
     StatoVisione::sModoVisione = "Lineare";
 
-    frmShowPir w(programmaDi(golden, 114));
+    frmShowPir w(ProgrammaFixture::daArchivio(state.db, 114));
     w.show();
     EXPECT_EQ(w.windowTitle(), "Visione Allenamento Piramidale - Sig: Rossi Marco");
     EXPECT_EQ(StatoVisione::sModoVisione, "Piramidale");
@@ -438,7 +418,7 @@ TEST(ShowPirNames, FrameNameOfAStoredPicture)
 TEST_F(Viewer, UnknownPeriodisationIsToldAndTheViewerCloses)
 {
     salvaPiramidale(state.db, 306, righeNumerate(2));
-    ProgrammaCorrente p = programmaDi(state.db, 306);
+    ProgrammaCorrente p = ProgrammaFixture::daArchivio(state.db, 306);
     p.Periodizzazione = "Periodo che non esiste";
     QString messaggio;
     ModalAnswerer ok([&](QWidget *modal) {
