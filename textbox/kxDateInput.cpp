@@ -137,8 +137,8 @@ kxKeyOutcome DateKeyPress(int kind, const kxEdit &e, int maxLength, qint16 keyAs
     o.usedGuard = true;
     o.keyAscii = 0;
     const int n = e.text.size(), sel = e.selLength;
-    if (sel == 0 && maxLength > 0 && n >= maxLength)
-        return o; // refused: the field is full (0 is no limit)
+    if (sel == 0 && maxLength > 0 && n == maxLength)
+        return o; // refused: the field is full (0 is no limit; a longer pasted text still takes keys)
     const QString d = digitsOf(e.text);
     int k = digitIndex(kind, e.selStart);
     const QString typed = d.left(k) + QChar(keyAscii) + d.mid(k + sel);

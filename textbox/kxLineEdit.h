@@ -1,5 +1,6 @@
 #pragma once
-// The inner text box of kxTBox: a plain line edit whose notifications go to its control first.
+// The inner text box of kxTBox: a plain line edit whose notifications go to its control first, and
+// which behaves as the single-line edit box the windows were designed around where Qt differs.
 
 #include <QLineEdit>
 
@@ -11,6 +12,9 @@ public:
     explicit kxLineEdit(kxTBox *owner);
     // The line edit's own handling of a key, for keys the control leaves to it.
     void baseKeyPress(QKeyEvent *event) { QLineEdit::keyPressEvent(event); }
+    // A key that types no character, handled as the edit box does: Up moves the caret as Left and
+    // Down as Right, and a plain Left or Right with a selection collapses it to its start or end.
+    void editKey(QKeyEvent *event);
     // The control is going away: events that still reach the line edit (the focus leaving it while
     // the window is destroyed) no longer go to it.
     void detach() { m_owner = nullptr; }
@@ -26,4 +30,5 @@ protected:
 
 private:
     kxTBox *m_owner;
+    bool m_releaseEndsDoubleClick = false;
 };

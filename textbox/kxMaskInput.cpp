@@ -73,7 +73,7 @@ kxKeyOutcome MaskKeyPress(const QString &mask, const kxEdit &e, int maxLength, q
         return o;
     }
     const int n = e.text.size(), sel = e.selLength, p = e.selStart;
-    if (maxLength > 0 && n >= maxLength && sel == 0)
+    if (maxLength > 0 && n == maxLength && sel == 0)
         return o; // left to the inner text box, full at its limit (0 is no limit)
     const int step = (p < mask.size() && mask[p] == u'#') ? 1 : 2;
     o.usedGuard = true;

@@ -55,6 +55,8 @@ kxTBox::kxTBox(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     resize(Text1->sizeHint());
     connect(Text1, &QLineEdit::textChanged, this, [this] { onUserEdit(); });
+    connect(Text1, &QLineEdit::cursorPositionChanged, this, [this] { noteEditPlace(); });
+    connect(Text1, &QLineEdit::selectionChanged, this, [this] { noteEditPlace(); });
 
     // The control's own font object; a change of any attribute puts it back on Text1.
     m_Font = new kxFont(QApplication::font(), this);
@@ -107,6 +109,14 @@ void kxTBox::applyColours()
     QPalette pal = Text1->palette();
     pal.setColor(QPalette::Base, toQColor(m_BackColor));
     pal.setColor(QPalette::Text, toQColor(m_ForeColor));
+    // The edit box shows its selection only while it has the focus; it keeps it all the same.
+    const QPalette app = QApplication::palette(Text1);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Highlight,
+                     m_focused ? app.color(group, QPalette::Highlight) : toQColor(m_BackColor));
+        pal.setColor(group, QPalette::HighlightedText,
+                     m_focused ? app.color(group, QPalette::HighlightedText) : toQColor(m_ForeColor));
+    }
     Text1->setPalette(pal);
 }
 

@@ -142,6 +142,8 @@ private:
     void handleChange();
     void runChangeHandler(const QString &previousText);
     void onUserEdit();
+    void noteEditPlace();
+    bool keepToLimit();
     kxNumberField numberField() const;
 
     // Notifications of Text1 (kxTBoxInput.cpp).
@@ -183,6 +185,9 @@ private:
 
     QString m_lastText;     // the text as the change handling last saw it
     bool m_inWrite = false; // the control itself is writing the text
+    int m_editStart = 0;    // caret and selection where the next edit of the line edit takes place
+    int m_editLength = 0;
+    bool m_focused = false; // between focus gained and focus lost
     int m_lastError = 0;
 };
 

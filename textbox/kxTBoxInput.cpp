@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <utility>
+
 kxLineEdit::kxLineEdit(kxTBox *owner) : QLineEdit(owner), m_owner(owner)
 {
     setAcceptDrops(true);
@@ -32,15 +34,25 @@ void kxLineEdit::focusInEvent(QFocusEvent *event)
         m_owner->onFocusIn();
 }
 
+// The edit box keeps its caret and selection when the focus leaves it (it only stops showing the
+// selection); the line edit would drop the selection.
 void kxLineEdit::focusOutEvent(QFocusEvent *event)
 {
+    const int start = selectionStart(), length = selectionLength(), caret = cursorPosition();
     QLineEdit::focusOutEvent(event);
+    if (length > 0 && !hasSelectedText()) {
+        if (caret == start)
+            setSelection(start + length, -length);
+        else
+            setSelection(start, length);
+    }
     if (m_owner && event->reason() != Qt::PopupFocusReason)
         m_owner->onFocusOut();
 }
 
 void kxLineEdit::mousePressEvent(QMouseEvent *event)
 {
+    m_releaseEndsDoubleClick = false;
     if (m_owner)
         m_owner->onMouse(event, 0);
     QLineEdit::mousePressEvent(event);
@@ -58,57 +70,95 @@ void kxLineEdit::mouseReleaseEvent(QMouseEvent *event)
     if (m_owner)
         m_owner->onMouse(event, 2);
     QLineEdit::mouseReleaseEvent(event);
-    if (m_owner && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    // The release that ends a double click raises no Click of its own: Click, DblClick is all.
+    const bool endsDoubleClick = std::exchange(m_releaseEndsDoubleClick, false);
+    if (m_owner && !endsDoubleClick && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint()))
         m_owner->onClick(false);
 }
 
 void kxLineEdit::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_releaseEndsDoubleClick = true;
     if (m_owner)
         m_owner->onClick(true);
 }
 
+void kxLineEdit::editKey(QKeyEvent *event)
+{
+    int key = event->key();
+    if (key == Qt::Key_Up)
+        key = Qt::Key_Left;
+    else if (key == Qt::Key_Down)
+        key = Qt::Key_Right;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((key == Qt::Key_Left || key == Qt::Key_Right) && plain && hasSelectedText()) {
+        setCursorPosition(key == Qt::Key_Left ? selectionStart() : selectionEnd());
+        return;
+    }
+    if (key == event->key()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent sideways(event->type(), key, event->modifiers(), event->text(), event->isAutoRepeat(),
+                       event->count());
+    QLineEdit::keyPressEvent(&sideways);
+}
+
 // ---- change of the text ----
 
-// Every write of the text is a change, also when the text stays the same.
+// Every write of the text is a change, also when the text stays the same. A write leaves the caret
+// at 0 with nothing selected, as the edit box does; the change handlers keep the caret they find.
 void kxTBox::writeText(const QString &text)
 {
     m_inWrite = true;
     Text1->setText(text);
+    Text1->setCursorPosition(0);
     m_inWrite = false;
     handleChange();
 }
 
+// Where the next edit of the line edit takes place: the caret and selection it finds. The line edit
+// reports a new caret only after the change of the text, so at a change these still hold the place.
+void kxTBox::noteEditPlace()
+{
+    m_editStart = SelStart();
+    m_editLength = SelLength();
+}
+
 // A change the line edit made itself (typing, Backspace, Delete, paste, cut, undo, drop). The
-// length limit is kept here, so that a longer text written by the program is never cut: what an
-// edit inserts beyond the limit is dropped, as the original edit box did.
+// length limit is kept here, so that a longer text written by the program is never cut.
 void kxTBox::onUserEdit()
 {
     if (m_inWrite)
         return;
-    const QString now = Text1->text();
-    const QString &old = m_lastText;
-    if (m_MaxLength > 0 && now.size() > m_MaxLength && now.size() > old.size()) {
-        int a = 0;
-        while (a < old.size() && a < now.size() && old[a] == now[a])
-            ++a;
-        int b = 0;
-        while (b < old.size() - a && b < now.size() - a && old[old.size() - 1 - b] == now[now.size() - 1 - b])
-            ++b;
-        const QString inserted = now.mid(a, now.size() - a - b);
-        const int removed = int(old.size()) - a - b;
-        const int room = qMax(0, m_MaxLength - (int(old.size()) - removed));
-        const QString kept = inserted.left(room);
-        const QString fixed = old.left(a) + kept + old.right(b);
-        m_inWrite = true;
-        Text1->setText(fixed);
-        Text1->setCursorPosition(a + int(kept.size()));
-        m_inWrite = false;
-        if (fixed == old)
-            return;
-    }
+    if (m_MaxLength > 0 && Text1->text().size() > qMax(qsizetype(m_MaxLength), m_lastText.size())
+        && !keepToLimit())
+        return;
     handleChange();
+}
+
+// An insertion beyond the limit keeps, in place of the selection, only the first characters that
+// fit, with the caret after them; when none fits and nothing was selected, the text and the caret
+// stay as they were and no change is reported. Returns whether the text changed.
+bool kxTBox::keepToLimit()
+{
+    const QString now = Text1->text(), old = m_lastText;
+    const int start = m_editStart, removed = m_editLength;
+    const int tail = int(old.size()) - start - removed;
+    const int insertedLength = int(now.size()) - start - tail;
+    if (tail < 0 || insertedLength < 0 || !now.startsWith(old.left(start)) || !now.endsWith(old.right(tail)))
+        return true; // not an insertion at the caret (an undo restores a text that was there)
+    const int room = qMax(0, m_MaxLength - (int(old.size()) - removed));
+    const QString kept = now.mid(start, insertedLength).left(room);
+    m_inWrite = true;
+    Text1->setText(old.left(start) + kept + old.right(tail));
+    Text1->setCursorPosition(start + int(kept.size()));
+    m_inWrite = false;
+    return !(kept.isEmpty() && removed == 0);
 }
 
 void kxTBox::handleChange()
@@ -184,7 +234,7 @@ void kxTBox::onKeyPress(QKeyEvent *event)
     const qint16 typed = kxKeyMap::keyAscii(*event);
     if (typed == 0) {
         if (!downCancelled)
-            Text1->baseKeyPress(event);
+            Text1->editKey(event);
         return;
     }
     qint16 keyAscii = typed == '\'' ? qint16('`') : typed;
@@ -263,6 +313,7 @@ void kxTBox::insertTyped(QChar c)
 void kxTBox::onFocusIn()
 {
     m_KeyPressed = 0;
+    m_focused = true;
     Text1->setCursorPosition(0);
     if (m_MaxLength > 0)
         Text1->setSelection(0, qMin(int(m_MaxLength), int(Text1->text().size())));
@@ -278,6 +329,7 @@ void kxTBox::onFocusIn()
 
 void kxTBox::onFocusOut()
 {
+    m_focused = false;
     m_BackColor = m_NormalBackColor;
     m_ForeColor = m_NormalForeColor;
     applyColours();

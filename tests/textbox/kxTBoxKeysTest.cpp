@@ -18,7 +18,55 @@ struct KeyCase {
     int expectCaret;
     int expectChanges;
     QString expectEvents;
+    const char *clipboard = nullptr;          // put on the clipboard before the key (a paste)
+    const char *thenTyped = nullptr;          // typed after the key
+    void (*arrange)(kxTBox *) = nullptr;      // what a host did to the field before the key
+    int expectSelLength = 0;
 };
+
+// Host actions the rows need besides the text and the selection.
+void cancelKeyDown(kxTBox *box)
+{
+    QObject::connect(box, &kxTBox::KeyDown, [](qint16 &k, qint16 &) { k = 0; });
+}
+
+// ".4" with the mask "#": a text longer than the mask, left by a host that changed the mask.
+void longerThanItsMask(kxTBox *box)
+{
+    box->setMask(QStringLiteral(".#"));
+    box->setValue(QStringLiteral("4"));
+    box->setMask(QStringLiteral("#"));
+    box->setSelStart(0);
+}
+
+void threeDecimalMask(kxTBox *box)
+{
+    box->setMask(QStringLiteral("#,##0.000"));
+    box->setValue(QStringLiteral("12"));
+    box->setSelStart(0);
+}
+
+void textBecomesInteger(kxTBox *box)
+{
+    box->setFieldType(4);
+    box->setValue(QStringLiteral("12"));
+    box->setSelStart(2);
+}
+
+// A date field loaded from a definition that stores no length limit.
+void dateWithoutLimit(kxTBox *box)
+{
+    box->ReadProperties(kxPropertyBag{{QStringLiteral("FieldType"), 5}, {QStringLiteral("Enabled"), true}});
+    box->setValue(QStringLiteral("15/05/2003"));
+    box->setSelStart(10);
+}
+
+void maskWithoutLimit(kxTBox *box)
+{
+    box->setMask(QString());
+    box->setValue(QStringLiteral("abc"));
+    box->setSelStart(3);
+}
 
 const KeyCase keyCases[] = {
     {"letter", 0, -1, "", 0, 0, Qt::Key_A, Qt::NoModifier, "a", "a", 1, 1, "KeyDown:65:0,KeyPress:97,Change"},
@@ -35,7 +83,18 @@ const KeyCase keyCases[] = {
     {"shiftF4IsKeyDown", 0, -1, "ab", 1, 0, Qt::Key_F4, Qt::ShiftModifier, "", "ab", 1, 0, "KeyDown:16:1,KeyDown:115:1"},
     {"ctrlF1IsKeyDown", 0, -1, "ab", 1, 0, Qt::Key_F1, Qt::ControlModifier, "", "ab", 1, 0, "KeyDown:17:2,KeyDown:112:2"},
     {"f11IsKeyDown", 0, -1, "ab", 1, 0, Qt::Key_F11, Qt::NoModifier, "", "ab", 1, 0, "KeyDown:122:0"},
-    {"downArrow", 0, -1, "ab", 1, 0, Qt::Key_Down, Qt::NoModifier, "", "ab", 1, 0, "KeyDown:40:0"},
+    // Up and Down move the caret as Left and Right; a plain Left or Right collapses a selection.
+    {"downArrow", 0, -1, "ab", 1, 0, Qt::Key_Down, Qt::NoModifier, "", "ab", 2, 0, "KeyDown:40:0"},
+    {"upArrow", 0, -1, "e", 1, 0, Qt::Key_Up, Qt::NoModifier, "", "e", 0, 0, "KeyDown:38:0"},
+    {"downArrowInANumber", 1, -1, "", 0, 0, Qt::Key_Down, Qt::NoModifier, "", "0,00", 1, 0, "KeyDown:40:0"},
+    {"downArrowCancelledByTheHost", 0, -1, "ab", 1, 0, Qt::Key_Down, Qt::NoModifier, "", "ab", 1, 0,
+     "KeyDown:40:0", nullptr, nullptr, cancelKeyDown},
+    {"shiftDownSelects", 0, -1, "ab", 0, 0, Qt::Key_Down, Qt::ShiftModifier, "", "ab", 0, 0,
+     "KeyDown:16:1,KeyDown:40:1", nullptr, nullptr, nullptr, 1},
+    {"leftGoesToSelectionStart", 0, -1, "Rossi Mario", 2, 3, Qt::Key_Left, Qt::NoModifier, "", "Rossi Mario", 2, 0,
+     "KeyDown:37:0"},
+    {"rightGoesToSelectionEnd", 0, -1, "Rossi Mario", 2, 3, Qt::Key_Right, Qt::NoModifier, "", "Rossi Mario", 5,
+     0, "KeyDown:39:0"},
     {"backspace", 0, -1, "abc", 3, 0, Qt::Key_Backspace, Qt::NoModifier, "\b", "ab", 2, 1,
      "KeyDown:8:0,KeyPress:8,Change"},
     {"deleteHasNoKeyPress", 0, -1, "abc", 0, 0, Qt::Key_Delete, Qt::NoModifier, "", "bc", 0, 1,
@@ -54,6 +113,38 @@ const KeyCase keyCases[] = {
      "KeyDown:52:0,KeyPress:52,Change"},
     {"maskDigitOneChange", 7, -1, "", 0, 0, Qt::Key_1, Qt::NoModifier, "1", "1", 1, 1,
      "KeyDown:49:0,KeyPress:49,Change"},
+    // A write by code leaves the caret at 0, so the next digit goes in front.
+    {"digitAfterAValueWrite", 1, -1, "5", -1, 0, Qt::Key_7, Qt::NoModifier, "7", "75,00", 1, 2,
+     "KeyDown:55:0,KeyPress:55,Change,Change"},
+    // A paste beyond the limit keeps, at the caret, the first characters that fit.
+    {"pasteRepeatingTheDigitsAtTheCaret", 3, -1, "1234", 0, 0, Qt::Key_V, Qt::ControlModifier, "", "11234,00", 1,
+     2, "KeyDown:17:2,KeyDown:86:2,KeyPress:22,Change,Change", "12"},
+    {"pasteIntoAShortQuantity", 2, 5, "", 0, 0, Qt::Key_V, Qt::ControlModifier, "", "0,000", 0, 2,
+     "KeyDown:17:2,KeyDown:86:2,KeyPress:22,Change,Change", "05"},
+    {"pasteIntoAFullTime", 6, -1, "1230", 0, 0, Qt::Key_V, Qt::ControlModifier, "", "12.30", 0, 0,
+     "KeyDown:17:2,KeyDown:86:2,KeyPress:22", "1"},
+    {"pasteOverADateSelection", 5, -1, "01/01/2020", 2, 8, Qt::Key_V, Qt::ControlModifier, "", "01/01/0120", 10, 2,
+     "KeyDown:17:2,KeyDown:86:2,KeyPress:22,Change,Change", "01/01/2020"},
+    // Date and mask filters refuse keys only at exactly the limit.
+    {"digitAfterALongPastedDate", 5, -1, "1", 1, 0, Qt::Key_V, Qt::ControlModifier, "", "12/51/220003", 10, 3,
+     "KeyDown:17:2,KeyDown:86:2,KeyPress:22,Change,Change,KeyDown:48:0,KeyPress:48,Change", "25122003", "0"},
+    {"keyOnATextLongerThanItsMask", 7, -1, "", 0, 0, Qt::Key_1, Qt::NoModifier, "1", "1", 1, 1,
+     "KeyDown:49:0,KeyPress:49,Change", nullptr, nullptr, longerThanItsMask},
+    {"dateWithoutALimitTakesANinthDigit", 5, -1, "", 0, 0, Qt::Key_1, Qt::NoModifier, "1", "15/05/20031", 11, 1,
+     "KeyDown:49:0,KeyPress:49,Change", nullptr, nullptr, dateWithoutLimit},
+    {"maskWithoutALimitTakesKeys", 7, -1, "", 0, 0, Qt::Key_D, Qt::NoModifier, "d", "abcd", 4, 1,
+     "KeyDown:68:0,KeyPress:100,Change", nullptr, nullptr, maskWithoutLimit},
+    // A new kind or format takes effect at once: its characters and decimal places.
+    {"commaWithANewFormat", 1, -1, "", 0, 0, Qt::Key_Comma, Qt::NoModifier, ",", "12,000", 3, 0,
+     "KeyDown:188:0,KeyPress:44", nullptr, nullptr, threeDecimalMask},
+    {"digitAfterANewKind", 0, -1, "", 0, 0, Qt::Key_5, Qt::NoModifier, "5", "125", 3, 2,
+     "KeyDown:53:0,KeyPress:53,Change,Change", nullptr, nullptr, textBecomesInteger},
+    // Characters beyond the single-byte codes never reach the inner text box of a filtered field.
+    {"euroInANumber", 1, -1, "12", 2, 0, Qt::Key_E, Qt::NoModifier, "\u20ac", "12,00", 2, 0,
+     "KeyDown:69:0,KeyPress:8364"},
+    {"euroInADate", 5, -1, "1", 1, 0, Qt::Key_E, Qt::NoModifier, "\u20ac", "1", 1, 0, "KeyDown:69:0,KeyPress:8364"},
+    {"euroInAMaskOnce", 7, -1, "1", 1, 0, Qt::Key_E, Qt::NoModifier, "\u20ac", "1\u20ac", 2, 1,
+     "KeyDown:69:0,KeyPress:8364,Change"},
 };
 
 class kxTBoxKeys : public ::testing::TestWithParam<KeyCase> {};
@@ -68,9 +159,18 @@ TEST_P(kxTBoxKeys, KeystrokeGivesTextCaretAndEvents)
         host.box->setMaxLength(qint16(c.maxLength));
     host.focusBox();
     host.prepare(c.text, c.selStart, c.selLength);
+    if (c.arrange) {
+        c.arrange(host.box);
+        host.clearLog();
+    }
+    if (c.clipboard)
+        QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
     QTest::sendKeyEvent(QTest::Press, host.text1(), Qt::Key(c.key), c.typed, c.modifiers);
+    if (c.thenTyped)
+        QTest::keyClicks(host.text1(), c.thenTyped);
     EXPECT_EQ(host.box->Text(), c.expectText);
     EXPECT_EQ(host.box->SelStart(), c.expectCaret);
+    EXPECT_EQ(host.box->SelLength(), c.expectSelLength);
     EXPECT_EQ(host.changes, c.expectChanges);
     EXPECT_EQ(host.events.join(u','), c.expectEvents);
 }
@@ -148,6 +248,49 @@ TEST(kxTBoxKeysHost, DoubleClickRaisesDblClick)
     kxTestHost host(0);
     QTest::mouseDClick(host.text1(), Qt::LeftButton);
     EXPECT_TRUE(host.events.contains(QStringLiteral("DblClick")));
+}
+
+// What a mouse delivers for a double click: press, release, press, double click, release.
+TEST(kxTBoxKeysHost, DoubleClickRaisesClickThenDblClickOnly)
+{
+    kxTestHost host(0);
+    host.prepare(QStringLiteral("Rossi Mario"), 0, 0);
+    QLineEdit *edit = host.text1();
+    const QPointF at(8, edit->height() / 2.0); // within "Rossi"
+    int mouseUps = 0;
+    QObject::connect(host.box, &kxTBox::MouseUp, [&](qint16 &, qint16 &, float &, float &) { ++mouseUps; });
+    auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, edit->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(edit, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ(host.events.join(u','), QStringLiteral("Click,DblClick"));
+    EXPECT_EQ(mouseUps, 2);
+    EXPECT_EQ(host.box->SelText(), QStringLiteral("Rossi")); // a double click selects the word
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ(host.events.join(u','), QStringLiteral("Click,DblClick,Click"));
+}
+
+// Leaving the field changes its colours only: the caret and the selection stay, not shown.
+TEST(kxTBoxKeysHost, LeavingTheFieldKeepsTheSelection)
+{
+    kxTestHost host(0);
+    host.focusBox();
+    host.prepare(QStringLiteral("Rossi Mario"), 2, 3);
+    QTest::keyClick(host.text1(), Qt::Key_Tab);
+    ASSERT_TRUE(host.other->hasFocus());
+    EXPECT_EQ(host.box->SelStart(), 2);
+    EXPECT_EQ(host.box->SelLength(), 3);
+    EXPECT_EQ(host.box->SelText(), QStringLiteral("ssi"));
+    const QPalette shown = host.text1()->palette();
+    EXPECT_EQ(shown.color(QPalette::Highlight), shown.color(QPalette::Base));
+    host.focusBox();
+    EXPECT_NE(host.text1()->palette().color(QPalette::Highlight), host.text1()->palette().color(QPalette::Base));
 }
 
 TEST(kxTBoxKeysHost, MouseEventsCarryButtonShiftAndPosition)

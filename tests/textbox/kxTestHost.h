@@ -57,12 +57,15 @@ struct kxTestHost {
         changes = 0;
     }
 
-    // Places the text as the user would find it, then the selection, and forgets the events so far.
+    // Places the text as the user would find it, then the selection (a negative start keeps the
+    // caret where the write left it), and forgets the events so far.
     void prepare(const QString &text, int selStart, int selLength)
     {
         box->setValue(text);
-        box->setSelStart(selStart);
-        box->setSelLength(selLength);
+        if (selStart >= 0) {
+            box->setSelStart(selStart);
+            box->setSelLength(selLength);
+        }
         clearLog();
     }
 
