@@ -1,5 +1,6 @@
 #include "core/frmEseView.h"
 
+#include "core/CommandBar.h"
 #include "core/clsMsgBox.h"
 #include "core/modStd.h"
 #include "data/De01.h"
@@ -18,10 +19,6 @@
 #include <QToolButton>
 
 namespace {
-
-const char *kTips[18] = {"Nuovo", "Modifica", "Annulla", "Ricerca", "Salva", "Visione", "Stampa", "Grafico",
-                         "Taglia", "Copia", "Incolla", "Elimina", "Esci", nullptr, "Primo", "Precedente",
-                         "Seguente", "Ultimo"};
 
 // A percentage as the system writes numbers: its decimal separator, no thousands grouping.
 QString numberText(double value)
@@ -49,24 +46,17 @@ frmEseView::~frmEseView() = default;
 
 void frmEseView::buildToolbar()
 {
-    const QStyle::StandardPixmap pictures[18] = {
-        QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView, QStyle::SP_DialogDiscardButton,
-        QStyle::SP_FileDialogContentsView, QStyle::SP_DialogSaveButton, QStyle::SP_FileDialogInfoView,
-        QStyle::SP_DriveFDIcon, QStyle::SP_FileDialogListView, QStyle::SP_TrashIcon, QStyle::SP_FileLinkIcon,
-        QStyle::SP_DialogOpenButton, QStyle::SP_DialogNoButton, QStyle::SP_DialogCloseButton, QStyle::SP_CustomBase,
-        QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward, QStyle::SP_MediaSeekForward,
-        QStyle::SP_MediaSkipForward};
     int x = 60;
     for (int i = 0; i < 18; ++i) {
-        if (!kTips[i]) {
+        if (!CommandBar::tooltip(i)) {
             x += 120; // a gap between the editing and the moving buttons
             continue;
         }
         ssCmd[i] = new QToolButton(this);
         ssCmd[i]->setObjectName(QString("ssCmd%1").arg(i));
         ssCmd[i]->setGeometry(twipsRect(x, 60, 450, 420));
-        ssCmd[i]->setToolTip(kTips[i]);
-        ssCmd[i]->setIcon(style()->standardIcon(pictures[i]));
+        ssCmd[i]->setToolTip(CommandBar::tooltip(i));
+        ssCmd[i]->setIcon(CommandBar::picture(i, style()));
         ssCmd[i]->setAutoRaise(true);
         connect(ssCmd[i], &QToolButton::clicked, this, [this, i] { ssCmd_Click(i); });
         x += 480;

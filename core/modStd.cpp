@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
+#include <QTimer>
 #include <QStandardPaths>
 #include <pwd.h>
 #include <unistd.h>
@@ -255,6 +256,10 @@ int Main(QApplication &app)
     // For timing the start-up: leave as soon as the main window is shown and the loop is idle.
     if (qEnvironmentVariableIsSet("LUMARO_EXIT_WHEN_IDLE"))
         QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    // For looking at a window: LUMARO_APRI=<command key> opens it once the main window shows.
+    const QString apri = qEnvironmentVariable("LUMARO_APRI");
+    if (!apri.isEmpty())
+        QTimer::singleShot(0, g_main.get(), [apri] { g_main->OpenByKey(apri); });
     const int code = app.exec();
     EndRun();
     Printers::instance().shutDown();

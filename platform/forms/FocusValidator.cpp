@@ -69,21 +69,31 @@ void FocusValidator::focusChanged(QWidget *old, QWidget *now)
     QWidget *entered = fieldOf(now);
     if (left && left == entered)
         return; // moving inside one field
+    if (!acceptLeaving(left, now, entered))
+        return;
+    if (left)
+        emit fieldLeft(left);
+    if (entered)
+        emit fieldEntered(entered);
+}
+
+bool FocusValidator::acceptLeaving(QWidget *left, QWidget *now, QWidget *entered)
+{
     if (!left)
         left = m_pending; // left earlier for a control that does not validate
     if (!left)
-        return;
+        return true;
     if (left == entered) {
         m_pending = nullptr;
-        return;
+        return true;
     }
     if (!causesValidation(controlOf(now))) {
         m_pending = left;
-        return;
+        return true;
     }
     m_pending = nullptr;
     if (validate(left))
-        return;
+        return true;
     // Refused: the focus goes back, and the press that may have moved it is dropped.
     m_swallowPress = now;
     QTimer::singleShot(0, this, [this] { m_swallowPress = nullptr; });
@@ -91,6 +101,7 @@ void FocusValidator::focusChanged(QWidget *old, QWidget *now)
     left->setFocus(Qt::OtherFocusReason);
     m_restoring = false;
     emit refused(left);
+    return false;
 }
 
 bool FocusValidator::eventFilter(QObject *watched, QEvent *event)

@@ -38,12 +38,20 @@ public:
 signals:
     // Raised when the handler refused leaving the field.
     void refused(QWidget *field);
+    // The focus came into a registered field from outside it (another control, or the window
+    // becoming active again); raised after the field left was accepted.
+    void fieldEntered(QWidget *field);
+    // The focus left a registered field for another control of the window and was not refused (a
+    // field left for a control that does not validate counts as left at once).
+    void fieldLeft(QWidget *field);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void focusChanged(QWidget *old, QWidget *now);
+    // False when the field left refused and the focus went back to it.
+    bool acceptLeaving(QWidget *left, QWidget *now, QWidget *entered);
     QWidget *fieldOf(QWidget *w) const;
     QWidget *controlOf(QWidget *w) const;
     bool validate(QWidget *field);

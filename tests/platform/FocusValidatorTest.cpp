@@ -131,3 +131,27 @@ TEST(FieldNavigate, EnterAndEscMoveUpAndDownAreSwallowed)
     EXPECT_EQ(w.asked, QStringList({"medField0", "medField1", "medField0", "medField1"}))
         << "every move by the keys asks the field it leaves";
 }
+
+TEST(FocusValidator, EnteringAndLeavingAreToldOnlyForMovesThatHappen)
+{
+    SmallWindow w;
+    QStringList told;
+    QObject::connect(w.validator, &FocusValidator::fieldEntered, [&](QWidget *f) { told << "in " + f->objectName(); });
+    QObject::connect(w.validator, &FocusValidator::fieldLeft, [&](QWidget *f) { told << "out " + f->objectName(); });
+
+    QTest::keyClick(w.focusTarget(), Qt::Key_Return);
+    EXPECT_EQ(told, QStringList({"out medField0", "in medField1"}));
+
+    told.clear();
+    QTest::keyClick(w.focusTarget(), Qt::Key_Escape);
+    QTest::keyClicks(w.focusTarget(), "no");
+    QTest::keyClick(w.focusTarget(), Qt::Key_Return);
+    EXPECT_EQ(told, QStringList({"out medField1", "in medField0"})) << "a refused move tells nothing";
+
+    told.clear();
+    QTest::mouseClick(w.first, Qt::LeftButton);
+    EXPECT_EQ(told, QStringList({"out medField0"})) << "left for a navigation button at once";
+    told.clear();
+    w.field[1]->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(told.isEmpty()) << "the field still pending refuses, so nothing moved";
+}
