@@ -81,6 +81,18 @@ void sqlFormat(sqlite3_context *context, int, sqlite3_value **argv)
     }
 }
 
+// Upper case as the program folds it (accented letters included), so that a pattern the program
+// upper-cased meets the stored text folded the same way; numbers and NULL pass unchanged.
+void sqlUcase(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) {
+        sqlite3_result_value(context, argv[0]);
+        return;
+    }
+    const QByteArray out = textOf(argv[0]).toUpper().toUtf8();
+    sqlite3_result_text(context, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 bool RegisterRuntimeFunctions(sqlite3 *connection)
@@ -89,6 +101,8 @@ bool RegisterRuntimeFunctions(sqlite3 *connection)
     return sqlite3_create_function_v2(connection, "VAL", 1, flags, nullptr, sqlVal, nullptr, nullptr, nullptr)
                == SQLITE_OK
         && sqlite3_create_function_v2(connection, "FORMAT", 2, flags, nullptr, sqlFormat, nullptr, nullptr, nullptr)
+               == SQLITE_OK
+        && sqlite3_create_function_v2(connection, "UCASE", 1, flags, nullptr, sqlUcase, nullptr, nullptr, nullptr)
                == SQLITE_OK;
 }
 

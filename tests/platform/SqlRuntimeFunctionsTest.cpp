@@ -1,4 +1,4 @@
-// VAL and FORMAT inside SQL statements follow the run-time rules.
+// VAL, FORMAT and UCASE inside SQL statements follow the run-time rules.
 #include "db/SqlRuntimeFunctions.h"
 
 #include <gtest/gtest.h>
@@ -53,4 +53,19 @@ TEST_F(SqlRuntimeFunctions, ValAndFormatFollowTheRunTimeRules)
     for (const auto &c : cases)
         EXPECT_EQ(scalar(c.sql), c.result) << c.sql;
     EXPECT_TRUE(scalar("SELECT VAL('1E400')").startsWith("ERROR: 6 Overflow"));
+}
+
+TEST_F(SqlRuntimeFunctions, UcaseFoldsAccentedLettersAsTheProgramDoes)
+{
+    const struct { const char *sql; const char *result; } cases[] = {
+        {"SELECT UCASE('rossi è')", "ROSSI È"},          {"SELECT UCASE('àéìòù ß')", "ÀÉÌÒÙ SS"},
+        {"SELECT UCASE(NULL)", "NULL"},                  {"SELECT typeof(UCASE(42))", "integer"},
+        {"SELECT UCASE('pé') LIKE 'PÉ'", "1"},            {"SELECT ucase('') = ''", "1"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(scalar(c.sql), QString::fromUtf8(c.result)) << c.sql;
+    // The pattern upper-cased in the program and the stored text upper-cased in the database agree,
+    // where the engine's own LIKE folds only the letters A to Z.
+    EXPECT_EQ(QString("è").toUpper(), scalar("SELECT UCASE('è')"));
+    EXPECT_EQ(scalar("SELECT 'è' LIKE 'È'"), "0");
 }
