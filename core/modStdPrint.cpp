@@ -21,10 +21,11 @@ QString runOfA(float width)
     return QString(count > 0 ? qsizetype(count) : 0, QLatin1Char('A'));
 }
 
-// Length of the longest start of the line whose width plus x stays below the limit. Widths of
-// starts never shrink as the start grows, so halving finds what trying one character less at a
-// time finds. At least one character, so a limit that leaves no room still moves on.
-qsizetype fittingLength(const Printer &printer, const QString &line, double x, double limit)
+} // namespace
+
+// Widths of starts never shrink as the start grows, so halving finds what trying one character
+// less at a time finds.
+qsizetype FittingLength(const Printer &printer, const QString &line, double x, double limit)
 {
     const auto fits = [&](qsizetype n) { return printer.TextWidth(line.left(n)) + x < limit; };
     if (fits(line.size()))
@@ -37,8 +38,6 @@ qsizetype fittingLength(const Printer &printer, const QString &line, double x, d
     }
     return low > 0 ? low : 1;
 }
-
-} // namespace
 
 void SetupPrinter()
 {
@@ -80,20 +79,25 @@ void PrintAligned(Printer &printer, QString &text, const QString &alignment, flo
     printer.Print(text, Printer::SameLine);
 }
 
-void PrintWrapped(const QString &text, float x, float rightLimit)
+void PrintWrapped(const QString &text, float x, float rightLimit, float bottomLimit)
 {
-    PrintWrapped(currentPrinter(), text, x, rightLimit);
+    PrintWrapped(currentPrinter(), text, x, rightLimit, bottomLimit);
 }
 
-void PrintWrapped(Printer &printer, const QString &text, float x, float rightLimit)
+void PrintWrapped(Printer &printer, const QString &text, float x, float rightLimit, float bottomLimit)
 {
     const double limit = double(rightLimit) - printer.TextWidth(QStringLiteral("A"));
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     for (QString line : lines) {
         while (!line.isEmpty()) {
-            const qsizetype length = fittingLength(printer, line, x, limit);
+            const qsizetype length = FittingLength(printer, line, x, limit);
+            const double step = printer.TextHeight(QStringLiteral("A")) + 10;
+            if (bottomLimit > 0 && printer.CurrentY() + step + printer.TextHeight() > bottomLimit) {
+                printer.NewPage();
+                printer.setCurrentY(0);
+            }
             printer.setCurrentX(x);
-            printer.setCurrentY(printer.CurrentY() + printer.TextHeight(QStringLiteral("A")) + 10);
+            printer.setCurrentY(printer.CurrentY() + step);
             printer.Print(line.left(length));
             line.remove(0, length);
         }

@@ -5,6 +5,7 @@
 // caller as PrintError.
 
 #include <QString>
+#include <QtGlobal>
 
 class Printer;
 
@@ -24,8 +25,13 @@ void PrintAligned(Printer &printer, QString &text, const QString &alignment, flo
 
 // Prints each line of the text (lines end at CR LF; empty lines take no space) as pieces that end
 // before `rightLimit` less the width of "A", each piece at `x`, the height of "A" plus 10 below
-// where the printer's CurrentY stood, followed by a line break.
-void PrintWrapped(const QString &text, float x, float rightLimit);
-void PrintWrapped(Printer &printer, const QString &text, float x, float rightLimit);
+// where the printer's CurrentY stood, followed by a line break. With a `bottomLimit`, a piece that
+// would end below it goes to the top of a new page instead; without one the page never changes.
+void PrintWrapped(const QString &text, float x, float rightLimit, float bottomLimit = 0);
+void PrintWrapped(Printer &printer, const QString &text, float x, float rightLimit, float bottomLimit = 0);
+
+// Length of the longest start of the line whose width plus x stays below the limit, at least one
+// character so that a caller cutting a text into pieces always moves on.
+qsizetype FittingLength(const Printer &printer, const QString &line, double x, double limit);
 
 } // namespace modStd

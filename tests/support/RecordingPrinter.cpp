@@ -7,6 +7,9 @@ RecordingPrinter::RecordingPrinter()
     Printers &printers = Printers::instance();
     m_savedName = printers.currentName();
     m_savedFactory = printers.backendFactory();
+    // The printer object is made before the recording factory is in place, so that the device put
+    // back afterwards is the current printer's own and not a recording one.
+    printers.printer();
     printers.setBackendFactory([](const QString &) { return std::make_unique<RecordingBackend>(); });
     m_savedBackend = printers.printer().setBackend(std::make_unique<RecordingBackend>());
     // Each test starts from the printer's own defaults, whatever the one before left.
