@@ -1,0 +1,77 @@
+#pragma once
+// A combo box bound to a recordset (the rows of a list command): its list is a table of the chosen
+// columns with captions, its value is the code of the chosen row (the value column) and its text
+// that row's description (the shown column). Setting the value by code never counts as a pick; only
+// the user's choice raises Click. DropDown is raised before the list opens, so the owner can bind
+// the list again; binding keeps the value. F4 opens the list.
+#include "db/Recordset.h"
+
+#include <QComboBox>
+#include <QList>
+#include <QString>
+
+namespace db {
+class RecordsetModel;
+}
+class QTableView;
+
+class DataCombo : public QComboBox
+{
+    Q_OBJECT
+public:
+    struct ListColumn
+    {
+        QString field;
+        QString caption;
+        int width = 0; // pixels; 0 fits the contents
+    };
+
+    explicit DataCombo(QWidget *parent = nullptr);
+
+    // Which field is the value, which one is shown, and the columns the list shows, in order.
+    void setColumns(const QString &valueField, const QString &shownField, const QList<ListColumn> &list);
+    // The rows the list shows; the value held stays, and shows its row again when it has one.
+    void setRecordset(const db::RecordsetPtr &rs);
+    db::RecordsetModel *recordsetModel() const { return m_model; }
+    QTableView *listView() const { return m_table; }
+
+    // The code of the chosen row, or the code last set when the list has no row for it.
+    QString Value() const { return m_value; }
+    // Shows the row whose value is the code (compared trimmed, any letter case); an empty code, or
+    // one the list does not hold, shows no text. Never raises Click.
+    void setValue(const QString &code);
+    // The shown column of the chosen row; empty when no row is chosen.
+    QString Text() const;
+    // The text of a field of the chosen row; empty when none is chosen.
+    QString columnText(const QString &field) const;
+    int Rows() const;
+
+    void showPopup() override;
+
+signals:
+    // The user chose a row (from the list, or with the keys on the closed combo).
+    void Click();
+    // The list is about to open.
+    void DropDown();
+    // A key pressed on the closed combo, as the input fields report it; a KeyCode set to 0 is
+    // not acted on.
+    void KeyDown(qint16 &KeyCode, qint16 &Shift);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void picked(int row);
+    void showValue();
+    int rowOf(const QString &code) const;
+    QString cell(int row, const QString &field) const;
+    void fitList();
+
+    db::RecordsetModel *m_model;
+    QTableView *m_table;
+    QString m_valueField;
+    QString m_shownField;
+    QList<ListColumn> m_list;
+    QString m_value;
+    bool m_showing = false; // the combo itself is moving its current row
+};
