@@ -218,5 +218,5 @@ TEST(SampleData, TemplatesHoldTwentyRowsOfTwelveFields)
         ++workouts;
     }
     sqlite3_finalize(stmt);
-    EXPECT_EQ(workouts, 3);
+    EXPECT_EQ(workouts, 4);
 }

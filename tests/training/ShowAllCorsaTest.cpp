@@ -1,0 +1,211 @@
+// The linear viewer on running programmes and around the computation: the running figures, the load
+// texts of time lines, the period series, a computation that fails, the confirmation after a run.
+#include "ShowAllFixture.h"
+#include "training/StatoVisione.h"
+#include "training/VisioneLineare.h"
+#include "training/frmGetSeduta.h"
+
+#include "kxTBox.h"
+
+#include <QProgressBar>
+#include <gtest/gtest.h>
+
+using modKorlib::AllenamentoEspanso;
+
+TEST(ShowAllCorsa, TheSampleRunningProgrammeShowsItsRunningFigures)
+{
+    ShowAllFixture fx;
+    auto f = fx.apri(20);
+    EXPECT_TRUE(f->corsa());
+    for (QLabel *l : f->lblKCal)
+        EXPECT_FALSE(l->isHidden());
+    EXPECT_EQ(f->lblKCal[0]->text(), "kCal");
+    // Reviewed by hand: 15 minutes of treadmill at 70 %, four 1000 m repeats at 90 % of 4 minutes, 3000 m
+    // at 60 % as a distance line (exercise 110 is timed as a walk at 5 km/h), abdominals.
+    EXPECT_EQ(ShowAllFixture::righe(*f),
+              QStringList({"99|Corsa su tapis roulant|TAPIS|V10.0||T|0:10:30:0|1|02.00|L|2|02.00|S08",
+                           "110|Corsa in pista|PISTA|m1000|3'36'' km|T|0:03:36:0|1|03.00|16,7|4|02.00|S08",
+                           "110|Corsa in pista|PISTA|m1800|12'00'' km|T|0:21:36|1|00.00|12,0|1|00.00|S08",
+                           "10|Crunch addominale|CORPO|Esecuzione||UN|15,0|15|00.45|M|3|01.00|S07"}));
+    EXPECT_EQ(AllenamentoEspanso.TestoCarico[3], "0:21:36");
+    EXPECT_EQ(ShowAllFixture::totali(*f), QStringList({"0,0 ", "1.800,0 ", "1:00:54 "}));
+    // Kilocalories are kilometres times the body weight (78.5 kg), fat a ninth of them, the oxygen
+    // uptake 4 per kilometre shown over the running hours.
+    EXPECT_EQ(f->lblKCal[1]->text(), "520,69");
+    EXPECT_EQ(f->lblKCal[3]->text(), "57,85");
+    EXPECT_EQ(f->lblKCal[5]->text(), "9,60");
+}
+
+TEST(ShowAllCorsa, TimeLoadsKeepOneTenthDigitWithinTheColumn)
+{
+    // Time lines rounded to 0.05 s: 1.02.05.4 at 100 %, and 0.01.59.9 at 50 % (59.95 s, whose tenths
+    // round to a whole second that is carried into the seconds).
+    ShowAllFixture fx;
+    ASSERT_TRUE(fx.exec("UPDATE TabUnitaMisura SET ARROTONDAMENTO = 0.05 WHERE CODUM = 'T';"
+                        "UPDATE TabQualita SET Q_CORC1 = 0, Q_CORC2 = 0, Q_CORR1 = 1, Q_CORR2 = 0, Q_CORSE = 1"
+                        " WHERE Q_NUMB = '8';"
+                        "UPDATE TabQualita SET Q_CORC1 = 50, Q_CORC2 = 50, Q_CORR1 = 1, Q_CORR2 = 0, Q_CORSE = 1"
+                        " WHERE Q_NUMB = '7';"
+                        "INSERT INTO TestataAllenamenti SELECT 30, CodiceSoggetto, '03', DataAllenamento, Qualifica,"
+                        " Ciclicita, Periodizzazione, Stampato, 0, UserName, DataMod FROM TestataAllenamenti"
+                        " WHERE NumeroAllenamento = 20;"
+                        "INSERT INTO DettaglioAllenamenti VALUES (30, '0', '00003', '00001', 0, 0, 0, 10,"
+                        " '012#Piegamenti sulle braccia#009#CORPO#020#LIBERA#000##T#102054#008#RAERO#^'"
+                        " || '012#Piegamenti sulle braccia#009#CORPO#020#LIBERA#000##T#001599#007#PAERO#^'"
+                        " || replace(hex(zeroblob(18)), '00', '############^'), 'Prova', '2026-01-19')"))
+        << fx.state.db.lastError().toStdString();
+    auto f = fx.apri(30);
+    const QStringList righe = ShowAllFixture::righe(*f);
+    ASSERT_EQ(righe.size(), 2);
+    EXPECT_EQ(righe[0].section('|', 6, 6), "1:02:05:4");
+    EXPECT_EQ(righe[1].section('|', 6, 6), "0:01:00:0");
+    EXPECT_EQ(AllenamentoEspanso.TestoCarico[1], "1:02:05:4");
+    EXPECT_EQ(AllenamentoEspanso.TestoCarico[2], "0:01:00:0");
+}
+
+TEST(ShowAllCorsa, PeriodSeriesAreWholePercentagesOfEachMaximumAndTheViewerStaysOnItsTraining)
+{
+    ShowAllFixture fx(true);
+    ASSERT_TRUE(fx.exec("INSERT INTO UltimaSeduta VALUES (116, 5)")); // "4 microcicli": resumes at 5
+    auto f = fx.apri(116);
+    ASSERT_EQ(f->allenamento(), 5);
+    const QStringList righe = ShowAllFixture::righe(*f);
+    StatoVisione::dGraficoCarico.fill(-1);
+    StatoVisione::dGraficoMetri.fill(-1);
+    StatoVisione::dGraficoTempo.fill(-1);
+    EXPECT_TRUE(f->SeriePeriodo());
+    // Totals of trainings 1 to 12 in tests/calc/golden/programmi.txt: load peaks at 3100 (7), metres at
+    // 5600 (9), time at 33.3 minutes (8); times are cut to tenths before the percentage.
+    const std::vector<double> carico{80, 0, 0, 89, 0, 0, 100, 0, 0, 75, 0, 0};
+    const std::vector<double> metri{0, 17, 85, 0, 17, 92, 0, 17, 100, 0, 16, 80};
+    const std::vector<double> tempo{48, 87, 69, 48, 93, 76, 48, 100, 84, 33, 98, 69};
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_EQ(StatoVisione::dGraficoCarico[i], carico[i - 1]) << i;
+        EXPECT_EQ(StatoVisione::dGraficoMetri[i], metri[i - 1]) << i;
+        EXPECT_EQ(StatoVisione::dGraficoTempo[i], tempo[i - 1]) << i;
+    }
+    EXPECT_EQ(StatoVisione::dGraficoCarico[13], -1) << "beyond the cycle nothing is written";
+    EXPECT_EQ(f->allenamento(), 5);
+    EXPECT_EQ(AllenamentoEspanso.AllenamentoCorrente, 5);
+    EXPECT_EQ(ShowAllFixture::righe(*f), righe);
+    EXPECT_TRUE(f->pbPeriod->isHidden());
+}
+
+TEST(ShowAllCorsa, ASeriesWithoutValuesHoldsZeros)
+{
+    ShowAllFixture fx(true);
+    auto f = fx.apri(101);
+    StatoVisione::dGraficoMetri.fill(-1);
+    EXPECT_TRUE(f->SeriePeriodo());
+    for (int i = 1; i <= 36; ++i)
+        EXPECT_EQ(StatoVisione::dGraficoMetri[i], 0) << i;
+    EXPECT_EQ(StatoVisione::dGraficoCarico[36], 100);
+}
+
+TEST(ShowAllCorsa, AFailingComputationKeepsTheViewerOnTheLastGoodTraining)
+{
+    ShowAllFixture fx(true);
+    auto f = fx.apri(116);
+    const QStringList righe = ShowAllFixture::righe(*f);
+    // Line 1's series at the second micro-cycle pass the 16-bit range.
+    AllenamentoEspanso.SerieBase[1] = 32767;
+    AllenamentoEspanso.IncrementoSerie[1] = 10;
+    QString visto;
+    ModalAnswerer messaggio([&](QWidget *modal) {
+        visto = static_cast<frmMsgBox *>(modal)->lblMessage->text();
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
+    }, "frmMsgBox");
+    ModalAnswerer prompt([](QWidget *modal) {
+        QWidget *campo = static_cast<frmGetSeduta *>(modal)->kxTBox1->focusWidget();
+        QTest::keyClicks(campo, "4");
+        QTest::keyClick(campo, Qt::Key_Return);
+    }, "frmGetSeduta");
+    f->Command1[1]->click();
+    EXPECT_EQ(visto, "Impossibile calcolare l'allenamento 4: Overflow");
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->allenamento(), 1);
+    EXPECT_EQ(AllenamentoEspanso.AllenamentoCorrente, 1);
+    EXPECT_EQ(ShowAllFixture::righe(*f), righe);
+    EXPECT_TRUE(f->windowTitle().contains("N° 1/ 12"));
+    // The period series stops at the same training and the viewer comes back on its own.
+    visto.clear();
+    ModalAnswerer ancora([&](QWidget *modal) {
+        visto = static_cast<frmMsgBox *>(modal)->lblMessage->text();
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
+    }, "frmMsgBox");
+    EXPECT_FALSE(f->SeriePeriodo());
+    EXPECT_EQ(visto, "Impossibile calcolare l'allenamento 4: Overflow");
+    EXPECT_EQ(f->allenamento(), 1);
+    // Training 1 shown again, computed from the (altered) expanded training.
+    const QStringList dopo = ShowAllFixture::righe(*f);
+    ASSERT_EQ(dopo.size(), 2);
+    EXPECT_EQ(dopo[0].section('|', 10, 10), "32767");
+    EXPECT_EQ(dopo[1], righe[1]);
+}
+
+// ---- confirmation ------------------------------------------------------------------------------
+
+namespace {
+
+// Answers "Confermi l'allenamento ?" with "Sì" (Space on the focused button) or "No".
+void conferma(frmShowAll &f, bool si)
+{
+    QString visto;
+    ModalAnswerer risposta([&](QWidget *modal) {
+        auto *box = static_cast<frmMsgBox *>(modal);
+        visto = box->lblMessage->text();
+        if (si)
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
+        else
+            box->cmbButt[1]->click();
+    }, "frmMsgBox");
+    f.ConfermaAllenamento();
+    EXPECT_EQ(visto, "Confermi l'allenamento ?");
+}
+
+} // namespace
+
+TEST(ShowAllCorsa, ConfirmingRecordsTheShownTrainingAndTheNextOpeningResumesAfterIt)
+{
+    ShowAllFixture fx;
+    const QString ultima = "SELECT group_concat(UltimaSeduta) FROM UltimaSeduta WHERE NumeroAllenamento = 1";
+    {
+        auto f = fx.apri(1);
+        conferma(*f, false);
+        EXPECT_EQ(fx.state.db.scalar(ultima), "");
+        conferma(*f, true);
+        EXPECT_EQ(fx.state.db.scalar(ultima), "1");
+        ShowAllFixture::clicca(f->Command1[2]);
+        ShowAllFixture::clicca(f->Command1[2]);
+        conferma(*f, true);
+        EXPECT_EQ(fx.state.db.scalar(ultima), "3");
+        ShowAllFixture::clicca(f->Command1[2]);
+        conferma(*f, false);
+        EXPECT_EQ(fx.state.db.scalar(ultima), "3");
+        f->Command2->click();
+    }
+    auto f = fx.apri(1);
+    EXPECT_EQ(f->allenamento(), 4);
+}
+
+TEST(ShowAllCorsa, AReadOnlyDatabaseShowsTheFailureAndRecordsNothing)
+{
+    ShowAllFixture fx;
+    auto f = fx.apri(20);
+    De01::instance().Cn01()->execute("PRAGMA query_only = ON");
+    QStringList visti;
+    std::unique_ptr<ModalAnswerer> errore;
+    // "Sì" to the question; the answerer of the failure is armed only then.
+    ModalAnswerer si([&](QWidget *modal) {
+        errore = std::make_unique<ModalAnswerer>([&](QWidget *m) {
+            visti << static_cast<frmMsgBox *>(m)->lblMessage->text();
+            QTest::keyClick(m->focusWidget(), Qt::Key_Space);
+        }, "frmMsgBox");
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
+    }, "frmMsgBox");
+    f->ConfermaAllenamento();
+    De01::instance().Cn01()->execute("PRAGMA query_only = OFF");
+    ASSERT_EQ(visti.size(), 1);
+    EXPECT_TRUE(visti[0].startsWith("L'allenamento non è stato registrato: ")) << visti[0].toStdString();
+    EXPECT_EQ(fx.state.db.scalar("SELECT count(*) FROM UltimaSeduta"), "0");
+}
