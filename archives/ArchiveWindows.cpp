@@ -1,5 +1,6 @@
 #include "archives/ArchiveWindows.h"
 
+#include "archives/frmAttrezzi.h"
 #include "core/frmMain.h"
 
 namespace modStd {
@@ -7,6 +8,7 @@ namespace modStd {
 // One line per archive window: frmMain::registerWindow("K..", opener).
 void registerArchiveWindows()
 {
+    frmMain::registerWindow("K21", [](QWidget *owner) { frmAttrezzi(owner).exec(); });
 }
 
 } // namespace modStd

@@ -1,0 +1,603 @@
+#include "archives/MaintenanceWindow.h"
+
+#include "archives/LookupView.h"
+#include "core/CommandBar.h"
+#include "core/clsMsgBox.h"
+#include "core/modStd.h"
+#include "data/De01.h"
+#include "forms/FieldNavigate.h"
+#include "forms/FocusValidator.h"
+#include "forms/Twips.h"
+#include "kxTBox.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QShowEvent>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+int columnIndex(const data::Descriptor &d, const char *name)
+{
+    for (int i = 0; i < d.columns.size(); ++i)
+        if (qstricmp(d.columns[i].name, name) == 0)
+            return i;
+    return -1;
+}
+
+QString numberText(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
+
+} // namespace
+
+MaintenanceWindow::MaintenanceWindow(Config config, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_config(std::move(config))
+{
+    setObjectName(m_config.name);
+    setModal(true);
+    setWindowTitle(m_config.caption);
+    setFixedSize(twips(m_config.width), twips(m_config.height));
+    bar = new CommandBar(this, m_config.exitWidth);
+    connect(bar, &CommandBar::clicked, this, &MaintenanceWindow::ssCmd_Click);
+}
+
+MaintenanceWindow::~MaintenanceWindow() = default;
+
+void MaintenanceWindow::buildFields()
+{
+    m_validator = new FocusValidator(this);
+    bar->markNavigation(*m_validator);
+    m_validator->setHandler([this](QWidget *f, bool &Cancel) {
+        const int i = fields.indexOf(static_cast<kxTBox *>(f));
+        if (i >= 0)
+            medField_Validate(i, Cancel);
+    });
+    auto setCurrent = [this](QWidget *f) {
+        const int i = fields.indexOf(static_cast<kxTBox *>(f));
+        if (i >= 0)
+            modStd::iCampoCorrente = qint16(i);
+    };
+    connect(m_validator, &FocusValidator::fieldEntered, this, setCurrent);
+    connect(m_validator, &FocusValidator::fieldLeft, this, setCurrent);
+
+    const data::Descriptor &d = m_record->descriptor();
+    for (int i = 0; i < m_config.fields.size(); ++i) {
+        const Field &spec = m_config.fields[i];
+        const int top = spec.top >= 0 ? spec.top : 480 + 360 * i;
+        QLabel *label = nullptr;
+        if (!spec.label.isEmpty()) {
+            label = new QLabel(spec.label, this);
+            label->setObjectName(QString("Label1_%1").arg(i));
+            label->setGeometry(twipsRect(0, top, 1980, 255));
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            label->setAutoFillBackground(true);
+            label->setStyleSheet(spec.greenLabel ? "background-color: #C0FFC0;" : "background-color: #E0E0E0;");
+        }
+        labels << label;
+        auto *f = new kxTBox(this);
+        f->InitProperties();
+        f->setObjectName(QString("medField%1").arg(i));
+        f->setGeometry(twipsRect(spec.left, top, spec.width, 255));
+        f->setFieldType(spec.kind);
+        if (!spec.mask.isEmpty())
+            f->setMask(spec.mask);
+        // Never longer than its column holds.
+        const int columnWidth = d.columns.value(spec.column).width;
+        f->setMaxLength(columnWidth > 0 ? qint16(qMin<int>(spec.maxLength, columnWidth)) : spec.maxLength);
+        f->setValidable(spec.validable);
+        f->setDirty(true);
+        m_validator->addField(f);
+        connect(f, &kxTBox::Change, this, [this, i] { medField_Change(i); });
+        connect(f, &kxTBox::KeyDown, this, [f](qint16 &KeyCode, qint16 &) { forms::FieldNavigate(f, KeyCode); });
+        connect(f, &kxTBox::KeyFunctionPress, this, [this, i](qint16 &n) { medField_KeyFunctionPress(i, n); });
+        fields << f;
+    }
+}
+
+void MaintenanceWindow::Form_Load()
+{
+    modStd::iPosizione = 0;
+    m_record = createRecord();
+    connect(m_record.get(), &clsRecordBase::onError, this, &MaintenanceWindow::objRecord_onError);
+    m_record->setActiveConnection(De01::instance().Cn01());
+    const int user = columnIndex(m_record->descriptor(), "UserName");
+    if (user >= 0)
+        m_record->setColumnValue(user, modStd::sUserName);
+    m_record->pDirty = false;
+    if (fields.isEmpty())
+        buildFields();
+    setMode(Idle);
+    PulisciMaschera();
+    AbilitaPulsanti();
+}
+
+// ---- modes and buttons ------------------------------------------------------------------------
+
+void MaintenanceWindow::setMode(Mode mode)
+{
+    m_mode = mode;
+    const bool keyOn = mode == Idle || (mode == New && !m_config.keyDisabledInNew);
+    for (int k : std::as_const(m_config.keyFields))
+        fields[k]->setEnabled(keyOn);
+    keyEnabledChanged(keyOn);
+}
+
+void MaintenanceWindow::AbilitaPulsanti()
+{
+    const int m = m_mode;
+    const int pos = modStd::iPosizione;
+    const bool still = m & 3;
+    bar->setEnabled(0, m & m_config.nuovoMask);
+    bar->setEnabled(1, m == Shown);
+    bar->setEnabled(2, m & 14);
+    bar->setEnabled(3, m & 3);
+    bar->setEnabled(4, m & 12);
+    for (int i : {5, 7, 8, 9, 10})
+        bar->setEnabled(i, false);
+    bar->setEnabled(6, m & m_config.stampaMask);
+    bar->setEnabled(11, m & m_config.eliminaMask);
+    bar->setEnabled(12, still);
+    bar->setEnabled(14, still && (pos == 1 || pos == 3));
+    bar->setEnabled(15, still && (pos == 1 || pos == 3));
+    bar->setEnabled(16, still && (pos == 1 || pos == 2));
+    bar->setEnabled(17, still && (pos == 1 || pos == 2));
+}
+
+void MaintenanceWindow::ssCmd_Click(int index)
+{
+    switch (index) {
+    case 0:
+        setMode(New);
+        PulisciMaschera();
+        AbilitaPulsanti();
+        focusField(m_config.keyFields.first());
+        proposeCode();
+        break;
+    case 1:
+        setMode(Modify);
+        AbilitaPulsanti();
+        focusField(1);
+        break;
+    case 2: Annulla(); break;
+    case 3:
+        if (offerSave())
+            CercaRecord(modStd::iCampoCorrente);
+        break;
+    case 4: Salva(); break;
+    case 6: Stampa(); break;
+    case 11: Elimina(); break;
+    case 12: closeWindow(); break;
+    case 14: case 15: case 16: case 17: SpostaRecord(index - 14); break;
+    default: break;
+    }
+}
+
+void MaintenanceWindow::Annulla()
+{
+    if (m_mode == Modify && m_record->pDirty) {
+        setMode(Shown);
+        MostraDati();
+        focusField(1);
+    } else {
+        setMode(Idle);
+        PulisciMaschera();
+        focusField(m_config.keyFields.first());
+    }
+    AbilitaPulsanti();
+}
+
+bool MaintenanceWindow::keyBlank() const
+{
+    for (int k : std::as_const(m_config.keyFields))
+        if (fieldText(k).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+// A failed or refused save keeps the mode and what was typed.
+void MaintenanceWindow::Salva()
+{
+    if (!ValidaCampi())
+        return;
+    if (m_mode == New && keyBlank()) {
+        showMessage("Il codice è obbligatorio!", 3);
+        focusField(m_config.keyFields.first());
+        return;
+    }
+    if (saveRecord() != SaveResult::Saved)
+        return;
+    setMode(Shown);
+    m_record->GetData();
+    AbilitaPulsanti();
+}
+
+MaintenanceWindow::SaveResult MaintenanceWindow::saveRecord()
+{
+    m_record->pErrors = false;
+    if (m_mode == New)
+        InserisciRecord();
+    else
+        AggiornaRecord();
+    return m_record->pErrors ? SaveResult::Failed : SaveResult::Saved;
+}
+
+// "No", or a delete that failed, leaves the record shown.
+void MaintenanceWindow::Elimina()
+{
+    if (!(m_mode & m_config.eliminaMask))
+        return;
+    if (showMessage("Confermi la cancellazione?", 2, 2, 1) != 1 || !deleteRecord()) {
+        AbilitaPulsanti();
+        return;
+    }
+    setMode(Idle);
+    PulisciMaschera();
+    AbilitaPulsanti();
+    focusField(m_config.keyFields.first());
+}
+
+bool MaintenanceWindow::deleteRecord()
+{
+    for (int k : std::as_const(m_config.keyFields))
+        m_record->setColumnValue(m_config.fields[k].column, fieldValue(k));
+    m_record->pErrors = false;
+    m_record->Delete();
+    return !m_record->pErrors;
+}
+
+// Offers to save what was typed, in a new record as in a changed one.
+MaintenanceWindow::Pending MaintenanceWindow::ConfermaModifiche()
+{
+    if (!(m_mode & (New | Modify)))
+        return Pending::None;
+    bool dirty = extraDirty();
+    for (const kxTBox *f : std::as_const(fields))
+        dirty = dirty || f->Dirty();
+    if (!dirty)
+        return Pending::None;
+    if (showMessage("Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?", 2, 2, 0) != 1)
+        return Pending::Declined;
+    if (m_mode == New && keyBlank()) {
+        showMessage("Il codice è obbligatorio!", 3);
+        focusField(m_config.keyFields.first());
+        return Pending::Refused;
+    }
+    const SaveResult result = saveRecord();
+    if (result != SaveResult::Saved)
+        return result == SaveResult::Refused ? Pending::Refused : Pending::Failed;
+    m_record->GetData();
+    setMode(Shown);
+    AbilitaPulsanti();
+    return Pending::Saved;
+}
+
+// What was typed is never dropped silently: false when the offered save was refused or failed.
+bool MaintenanceWindow::offerSave()
+{
+    const Pending p = ConfermaModifiche();
+    return p != Pending::Refused && p != Pending::Failed;
+}
+
+// ---- fields and the record object ---------------------------------------------------------------
+
+QString MaintenanceWindow::fieldText(int index) const
+{
+    return fields[index]->Value();
+}
+
+QVariant MaintenanceWindow::fieldValue(int index) const
+{
+    const QString text = fieldText(index);
+    switch (m_config.fields[index].conversion) {
+    case Conversion::Number: return QLocale().toDouble(text.trimmed());
+    case Conversion::Date: return modStd::ToDate(text);
+    case Conversion::Integer: return QLocale().toInt(text.trimmed().remove(QLocale().groupSeparator()));
+    case Conversion::Text: break;
+    }
+    return text;
+}
+
+void MaintenanceWindow::writeFields(const std::function<void()> &write)
+{
+    const bool was = m_writing;
+    m_writing = true;
+    write();
+    m_writing = was;
+}
+
+void MaintenanceWindow::MostraDati()
+{
+    writeFields([this] {
+        for (int i = 0; i < fields.size(); ++i) {
+            const Field &spec = m_config.fields[i];
+            const QVariant v = m_record->columnValue(spec.column);
+            switch (spec.conversion) {
+            case Conversion::Number: fields[i]->setValue(numberText(v.toDouble())); break;
+            case Conversion::Date: {
+                const QDate d = v.toDate();
+                fields[i]->setValue(d.isValid() && d != modStd::ZeroDate() ? d.toString("dd/MM/yyyy") : QString());
+                break;
+            }
+            default: fields[i]->setValue(v.toString()); break;
+            }
+        }
+        showExtra();
+    });
+}
+
+void MaintenanceWindow::LeggiDati()
+{
+    for (int i = 0; i < fields.size(); ++i)
+        m_record->setColumnValue(m_config.fields[i].column, fieldValue(i));
+    readExtra();
+    if (!m_config.audit)
+        return;
+    const data::Descriptor &d = m_record->descriptor();
+    m_record->setColumnValue(columnIndex(d, "UserName"), modStd::sUserName);
+    m_record->setColumnValue(columnIndex(d, "DataMod"), QDate::currentDate());
+}
+
+// Writes only when a value differs from the object's.
+void MaintenanceWindow::AggiornaRecord()
+{
+    LeggiDati();
+    if (m_record->pDirty)
+        m_record->Update();
+}
+
+void MaintenanceWindow::InserisciRecord()
+{
+    LeggiDati();
+    m_record->Insert();
+}
+
+void MaintenanceWindow::PulisciMaschera()
+{
+    writeFields([this] {
+        for (kxTBox *f : std::as_const(fields)) {
+            f->setValue(m_config.clearValue);
+            f->setChecked(false);
+            f->setDirty(false);
+        }
+        clearExtra();
+    });
+}
+
+void MaintenanceWindow::extraChanged()
+{
+    if (m_writing || m_mode != Shown)
+        return;
+    setMode(Modify);
+    AbilitaPulsanti();
+}
+
+void MaintenanceWindow::medField_Change(int index)
+{
+    if (m_writing || isKey(index) || m_mode != Shown)
+        return;
+    setMode(Modify);
+    AbilitaPulsanti();
+}
+
+void MaintenanceWindow::medField_KeyFunctionPress(int index, qint16 keyNumber)
+{
+    const Field &spec = m_config.fields[index];
+    if (keyNumber == 4 && spec.f4 != F4::None) {
+        if (offerSave() && spec.f4 == F4::Search)
+            CercaRecord(index);
+    } else if (keyNumber == 6 && spec.f6) {
+        writeFields([&] { fields[index]->setValue(m_record->columnValue(spec.column).toString()); });
+        fields[index]->setDirty(true);
+        medField_Change(index);
+    } else if (keyNumber == 10) {
+        if (offerSave())
+            closeWindow();
+    }
+}
+
+bool MaintenanceWindow::ValidaCampi()
+{
+    for (int i = 0; i < fields.size(); ++i) {
+        if (!fields[i]->Validable() || fields[i]->Checked())
+            continue;
+        bool cancel = false;
+        medField_Validate(i, cancel);
+        if (cancel) {
+            focusField(i);
+            return false;
+        }
+    }
+    return true;
+}
+
+// A validable key left: a stored key shows its record, a new one starts a new record.
+void MaintenanceWindow::medField_Validate(int index, bool &Cancel)
+{
+    if (m_mode == Idle)
+        return;
+    Cancel = false;
+    kxTBox *f = fields[index];
+    if (!f->Validable() || f->Checked())
+        return;
+    if (isKey(index)) {
+        if (fieldText(index).trimmed().isEmpty() && m_mode == Shown)
+            return;
+        const int column = m_config.fields[index].column;
+        m_record->setColumnValue(column, fieldValue(index));
+        m_record->GetData();
+        if (m_record->pFound && m_mode == New) {
+            showMessage("Il Codice digitato è già presente in archivio!", 1);
+            Cancel = true;
+            return;
+        }
+        if (m_record->pFound) {
+            MostraDati();
+            setMode(Shown);
+        } else {
+            const QString typed = m_record->columnValue(column).toString();
+            setMode(New);
+            PulisciMaschera();
+            writeFields([&] { f->setValue(typed); });
+        }
+        AbilitaPulsanti();
+    }
+    if (!Cancel)
+        f->setChecked(true);
+}
+
+// ---- search and navigation ----------------------------------------------------------------------
+
+void MaintenanceWindow::writePick(const QStringList &values)
+{
+    const QVector<int> &keys = m_record->descriptor().keys;
+    for (int i = 0; i < keys.size() && i < values.size(); ++i)
+        m_record->setColumnValue(keys[i], values[i]);
+}
+
+void MaintenanceWindow::CercaRecord(int index)
+{
+    modStd::bSelezionato = false;
+    if (!m_config.searches.contains(index) || index < 0 || index >= fields.size())
+        return;
+    QString pattern = fieldText(index).trimmed();
+    if (pattern.isEmpty())
+        pattern = "%";
+    De01 &catalogue = De01::instance();
+    const db::RecordsetPtr rs = catalogue.recordset(m_config.command);
+    try {
+        modStd::CloseRecordset(rs);
+        catalogue.run(m_config.command, m_config.searches.value(index), {pattern});
+        const LookupConfig *view = lookup::find(m_config.lookupView);
+        const bool chosen = view && LookupView::choose(*view, this, [this](const QStringList &v) { writePick(v); });
+        activateLater();
+        if (chosen) {
+            modStd::rsNavigazione = rs->Clone();
+            modStd::rsNavigazione->setBookmark(rs->Bookmark());
+            m_record->GetData();
+            if (m_record->pFound) {
+                modStd::iPosizione = 1;
+                MostraDati();
+                setMode(Shown);
+            }
+            AbilitaPulsanti();
+        }
+    } catch (const std::exception &e) {
+        showMessage(QString::fromStdString(e.what()), 1);
+    }
+    modStd::CloseRecordset(rs);
+}
+
+void MaintenanceWindow::SpostaRecord(int direction)
+{
+    const db::RecordsetPtr &nav = modStd::rsNavigazione;
+    if (!nav || !nav->isOpen())
+        return;
+    try {
+        modStd::MoveRecord(qint16(direction));
+        const data::Descriptor &d = m_record->descriptor();
+        for (int k : d.keys)
+            m_record->setColumnValue(k, nav->value(d.columns[k].name).toString());
+    } catch (const std::exception &e) {
+        showMessage(QString::fromStdString(e.what()), 1);
+        return;
+    }
+    m_record->GetData();
+    if (m_record->pFound) {
+        MostraDati();
+        setMode(Shown);
+    }
+    AbilitaPulsanti();
+}
+
+// ---- window ----------------------------------------------------------------------------------
+
+void MaintenanceWindow::objRecord_onError(clsError &oErr)
+{
+    showMessage(oErr.Description(), 1);
+}
+
+int MaintenanceWindow::showMessage(const QString &text, int picture, int buttons, int focused)
+{
+    if (!modStd::objMsgBox)
+        return 0;
+    const int answer = modStd::objMsgBox->Show(text, picture, buttons, focused, modStd::sTitolo);
+    activateLater();
+    return answer;
+}
+
+// The window is active again once a modal window it opened has closed; on platforms that do not
+// reactivate it by themselves, it still settles its focus once the operation under way is over.
+void MaintenanceWindow::activateLater()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            Form_Activate();
+    });
+}
+
+void MaintenanceWindow::focusField(int index)
+{
+    if (index >= 0 && index < fields.size() && fields[index]->isEnabled())
+        fields[index]->setFocus(Qt::OtherFocusReason);
+}
+
+void MaintenanceWindow::Form_Activate()
+{
+    if (m_mode == Idle) {
+        setMode(Idle);
+        focusField(m_config.keyFields.first());
+    } else if (m_mode == Shown) {
+        setMode(Shown);
+        focusField(1);
+    }
+}
+
+// Showing a field clears it; the window's first showing puts back its blank fields.
+void MaintenanceWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous() && m_mode == Idle)
+        PulisciMaschera();
+}
+
+void MaintenanceWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+}
+
+// The window closes through "Esci" or F10 only; Esc moves between fields.
+void MaintenanceWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void MaintenanceWindow::closeWindow()
+{
+    m_closing = true;
+    close();
+}
+
+void MaintenanceWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_closing) {
+        event->ignore();
+        return;
+    }
+    m_closing = false;
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,148 @@
+#pragma once
+// The base of the archive windows: a command bar over a column of input fields, each bound to one
+// column of the window's record object; a mode (1 idle, 2 shown, 4 new, 8 modify) that decides the
+// enabled buttons and whether the key can be typed; a search through a lookup view whose rows the
+// navigation buttons step through; saving, cancelling and deleting as the archive allows.
+//
+// A window is a configuration (Config: caption, size, fields, searches, lookup view, button rules)
+// plus the record object it creates; hooks cover what some windows add: a code proposed on "Nuovo",
+// a save of their own (guards, cascades), the delete, "Stampa", and extra controls (notes, picture,
+// grid) that are shown, read and cleared with the fields and count as changes (call extraChanged()).
+#include "data/clsRecordBase.h"
+
+#include <QDialog>
+#include <QVector>
+#include <memory>
+
+class CommandBar;
+class FocusValidator;
+class QLabel;
+class kxTBox;
+
+class MaintenanceWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    enum Mode { Idle = 1, Shown = 2, New = 4, Modify = 8 };
+    enum class Conversion { Text, Number, Date, Integer }; // between the field's text and the column
+    enum class F4 { None, Search, OfferSave };             // what F4 does in a field
+    enum class SaveResult { Saved, Refused, Failed };
+    enum class Pending { None, Saved, Declined, Refused, Failed }; // outcome of ConfermaModifiche
+
+    struct Field
+    {
+        Field(const QString &label, int column, int width, qint16 maxLength, F4 f4 = F4::None)
+            : label(label), column(column), width(width), maxLength(maxLength), f4(f4)
+        {
+        }
+        QString label;   // caption of Label1 at its left; empty for none
+        int column;      // the record column bound
+        int width;       // twips
+        qint16 maxLength;
+        F4 f4 = F4::None;
+        bool f6 = true;  // F6 puts back the record object's value
+        Conversion conversion = Conversion::Text;
+        qint32 kind = 0; // kxTBox field kind (Testo)
+        QString mask;
+        bool validable = false;
+        bool greenLabel = false; // the description's light green caption
+        int top = -1, left = 2040; // twips; top -1: one row every 360 from 480
+    };
+
+    struct Config
+    {
+        QString name, caption;
+        int width, height;  // twips
+        QVector<Field> fields;
+        QVector<int> keyFields{0}; // the fields that hold the key; the first gets the focus
+        bool keyDisabledInNew = false;
+        QString command;    // catalogue command of the search
+        QString lookupView; // the view the search shows
+        // The search statement by field index (one "?" for the pattern); fields without one do not search.
+        QMap<int, QString> searches;
+        bool audit = true;  // the table has UserName and DataMod
+        QString clearValue = QStringLiteral(" ");
+        int nuovoMask = 0, stampaMask = 0, eliminaMask = 0; // modes enabling buttons 0, 6, 11
+        int exitWidth = 1215;
+    };
+
+    MaintenanceWindow(Config config, QWidget *parent);
+    ~MaintenanceWindow() override;
+
+    qint16 iModo() const { return qint16(m_mode); }
+    const Config &config() const { return m_config; }
+    clsRecordBase *record() const { return m_record.get(); }
+
+    QVector<kxTBox *> fields;  // medField, by index
+    QVector<QLabel *> labels;  // Label1, by field index (null without caption)
+    CommandBar *bar;
+
+protected:
+    // Creates the window's record object (called at every load).
+    virtual std::unique_ptr<clsRecordBase> createRecord() = 0;
+    // Builds the controls and loads; call at the end of the derived constructor.
+    void Form_Load();
+
+    // Hooks.
+    virtual void proposeCode() {}                   // after "Nuovo" cleared the window
+    virtual SaveResult saveRecord();                // the save of mode 4 or 8
+    virtual bool deleteRecord();                    // EliminaRecord; true when it succeeded
+    virtual void Stampa() {}
+    virtual void showExtra() {}                     // with MostraDati
+    virtual void readExtra() {}                     // with LeggiDati
+    virtual void clearExtra() {}                    // with PulisciMaschera
+    virtual bool extraDirty() const { return false; }
+    virtual void keyEnabledChanged(bool) {}         // a combo key follows the key fields
+    virtual void medField_Validate(int index, bool &Cancel);
+    virtual void writePick(const QStringList &values); // the lookup view's pick: the key columns
+
+    // An extra control changed by the user: a shown record becomes modified.
+    void extraChanged();
+    void setMode(Mode mode);
+    void AbilitaPulsanti();
+    Pending ConfermaModifiche();
+    bool offerSave();
+    void MostraDati();
+    void LeggiDati();
+    void AggiornaRecord();
+    void InserisciRecord();
+    void PulisciMaschera();
+    void SpostaRecord(int direction);
+    bool ValidaCampi();
+    void CercaRecord(int index);
+    // A message box with the program's title; the answer (1 the first button).
+    int showMessage(const QString &text, int picture, int buttons = 1, int focused = 2);
+    void activateLater();
+    void focusField(int index);
+
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void ssCmd_Click(int index);
+    void medField_Change(int index);
+    void medField_KeyFunctionPress(int index, qint16 keyNumber);
+    void objRecord_onError(clsError &oErr);
+
+private:
+    void buildFields();
+    void Form_Activate();
+    void Salva();
+    void Annulla();
+    void Elimina();
+    bool keyBlank() const;
+    bool isKey(int index) const { return m_config.keyFields.contains(index); }
+    QString fieldText(int index) const;
+    QVariant fieldValue(int index) const;
+    void writeFields(const std::function<void()> &write); // the window's own writes: no change
+    void closeWindow();
+
+    Config m_config;
+    std::unique_ptr<clsRecordBase> m_record;
+    FocusValidator *m_validator = nullptr;
+    Mode m_mode = Idle;
+    bool m_writing = false;
+    bool m_closing = false;
+};

@@ -1,0 +1,136 @@
+#pragma once
+// Drives an archive window as a user does: the window shown and active, every modal window that
+// opens on the way answered in turn (message boxes by the button text queued, lookup views by the
+// row to pick or -1 to close), and what the user sees gathered for the checks.
+#include "ProgramState.h"
+#include "archives/LookupView.h"
+#include "archives/MaintenanceWindow.h"
+#include "core/CommandBar.h"
+#include "core/frmMsgBox.h"
+#include "forms/DataGrid.h"
+#include "kxTBox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+class Answers : public QObject
+{
+public:
+    QStringList messages;     // texts of the message boxes seen
+    QList<QStringList> lists; // first column of each lookup view seen
+    QStringList buttons;      // answers to give, in order ("Sì", "No"; "Ok" when none is left)
+    QList<int> picks;         // rows to pick in the views, -1 closes
+
+    Answers()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &Answers::poll);
+        m_timer.start(5);
+    }
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == m_last)
+            return;
+        if (auto *box = qobject_cast<frmMsgBox *>(modal)) {
+            m_last = modal;
+            messages << box->lblMessage->text();
+            const QString answer = buttons.isEmpty() ? "Ok" : buttons.takeFirst();
+            for (QPushButton *b : box->cmbButt)
+                if (b->isVisible() && b->text() == answer) {
+                    b->click();
+                    return;
+                }
+            ADD_FAILURE() << "no button " << answer.toStdString() << " for " << messages.last().toStdString();
+            box->cmbButt[box->cmbButt[2]->isVisible() ? 2 : 1]->click();
+        } else if (auto *view = qobject_cast<LookupView *>(modal)) {
+            m_last = modal;
+            QStringList shown;
+            for (int r = 0; r < view->dbgVisione->Rows(); ++r)
+                shown << view->dbgVisione->cellText(r, 0);
+            lists << shown;
+            const int row = picks.isEmpty() ? -1 : picks.takeFirst();
+            if (row < 0) {
+                view->ssCmd[1]->click();
+                return;
+            }
+            view->dbgVisione->setCurrentRow(row);
+            QTest::keyClick(view->dbgVisione, Qt::Key_Return);
+        }
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+};
+
+// The enabled buttons as a string over 0-12 and 14-17, '1' enabled.
+inline QString enabledButtons(const MaintenanceWindow &w)
+{
+    QString s;
+    for (int i = 0; i < CommandBar::kButtons; ++i)
+        if (i != 13)
+            s += w.bar->isEnabled(i) ? '1' : '0';
+    return s;
+}
+
+// The field holding the window's focus, -1 for none.
+inline int focusedField(const MaintenanceWindow &w)
+{
+    QWidget *f = w.focusWidget();
+    for (int i = 0; i < w.fields.size(); ++i)
+        if (f && (f == w.fields[i] || w.fields[i]->isAncestorOf(f)))
+            return i;
+    return -1;
+}
+
+inline QStringList fieldValues(const MaintenanceWindow &w)
+{
+    QStringList out;
+    for (const kxTBox *f : w.fields)
+        out << f->Value();
+    return out;
+}
+
+inline void showActive(QWidget &w)
+{
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::qWait(20);
+}
+
+// The window is active again, as it is on screen once a modal window it opened has closed.
+inline void reactivate(QWidget &w)
+{
+    if (!w.isActiveWindow()) {
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+}
+
+// A key typed in the field that has the window's focus.
+inline void press(QWidget &w, Qt::Key key)
+{
+    reactivate(w);
+    QTest::keyClick(w.focusWidget(), key);
+    QTest::qWait(20);
+}
+
+inline void type(QWidget &w, const QString &text)
+{
+    reactivate(w);
+    QTest::keyClicks(w.focusWidget(), text);
+}
+
+inline void click(MaintenanceWindow &w, int button)
+{
+    reactivate(w);
+    QTest::mouseClick(w.bar->ssCmd[button], Qt::LeftButton);
+    QTest::qWait(30);
+}

@@ -1,0 +1,179 @@
+// The equipment window driven as a user does, one sequence of actions per row: what the window
+// shows afterwards (mode, buttons, key, focus, values, messages) and what the table holds.
+#include "ArchiveWindowFixture.h"
+#include "ModalAnswerer.h"
+#include "Screenshot.h"
+#include "archives/ArchiveWindows.h"
+#include "archives/frmAttrezzi.h"
+#include "core/frmMain.h"
+
+#include <QAction>
+#include <functional>
+
+namespace {
+
+const QString kToday = QDate::currentDate().toString(Qt::ISODate);
+
+struct Step
+{
+    std::function<void(frmAttrezzi &, Answers &)> act;
+};
+
+// Buttons over 0-12 and 14-17.
+const QString kIdle = "00010000000010000";
+const QString kIdleWithList = "00010000000011111";
+const QString kShown = "01110000000011111";
+const QString kShownFirst = "01110000000010011";
+const QString kShownLast = "01110000000011100";
+const QString kEditing = "00101000000000000";
+
+void searchAll(frmAttrezzi &w, Answers &a, int pick)
+{
+    a.picks << pick;
+    click(w, 3);
+}
+
+struct Case
+{
+    const char *name;
+    std::function<void(frmAttrezzi &, Answers &)> act;
+    int mode;
+    QString buttons;
+    bool keyEnabled;
+    int focus;
+    QStringList values;
+    QStringList messages;
+    QList<QStringList> lists; // first column of the views shown (only the first rows checked)
+    const char *sql = nullptr;  // a check on the table afterwards, with its expected answer
+    const char *expected = nullptr;
+    bool closed = false;
+};
+
+// Typing replaces the description, which the field selects when it takes the focus.
+void typeChange(frmAttrezzi &w, Answers &a)
+{
+    searchAll(w, a, 0);
+    type(w, "X");
+}
+
+const QString kAsk = "Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?";
+
+const Case kCases[] = {
+    {"open", [](frmAttrezzi &, Answers &) {}, 1, kIdle, true, 0, {" ", " ", " "}, {}, {}},
+    {"search with an empty key lists every row by number", [](frmAttrezzi &w, Answers &a) { searchAll(w, a, 0); },
+     2, kShown, false, 1, {"1", "Bilanciere", "BIL"}, {}, {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "20", "21"}}},
+    {"the key 1 finds only row 1", [](frmAttrezzi &w, Answers &a) {
+         press(w, Qt::Key_Backspace);
+         type(w, "1");
+         a.picks << 0;
+         press(w, Qt::Key_F4);
+     }, 2, kShown, false, 1, {"1", "Bilanciere", "BIL"}, {}, {{"1"}}},
+    {"search by description orders by description", [](frmAttrezzi &w, Answers &a) {
+         press(w, Qt::Key_Return);
+         press(w, Qt::Key_Backspace);
+         type(w, "C%");
+         a.picks << 2;
+         click(w, 3);
+     }, 2, kShown, false, 1, {"7", "Cyclette", "CYC"}, {}, {{"4", "9", "7"}}},
+    {"Ricerca from the mnemonic does nothing", [](frmAttrezzi &w, Answers &a) {
+         press(w, Qt::Key_Return);
+         press(w, Qt::Key_Return);
+         a.picks << 0;
+         click(w, 3);
+     }, 1, kIdle, true, -1, {" ", " ", " "}, {}, {}},
+    {"Precedente on the first row stays there", [](frmAttrezzi &w, Answers &a) {
+         searchAll(w, a, 0);
+         click(w, 15);
+     }, 2, kShownFirst, false, 1, {"1", "Bilanciere", "BIL"}, {}, {{"1"}}},
+    {"Seguente on the last row stays there", [](frmAttrezzi &w, Answers &a) {
+         searchAll(w, a, 0);
+         click(w, 17);
+         click(w, 16);
+     }, 2, kShownLast, false, 1, {"53", "Presa larga", "LARGA"}, {}, {{"1"}}},
+    {"Modifica", [](frmAttrezzi &w, Answers &a) {
+         searchAll(w, a, 1);
+         click(w, 1);
+     }, 8, kEditing, false, 1, {"2", "Manubri", "MAN"}, {}, {{"1"}}},
+    {"a typed change", typeChange, 8, kEditing, false, 1, {"1", "X", "BIL"}, {}, {{"1"}}},
+    {"Annulla after a typed change clears the window", [](frmAttrezzi &w, Answers &a) {
+         typeChange(w, a);
+         click(w, 2);
+     }, 1, kIdleWithList, true, 0, {" ", " ", " "}, {}, {{"1"}}},
+    {"F10 Sì saves and closes", [](frmAttrezzi &w, Answers &a) {
+         typeChange(w, a);
+         a.buttons << "Sì";
+         press(w, Qt::Key_F10);
+     }, 2, kShown, false, -1, {"1", "X", "BIL"}, {kAsk}, {{"1"}},
+     "SELECT AtDescrizione || UserName || DataMod FROM TabAttrezzi WHERE AtNum = '1'", "XProva", true},
+    {"F10 No closes without saving", [](frmAttrezzi &w, Answers &a) {
+         typeChange(w, a);
+         a.buttons << "No";
+         press(w, Qt::Key_F10);
+     }, 8, kEditing, false, -1, {"1", "X", "BIL"}, {kAsk}, {{"1"}},
+     "SELECT AtDescrizione FROM TabAttrezzi WHERE AtNum = '1'", "Bilanciere", true},
+    {"F6 after Annulla puts back the last record's value", [](frmAttrezzi &w, Answers &a) {
+         typeChange(w, a);
+         click(w, 2);
+         press(w, Qt::Key_Return);
+         press(w, Qt::Key_F6);
+     }, 1, kIdleWithList, true, 1, {" ", "Bilanciere", " "}, {}, {{"1"}}},
+    {"Salva unchanged writes the user and today's date", [](frmAttrezzi &w, Answers &a) {
+         searchAll(w, a, 0);
+         click(w, 1);
+         click(w, 4);
+     }, 2, kShown, false, 1, {"1", "Bilanciere", "BIL"}, {}, {{"1"}},
+     "SELECT UserName || DataMod FROM TabAttrezzi WHERE AtNum = '1'", "Prova"},
+};
+
+} // namespace
+
+TEST(AttrezziWindow, ActionSequences)
+{
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        ProgramState state;
+        modStd::iPosizione = 3; // a list left by an earlier window
+        Answers answers;
+        frmAttrezzi w;
+        showActive(w);
+        c.act(w, answers);
+        QTest::qWait(30);
+        EXPECT_EQ(w.iModo(), c.mode);
+        EXPECT_EQ(enabledButtons(w), c.buttons);
+        EXPECT_EQ(w.medField[0]->isEnabled(), c.keyEnabled);
+        EXPECT_EQ(w.isVisible(), !c.closed);
+        if (!c.closed) {
+            EXPECT_EQ(focusedField(w), c.focus);
+        }
+        EXPECT_EQ(fieldValues(w).join('|').toStdString(), c.values.join('|').toStdString());
+        EXPECT_EQ(answers.messages.join('|').toStdString(), c.messages.join('|').toStdString());
+        ASSERT_EQ(answers.lists.size(), c.lists.size());
+        for (int i = 0; i < c.lists.size(); ++i)
+            EXPECT_EQ(answers.lists[i].mid(0, c.lists[i].size()), c.lists[i]);
+        if (c.sql) {
+            QString expected = c.expected;
+            if (expected.endsWith("Prova"))
+                expected += kToday;
+            EXPECT_EQ(state.db.scalar(c.sql), expected);
+        }
+        if (QString(c.name) == "a typed change")
+            saveScreenshot(&w, "frmAttrezzi");
+    }
+}
+
+TEST(AttrezziWindow, ReachedFromTheMainWindowAsAModalWindow)
+{
+    ProgramState state;
+    modStd::registerArchiveWindows();
+    frmMain main;
+    EXPECT_TRUE(main.action("Attrezzi")->isEnabled());
+    bool modal = false;
+    ModalAnswerer leave([&](QWidget *w) {
+        modal = w->isModal();
+        static_cast<frmAttrezzi *>(w)->bar->ssCmd[12]->click();
+    }, "frmAttrezzi");
+    main.OpenByKey("K21");
+    EXPECT_TRUE(leave.answered());
+    EXPECT_TRUE(modal);
+    frmMain::unregisterWindow("K21");
+}
