@@ -18,13 +18,13 @@ namespace {
 // The grid's columns when no layout file is kept for it; the picture name stays out of sight.
 GridLayout layoutPredefinito()
 {
-    return {{"ID", "N.", 450, Qt::AlignRight},         {"Esercizio", "Esercizio", 2100, Qt::AlignLeft},
-            {"Attrezzo", "Attrezzo", 900, Qt::AlignLeft}, {"Modalita", "Modalità", 900, Qt::AlignLeft},
-            {"Impugnatura", "Impugn.", 900, Qt::AlignLeft}, {"Um", "UM", 420, Qt::AlignLeft},
-            {"Kg", "Carico", 960, Qt::AlignRight},     {"Ripetizioni", "Rip.", 450, Qt::AlignRight},
-            {"Recupero", "Recupero", 840, Qt::AlignLeft}, {"Velocita", "Vel.", 450, Qt::AlignLeft},
-            {"Serie", "Serie", 480, Qt::AlignRight},   {"Pausa", "Pausa", 720, Qt::AlignLeft},
-            {"Stretch", "Stretch", 720, Qt::AlignLeft}, {"Img", "Img", 900, Qt::AlignLeft}};
+    return {{"ID", "N.", 450, Qt::AlignRight},          {"Esercizio", "Esercizio", 2050, Qt::AlignLeft},
+            {"Attrezzo", "Attrezzo", 900, Qt::AlignLeft},  {"Modalita", "Modalità", 1000, Qt::AlignLeft},
+            {"Impugnatura", "Impugn.", 950, Qt::AlignLeft}, {"Um", "UM", 400, Qt::AlignLeft},
+            {"Kg", "Carico", 1050, Qt::AlignRight},     {"Ripetizioni", "Rip.", 450, Qt::AlignRight},
+            {"Recupero", "Recupero", 950, Qt::AlignLeft},  {"Velocita", "Vel.", 550, Qt::AlignLeft},
+            {"Serie", "Serie", 550, Qt::AlignRight},    {"Pausa", "Pausa", 700, Qt::AlignLeft},
+            {"Stretch", "Stretch", 750, Qt::AlignLeft},  {"Img", "Img", 900, Qt::AlignLeft}};
 }
 
 // The print and chart windows are not part of the viewer yet: their buttons stay off.
@@ -39,7 +39,7 @@ frmShowAll::frmShowAll(const ProgrammaCorrente &programma, QWidget *parent)
     setObjectName("frmShowAll");
     setModal(true);
     setWindowTitle("Visione Allenamenti");
-    setFixedSize(twips(11850), twips(6720));
+    setFixedSize(twips(14550), twips(6720));
     creaControlli();
     Form_Load();
 }
@@ -56,7 +56,7 @@ void frmShowAll::creaControlli()
 {
     DBGrid1 = new DataGrid(this);
     DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setGeometry(twipsRect(120, 120, 8460, 4560));
+    DBGrid1->setGeometry(twipsRect(120, 120, 11160, 4560));
     DBGrid1->setDefaultLayout(layoutPredefinito());
     DBGrid1->LoadLayout(modStd::sLyoPath + "ShowAll.grd");
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -65,17 +65,17 @@ void frmShowAll::creaControlli()
 
     pbPeriod = new QProgressBar(this);
     pbPeriod->setObjectName("pbPeriod");
-    pbPeriod->setGeometry(twipsRect(720, 2220, 7260, 330));
+    pbPeriod->setGeometry(twipsRect(720, 2220, 9960, 330));
 
     Image1 = new PictureBox(this);
     Image1->setObjectName("Image1");
-    Image1->setGeometry(twipsRect(8700, 120, 3030, 3030));
+    Image1->setGeometry(twipsRect(11400, 120, 3030, 3030));
     Image1->setStretch(true);
     Image1->setFrameShape(QFrame::Box);
 
     lblFC = new QLabel("F.C. Max T. :     ", this);
     lblFC->setObjectName("lblFC");
-    lblFC->setGeometry(twipsRect(8700, 3270, 3030, 285));
+    lblFC->setGeometry(twipsRect(11400, 3270, 3030, 285));
 
     TimerVS = new QTimer(this);
     TimerVS->setInterval(700);
@@ -142,7 +142,7 @@ void frmShowAll::creaPulsanti()
     Command1[6] = pulsante("Stampa", "Stampa l'allenamento", twipsRect(5880, 5850, 1020, 495));
     gruppo(3, "Tappeto", 7200, 1020);
     cmdCarpet = pulsante("Tappeto", "Allenamento al tappeto", twipsRect(7200, 5850, 1020, 495));
-    Command2 = pulsante("Chiudi", "Chiude la visione", twipsRect(10500, 5850, 1230, 495));
+    Command2 = pulsante("Chiudi", "Chiude la visione", twipsRect(13200, 5850, 1230, 495));
     for (std::size_t i = 0; i < Command1.size(); ++i) {
         Command1[i]->setObjectName(QString("Command1_%1").arg(i));
         connect(Command1[i], &QPushButton::clicked, this, &frmShowAll::Command1_Click);

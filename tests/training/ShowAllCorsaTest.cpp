@@ -1,12 +1,16 @@
 // The linear viewer on running programmes and around the computation: the running figures, the load
 // texts of time lines, the period series, a computation that fails, the confirmation after a run.
+#include "Screenshot.h"
 #include "ShowAllFixture.h"
+#include "core/modStd.h"
+#include "forms/PictureBox.h"
 #include "training/StatoVisione.h"
 #include "training/VisioneLineare.h"
 #include "training/frmGetSeduta.h"
 
 #include "kxTBox.h"
 
+#include <QProcess>
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
@@ -15,7 +19,12 @@ using modKorlib::AllenamentoEspanso;
 TEST(ShowAllCorsa, TheSampleRunningProgrammeShowsItsRunningFigures)
 {
     ShowAllFixture fx;
+    // The treadmill line shows the picture of its equipment.
+    ASSERT_EQ(QProcess::execute(LUMARO_PICTURES_TOOL, {modStd::sImgPath, "TAPIS.jpg"}), 0);
     auto f = fx.apri(20);
+    QTest::qWait(50);
+    saveScreenshot(f.get(), "frmShowAll-corsa");
+    EXPECT_FALSE(f->Image1->isHidden());
     EXPECT_TRUE(f->corsa());
     for (QLabel *l : f->lblKCal)
         EXPECT_FALSE(l->isHidden());

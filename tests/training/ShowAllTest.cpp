@@ -1,6 +1,7 @@
 // The linear viewer as a coach uses it: opening at the right training, stepping and jumping through
 // the cycle, what each training shows against the reviewed computation, the period series, the
 // confirmation after a run and the exercise picture's animation; and the programmes it cannot show.
+#include "Screenshot.h"
 #include "ShowAllFixture.h"
 #include "core/modStd.h"
 #include "forms/PictureBox.h"
@@ -192,6 +193,7 @@ TEST(ShowAll, MicroCycleTrainingsShowTheReviewedComputation)
               QStringList({"99|Corsa su tapis roulant|TAPIS|V10.0||T|0:12:54:0|1|02.00|L|2|02.00|S08",
                            "110|Corsa in pista|PISTA|m900|3'31'' km|T|0:03:09:5|1|03.00|17,1|1|02.00|S08"}));
     EXPECT_EQ(ShowAllFixture::totali(*f), QStringList({"0,0 ", "900,0 ", "0:32:57 "}));
+    saveScreenshot(f.get(), "frmShowAll-microcicli");
     // The last workout read has no running line: no treadmill run, no kilocalories.
     EXPECT_FALSE(f->cmdCarpet->isEnabled());
     for (QLabel *l : f->lblKCal)
