@@ -88,7 +88,6 @@ private:
     void PrimaAttivazione();
     void Form_Deactivate();
     void Form_Unload();
-    bool apri(QString &messaggio);
     void chiudiConMessaggio(const QString &messaggio);
     bool calcola(qint16 n);
     bool riempiVisione();
@@ -112,7 +111,6 @@ private:
     qint16 m_ultimoBuono = 0; // the last training computed without a fault
     bool bAttivato = false;
     bool bCorsa = false;
-    bool m_apertura = false; // the opening found the programme's cycle
     QString m_erroreApertura;
     QString m_erroreRecord;  // the first failure a record object reported during one operation
 };
