@@ -56,6 +56,15 @@ void typeChange(frmAttrezzi &w, Answers &a)
     type(w, "X");
 }
 
+ProgramState *g_state = nullptr;
+
+// Another program holds the write lock: reads work, writes fail at once.
+void lockDatabase()
+{
+    De01::instance().Cn01()->setBusyTimeout(0);
+    ASSERT_TRUE(g_state->db.exec("BEGIN IMMEDIATE"));
+}
+
 const QString kAsk = "Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?";
 
 const Case kCases[] = {
@@ -123,6 +132,29 @@ const Case kCases[] = {
          click(w, 4);
      }, 2, kShown, false, 1, {"1", "Bilanciere", "BIL"}, {}, {{"1"}},
      "SELECT UserName || DataMod FROM TabAttrezzi WHERE AtNum = '1'", "Prova"},
+    {"a failed save keeps the input and the mode", [](frmAttrezzi &w, Answers &a) {
+         typeChange(w, a);
+         lockDatabase();
+         click(w, 4);
+         g_state->db.exec("ROLLBACK");
+     }, 8, kEditing, false, -1, {"1", "X", "BIL"}, {"Update"}, {{"1"}},
+     "SELECT AtDescrizione FROM TabAttrezzi WHERE AtNum = '1'", "Bilanciere"},
+    {"a save after a failed one succeeds", [](frmAttrezzi &w, Answers &a) {
+         typeChange(w, a);
+         lockDatabase();
+         click(w, 4);
+         g_state->db.exec("ROLLBACK");
+         click(w, 4);
+     }, 2, kShown, false, 1, {"1", "X", "BIL"}, {"Update"}, {{"1"}},
+     "SELECT AtDescrizione FROM TabAttrezzi WHERE AtNum = '1'", "X"},
+    {"F10 whose save fails does not close", [](frmAttrezzi &w, Answers &a) {
+         typeChange(w, a);
+         lockDatabase();
+         a.buttons << "Sì";
+         press(w, Qt::Key_F10);
+         g_state->db.exec("ROLLBACK");
+     }, 8, kEditing, false, 1, {"1", "X", "BIL"}, {kAsk, "Update"}, {{"1"}},
+     "SELECT AtDescrizione FROM TabAttrezzi WHERE AtNum = '1'", "Bilanciere"},
 };
 
 } // namespace
@@ -132,6 +164,7 @@ TEST(AttrezziWindow, ActionSequences)
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         ProgramState state;
+        g_state = &state;
         modStd::iPosizione = 3; // a list left by an earlier window
         Answers answers;
         frmAttrezzi w;
@@ -146,7 +179,10 @@ TEST(AttrezziWindow, ActionSequences)
             EXPECT_EQ(focusedField(w), c.focus);
         }
         EXPECT_EQ(fieldValues(w).join('|').toStdString(), c.values.join('|').toStdString());
-        EXPECT_EQ(answers.messages.join('|').toStdString(), c.messages.join('|').toStdString());
+        // Messages from the database are checked by their start (the operation's name).
+        ASSERT_EQ(answers.messages.size(), c.messages.size()) << answers.messages.join('|').toStdString();
+        for (int i = 0; i < c.messages.size(); ++i)
+            EXPECT_TRUE(answers.messages[i].startsWith(c.messages[i])) << answers.messages[i].toStdString();
         ASSERT_EQ(answers.lists.size(), c.lists.size());
         for (int i = 0; i < c.lists.size(); ++i)
             EXPECT_EQ(answers.lists[i].mid(0, c.lists[i].size()), c.lists[i]);
@@ -176,4 +212,32 @@ TEST(AttrezziWindow, ReachedFromTheMainWindowAsAModalWindow)
     EXPECT_TRUE(leave.answered());
     EXPECT_TRUE(modal);
     frmMain::unregisterWindow("K21");
+}
+
+// Patterns are bound, never pasted into the statement: each finds what LIKE finds, and the table
+// stays whole.
+TEST(AttrezziWindow, SearchPatternsAreBound)
+{
+    struct Case { const char *pattern; QStringList found; };
+    const Case cases[] = {{"'", {}},
+                          {"_anubri", {"2"}},
+                          {"Piano inclinato 0%", {"22"}},
+                          {"%ette", {"7"}},
+                          {"' OR '1'='1", {}},
+                          {"x'; DROP TABLE TabAttrezzi;--", {}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pattern);
+        ProgramState state;
+        Answers answers;
+        frmAttrezzi w;
+        showActive(w);
+        press(w, Qt::Key_Return);
+        type(w, c.pattern);
+        press(w, Qt::Key_F4);
+        QTest::qWait(30);
+        EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('|').toStdString();
+        EXPECT_EQ(answers.lists.value(0), c.found);
+        EXPECT_EQ(w.iModo(), 1);
+        EXPECT_EQ(state.db.scalar("SELECT COUNT(*) FROM TabAttrezzi"), "35");
+    }
 }
