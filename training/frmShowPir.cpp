@@ -218,12 +218,12 @@ void frmShowPir::Form_Load()
     bAttivato = false;
     setWindowTitle(kCaption + m_programma.RagioneSociale);
     const std::optional<int> codice = CatalogueLookups::PeriodizationCode(m_programma.Periodizzazione);
-    if (!codice) {
+    if (!codice || *codice < 1 || *codice > modKorlib::kUltimoCodice) {
         // Without a periodisation there is nothing sound to show: say so and close at once.
         m_caricato = false;
         modStd::objMsgBox->Show(QString("La periodizzazione \"%1\" non è in archivio: "
                                         "impossibile visualizzare l'allenamento.")
-                                    .arg(m_programma.Periodizzazione),
+                                    .arg(m_programma.Periodizzazione.trimmed()),
                                 1, 1, 2, modStd::sTitolo);
         return;
     }

@@ -417,21 +417,26 @@ TEST(ShowPirNames, FrameNameOfAStoredPicture)
 
 TEST_F(Viewer, UnknownPeriodisationIsToldAndTheViewerCloses)
 {
+    // A description no periodisation has, and one whose code is beyond every known periodisation.
+    ASSERT_TRUE(state.db.exec("INSERT INTO TabVarie VALUES ('003', '99999', 'Fuori scala', 1.0)"));
     salvaPiramidale(state.db, 306, righeNumerate(2));
-    ProgrammaCorrente p = ProgrammaFixture::daArchivio(state.db, 306);
-    p.Periodizzazione = "Periodo che non esiste";
-    QString messaggio;
-    ModalAnswerer ok([&](QWidget *modal) {
-        messaggio = static_cast<frmMsgBox *>(modal)->lblMessage->text();
-        QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
-    }, "frmMsgBox", 3000);
-    frmShowPir w(p);
-    ASSERT_TRUE(ok.answered());
-    EXPECT_TRUE(messaggio.contains("Periodo che non esiste"));
-    EXPECT_FALSE(w.Caricato());
-    QTimer::singleShot(3000, &w, [&w] { static_cast<QDialog &>(w).done(99); }); // would mean the window stayed open
-    EXPECT_EQ(w.exec(), int(QDialog::Rejected));
-    EXPECT_EQ(casella(w, 1, 0), "");
+    for (const QString descrizione : {"Periodo che non esiste", "Fuori scala"}) {
+        SCOPED_TRACE(descrizione.toStdString());
+        ProgrammaCorrente p = ProgrammaFixture::daArchivio(state.db, 306);
+        p.Periodizzazione = descrizione;
+        QString messaggio;
+        ModalAnswerer ok([&](QWidget *modal) {
+            messaggio = static_cast<frmMsgBox *>(modal)->lblMessage->text();
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
+        }, "frmMsgBox", 3000);
+        frmShowPir w(p);
+        ASSERT_TRUE(ok.answered());
+        EXPECT_TRUE(messaggio.contains(descrizione)) << messaggio.toStdString();
+        EXPECT_FALSE(w.Caricato());
+        QTimer::singleShot(3000, &w, [&w] { static_cast<QDialog &>(w).done(99); }); // the window stayed open
+        EXPECT_EQ(w.exec(), int(QDialog::Rejected));
+        EXPECT_EQ(casella(w, 1, 0), "");
+    }
 }
 
 TEST_F(Viewer, AQualityThatCannotBeReadIsToldAndTheLinesBeforeItStayInView)
