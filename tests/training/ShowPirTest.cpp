@@ -3,6 +3,7 @@
 // picture names, and the refusals (unknown periodisation, a quality that cannot be read).
 #include "ModalAnswerer.h"
 #include "QStringPrinter.h"
+#include "Screenshot.h"
 #include "ProgramState.h"
 #include "ProgrammaFixture.h"
 #include "calc/TestoEsercizi.h"
@@ -477,10 +478,10 @@ TEST_F(Viewer, OnlyTheCloseButtonWorksUntilChartsAndPrintingAreWiredIn)
     EXPECT_EQ(modStampa::sFileHTML, "");
     EXPECT_EQ(modStampa::iDaSeduta, 2);
 
-    if (const QString dir = qEnvironmentVariable("LUMARO_SCREENSHOTS"); !dir.isEmpty()) {
+    if (!qEnvironmentVariableIsEmpty("LUMARO_SCREENSHOTS")) {
         QProcess::execute(LUMARO_PICTURES_TOOL, {modStd::sImgPath, "2a.jpg", "2b.jpg", "2c.jpg"});
         QTest::mouseClick(w->SSFrame1[1], Qt::LeftButton, {}, QPoint(2, 2));
-        w->grab().save(dir + "/33-frmShowPir.png");
+        saveScreenshot(w.get(), "33-frmShowPir");
     }
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
