@@ -114,6 +114,22 @@ inline void reactivate(QWidget &w)
     }
 }
 
+// What the user sees of the window after a sequence of actions: its mode, the enabled buttons, the
+// key field following the mode, whether it closed, the field with the focus and the values.
+inline void expectWindow(const MaintenanceWindow &w, int mode, const QString &buttons, int focus,
+                         const QStringList &values, bool closed)
+{
+    EXPECT_EQ(w.iModo(), mode);
+    EXPECT_EQ(enabledButtons(w), buttons);
+    const bool keyOn = mode == 1 || (mode == 4 && !w.config().keyDisabledInNew);
+    EXPECT_EQ(w.fields[w.config().keyFields.first()]->isEnabled(), keyOn);
+    EXPECT_EQ(w.isVisible(), !closed);
+    if (!closed) {
+        EXPECT_EQ(focusedField(w), focus);
+    }
+    EXPECT_EQ(fieldValues(w).join('|').toStdString(), values.join('|').toStdString());
+}
+
 // A key typed in the field that has the window's focus.
 inline void press(QWidget &w, Qt::Key key)
 {

@@ -14,11 +14,6 @@ namespace {
 
 const QString kToday = QDate::currentDate().toString(Qt::ISODate);
 
-struct Step
-{
-    std::function<void(frmAttrezzi &, Answers &)> act;
-};
-
 // Buttons over 0-12 and 14-17.
 const QString kIdle = "00010000000010000";
 const QString kIdleWithList = "00010000000011111";
@@ -39,7 +34,6 @@ struct Case
     std::function<void(frmAttrezzi &, Answers &)> act;
     int mode;
     QString buttons;
-    bool keyEnabled;
     int focus;
     QStringList values;
     QStringList messages;
@@ -68,76 +62,76 @@ void lockDatabase()
 const QString kAsk = "Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?";
 
 const Case kCases[] = {
-    {"open", [](frmAttrezzi &, Answers &) {}, 1, kIdle, true, 0, {" ", " ", " "}, {}, {}},
+    {"open", [](frmAttrezzi &, Answers &) {}, 1, kIdle, 0, {" ", " ", " "}, {}, {}},
     {"search with an empty key lists every row by number", [](frmAttrezzi &w, Answers &a) { searchAll(w, a, 0); },
-     2, kShown, false, 1, {"1", "Bilanciere", "BIL"}, {}, {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "20", "21"}}},
+     2, kShown, 1, {"1", "Bilanciere", "BIL"}, {}, {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "20", "21"}}},
     {"the key 1 finds only row 1", [](frmAttrezzi &w, Answers &a) {
          press(w, Qt::Key_Backspace);
          type(w, "1");
          a.picks << 0;
          press(w, Qt::Key_F4);
-     }, 2, kShown, false, 1, {"1", "Bilanciere", "BIL"}, {}, {{"1"}}},
+     }, 2, kShown, 1, {"1", "Bilanciere", "BIL"}, {}, {{"1"}}},
     {"search by description orders by description", [](frmAttrezzi &w, Answers &a) {
          press(w, Qt::Key_Return);
          press(w, Qt::Key_Backspace);
          type(w, "C%");
          a.picks << 2;
          click(w, 3);
-     }, 2, kShown, false, 1, {"7", "Cyclette", "CYC"}, {}, {{"4", "9", "7"}}},
+     }, 2, kShown, 1, {"7", "Cyclette", "CYC"}, {}, {{"4", "9", "7"}}},
     {"Ricerca from the mnemonic does nothing", [](frmAttrezzi &w, Answers &a) {
          press(w, Qt::Key_Return);
          press(w, Qt::Key_Return);
          a.picks << 0;
          click(w, 3);
-     }, 1, kIdle, true, -1, {" ", " ", " "}, {}, {}},
+     }, 1, kIdle, -1, {" ", " ", " "}, {}, {}},
     {"Precedente on the first row stays there", [](frmAttrezzi &w, Answers &a) {
          searchAll(w, a, 0);
          click(w, 15);
-     }, 2, kShownFirst, false, 1, {"1", "Bilanciere", "BIL"}, {}, {{"1"}}},
+     }, 2, kShownFirst, 1, {"1", "Bilanciere", "BIL"}, {}, {{"1"}}},
     {"Seguente on the last row stays there", [](frmAttrezzi &w, Answers &a) {
          searchAll(w, a, 0);
          click(w, 17);
          click(w, 16);
-     }, 2, kShownLast, false, 1, {"53", "Presa larga", "LARGA"}, {}, {{"1"}}},
+     }, 2, kShownLast, 1, {"53", "Presa larga", "LARGA"}, {}, {{"1"}}},
     {"Modifica", [](frmAttrezzi &w, Answers &a) {
          searchAll(w, a, 1);
          click(w, 1);
-     }, 8, kEditing, false, 1, {"2", "Manubri", "MAN"}, {}, {{"1"}}},
-    {"a typed change", typeChange, 8, kEditing, false, 1, {"1", "X", "BIL"}, {}, {{"1"}}},
+     }, 8, kEditing, 1, {"2", "Manubri", "MAN"}, {}, {{"1"}}},
+    {"a typed change", typeChange, 8, kEditing, 1, {"1", "X", "BIL"}, {}, {{"1"}}},
     {"Annulla after a typed change clears the window", [](frmAttrezzi &w, Answers &a) {
          typeChange(w, a);
          click(w, 2);
-     }, 1, kIdleWithList, true, 0, {" ", " ", " "}, {}, {{"1"}}},
+     }, 1, kIdleWithList, 0, {" ", " ", " "}, {}, {{"1"}}},
     {"F10 Sì saves and closes", [](frmAttrezzi &w, Answers &a) {
          typeChange(w, a);
          a.buttons << "Sì";
          press(w, Qt::Key_F10);
-     }, 2, kShown, false, -1, {"1", "X", "BIL"}, {kAsk}, {{"1"}},
+     }, 2, kShown, -1, {"1", "X", "BIL"}, {kAsk}, {{"1"}},
      "SELECT AtDescrizione || UserName || DataMod FROM TabAttrezzi WHERE AtNum = '1'", "XProva", true},
     {"F10 No closes without saving", [](frmAttrezzi &w, Answers &a) {
          typeChange(w, a);
          a.buttons << "No";
          press(w, Qt::Key_F10);
-     }, 8, kEditing, false, -1, {"1", "X", "BIL"}, {kAsk}, {{"1"}},
+     }, 8, kEditing, -1, {"1", "X", "BIL"}, {kAsk}, {{"1"}},
      "SELECT AtDescrizione FROM TabAttrezzi WHERE AtNum = '1'", "Bilanciere", true},
     {"F6 after Annulla puts back the last record's value", [](frmAttrezzi &w, Answers &a) {
          typeChange(w, a);
          click(w, 2);
          press(w, Qt::Key_Return);
          press(w, Qt::Key_F6);
-     }, 1, kIdleWithList, true, 1, {" ", "Bilanciere", " "}, {}, {{"1"}}},
+     }, 1, kIdleWithList, 1, {" ", "Bilanciere", " "}, {}, {{"1"}}},
     {"Salva unchanged writes the user and today's date", [](frmAttrezzi &w, Answers &a) {
          searchAll(w, a, 0);
          click(w, 1);
          click(w, 4);
-     }, 2, kShown, false, 1, {"1", "Bilanciere", "BIL"}, {}, {{"1"}},
+     }, 2, kShown, 1, {"1", "Bilanciere", "BIL"}, {}, {{"1"}},
      "SELECT UserName || DataMod FROM TabAttrezzi WHERE AtNum = '1'", "Prova"},
     {"a failed save keeps the input and the mode", [](frmAttrezzi &w, Answers &a) {
          typeChange(w, a);
          lockDatabase();
          click(w, 4);
          g_state->db.exec("ROLLBACK");
-     }, 8, kEditing, false, -1, {"1", "X", "BIL"}, {"Update"}, {{"1"}},
+     }, 8, kEditing, -1, {"1", "X", "BIL"}, {"Update"}, {{"1"}},
      "SELECT AtDescrizione FROM TabAttrezzi WHERE AtNum = '1'", "Bilanciere"},
     {"a save after a failed one succeeds", [](frmAttrezzi &w, Answers &a) {
          typeChange(w, a);
@@ -145,15 +139,21 @@ const Case kCases[] = {
          click(w, 4);
          g_state->db.exec("ROLLBACK");
          click(w, 4);
-     }, 2, kShown, false, 1, {"1", "X", "BIL"}, {"Update"}, {{"1"}},
+     }, 2, kShown, 1, {"1", "X", "BIL"}, {"Update"}, {{"1"}},
      "SELECT AtDescrizione FROM TabAttrezzi WHERE AtNum = '1'", "X"},
+    {"a failing search leaves the window as it was", [](frmAttrezzi &w, Answers &a) {
+         searchAll(w, a, 0);
+         ASSERT_TRUE(g_state->db.exec("ALTER TABLE TabAttrezzi RENAME TO Altro"));
+         press(w, Qt::Key_F4);
+         g_state->db.exec("ALTER TABLE Altro RENAME TO TabAttrezzi");
+     }, 2, kShown, 1, {"1", "Bilanciere", "BIL"}, {""}, {{"1"}}},
     {"F10 whose save fails does not close", [](frmAttrezzi &w, Answers &a) {
          typeChange(w, a);
          lockDatabase();
          a.buttons << "Sì";
          press(w, Qt::Key_F10);
          g_state->db.exec("ROLLBACK");
-     }, 8, kEditing, false, 1, {"1", "X", "BIL"}, {kAsk, "Update"}, {{"1"}},
+     }, 8, kEditing, 1, {"1", "X", "BIL"}, {kAsk, "Update"}, {{"1"}},
      "SELECT AtDescrizione FROM TabAttrezzi WHERE AtNum = '1'", "Bilanciere"},
 };
 
@@ -171,14 +171,7 @@ TEST(AttrezziWindow, ActionSequences)
         showActive(w);
         c.act(w, answers);
         QTest::qWait(30);
-        EXPECT_EQ(w.iModo(), c.mode);
-        EXPECT_EQ(enabledButtons(w), c.buttons);
-        EXPECT_EQ(w.medField[0]->isEnabled(), c.keyEnabled);
-        EXPECT_EQ(w.isVisible(), !c.closed);
-        if (!c.closed) {
-            EXPECT_EQ(focusedField(w), c.focus);
-        }
-        EXPECT_EQ(fieldValues(w).join('|').toStdString(), c.values.join('|').toStdString());
+        expectWindow(w, c.mode, c.buttons, c.focus, c.values, c.closed);
         // Messages from the database are checked by their start (the operation's name).
         ASSERT_EQ(answers.messages.size(), c.messages.size()) << answers.messages.join('|').toStdString();
         for (int i = 0; i < c.messages.size(); ++i)

@@ -130,14 +130,7 @@ TEST(TypedKeyWindow, CreatingCheckingAndDeleting)
         showActive(w);
         c.act(w, answers);
         QTest::qWait(30);
-        EXPECT_EQ(w.iModo(), c.mode);
-        EXPECT_EQ(enabledButtons(w), c.buttons);
-        EXPECT_EQ(w.fields[0]->isEnabled(), c.mode == 1 || c.mode == 4);
-        EXPECT_EQ(w.isVisible(), !c.closed);
-        if (!c.closed) {
-            EXPECT_EQ(focusedField(w), c.focus);
-        }
-        EXPECT_EQ(fieldValues(w).join('|').toStdString(), c.values.join('|').toStdString());
+        expectWindow(w, c.mode, c.buttons, c.focus, c.values, c.closed);
         EXPECT_EQ(answers.messages.join('|').toStdString(), c.messages.join('|').toStdString());
         EXPECT_EQ(state.db.scalar("SELECT group_concat(CODUM, ' ') FROM (SELECT CODUM FROM TabUnitaMisura ORDER BY CODUM)"),
                   c.units);
