@@ -1,12 +1,14 @@
 #include "training/TrainingWindows.h"
 
 #include "core/frmMain.h"
+#include "training/frmAllenamenti.h"
 
 namespace modStd {
 
 // One line per training window: frmMain::registerWindow("K..", opener).
 void registerTrainingWindows()
 {
+    frmMain::registerWindow("K12", [](QWidget *owner) { frmAllenamenti(owner).exec(); });
 }
 
 } // namespace modStd

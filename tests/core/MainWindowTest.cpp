@@ -5,6 +5,7 @@
 #include "TempSettings.h"
 #include "core/frmMain.h"
 #include "core/modStd.h"
+#include "training/TrainingWindows.h"
 #include "forms/ListBar.h"
 #include "print/Printers.h"
 
@@ -89,16 +90,22 @@ TEST(MainWindow, CommandsOpenTheirWindowsModally)
     registerStandIn("Stampante"); // in place of the printer window start-up registered
     frmMain &w = run.window();
     EXPECT_TRUE(w.action("Atleti")->isEnabled());
-    EXPECT_FALSE(w.action("Allenamenti")->isEnabled()) << "a window not registered stays disabled";
-    EXPECT_FALSE(w.lbMenu->isItemEnabled("K12"));
     EXPECT_FALSE(w.action("Sommario")->isEnabled());
+    {
+        // A main window built while the programme editor is not registered.
+        frmMain::unregisterWindow("K12");
+        frmMain bare;
+        EXPECT_FALSE(bare.action("Allenamenti")->isEnabled()) << "a window not registered stays disabled";
+        EXPECT_FALSE(bare.lbMenu->isItemEnabled("K12"));
+        bare.lbMenu->chooseItem("K12"); // disabled: nothing
+        modStd::registerTrainingWindows();
+    }
 
     w.action("Atleti")->trigger();
     w.action("Tipologie")->trigger();
     w.action("Qualifiche")->trigger();
     w.lbMenu->chooseItem("K11");
     w.action("Scelta Stampante")->trigger();
-    w.lbMenu->chooseItem("K12"); // disabled: nothing
     EXPECT_EQ(opened, QStringList({"K11 modale ", "K24 modale 001", "K25 modale 002", "K11 modale 002",
                                    "Stampante modale 002"}));
     for (const char *key : {"K11", "K24", "K25", "Stampante"})

@@ -1,0 +1,131 @@
+#pragma once
+// The programme editor open on the sample data plus two programmes and an athlete without any:
+// programmes 1 and 2 of "Rossi Marco" (identifiers 01 and 02), 3 of "Bianchi Giulia", and athlete
+// 00003 "Neri Paolo" with none. Helpers press buttons and answer the programme list as a user does.
+#include "ModalAnswerer.h"
+#include "ProgramState.h"
+#include "Screenshot.h"
+#include "archives/LookupView.h"
+#include "core/CommandBar.h"
+#include "core/frmMsgBox.h"
+#include "forms/DataCombo.h"
+#include "forms/DataGrid.h"
+#include "kxTBox.h"
+#include "training/frmAllenamenti.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+struct EditorFixture
+{
+    ProgramState state;
+    std::unique_ptr<frmAllenamenti> w;
+    int listRows = -1; // rows of the last programme list shown
+
+    EditorFixture()
+    {
+        EXPECT_TRUE(state.db.exec(
+            "INSERT INTO TestataAllenamenti VALUES (2, '00001', '02', '2026-02-01', '00003', '2', '00016', 'N', 0, "
+            "'Lumaro', '2026-02-01');"
+            "INSERT INTO TestataAllenamenti VALUES (3, '00002', '01', '2026-03-05', '00001', '3', '00014', 'N', 0, "
+            "'Lumaro', '2026-03-05');"
+            "INSERT INTO Anagrafica (CodiceSoggetto, RagioneSociale) VALUES ('00003', 'Neri Paolo');"))
+            << state.db.lastError().toStdString();
+        frmAllenamenti::apriVisioneLineare = nullptr;
+        frmAllenamenti::apriVisionePiramidale = nullptr;
+        frmAllenamenti::apriStampa = nullptr;
+        frmAllenamenti::apriGrafico = nullptr;
+        w = std::make_unique<frmAllenamenti>();
+        w->show();
+        activate();
+    }
+    ~EditorFixture()
+    {
+        w.reset();
+        modStd::rsNavigazione.reset();
+        modStd::iPosizione = 0;
+    }
+
+    // The offscreen platform does not always give the activation back when a list or a dialog
+    // closes; a desktop does.
+    void activate()
+    {
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    void press(int button)
+    {
+        QTest::mouseClick(w->SSPanel1->ssCmd[button], Qt::LeftButton);
+        QTest::qWait(20);
+    }
+
+    // Presses "Ricerca" (or runs `start`) and picks the list's row; -1 closes the list unpicked.
+    void search(int row, const std::function<void()> &start = {})
+    {
+        listRows = -1;
+        ModalAnswerer pick([&](QWidget *modal) {
+            auto *view = static_cast<LookupView *>(modal);
+            listRows = view->dbgVisione->Rows();
+            if (row < 0) {
+                view->ssCmd[1]->click();
+                return;
+            }
+            view->dbgVisione->setCurrentRow(row);
+            QTest::keyClick(view->dbgVisione, Qt::Key_Return);
+        }, "LookupView", 3000);
+        if (start)
+            start();
+        else
+            press(3);
+        activate();
+    }
+
+    // Answers the next message box with the button captioned `caption`; returns its text.
+    static QString answer(const std::function<void()> &action, const QString &caption)
+    {
+        QString text;
+        ModalAnswerer box([&](QWidget *modal) {
+            auto *m = static_cast<frmMsgBox *>(modal);
+            text = m->message();
+            for (QPushButton *b : m->cmbButt)
+                if (b->isVisible() && b->text() == caption)
+                    b->click();
+        }, "frmMsgBox", 3000);
+        action();
+        return text;
+    }
+
+    // The enabled toolbar buttons, by index.
+    QString buttons() const
+    {
+        QStringList on;
+        for (int i = 0; i < CommandBar::kButtons; ++i)
+            if (w->SSPanel1->isEnabled(i))
+                on << QString::number(i);
+        return on.join(',');
+    }
+
+    // The control that holds the focus, by name.
+    QString focus() const
+    {
+        QWidget *f = QApplication::focusWidget();
+        if (!f)
+            return QString();
+        for (QWidget *c : w->ssCmb)
+            if (c == f || c->isAncestorOf(f))
+                return c->objectName();
+        for (QWidget *c : w->medField)
+            if (c == f || c->isAncestorOf(f))
+                return c->objectName();
+        return f->objectName();
+    }
+};
+
+// Texts in failure messages as the user reads them.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

@@ -1,0 +1,380 @@
+// The programme editor driven as a coach drives it: modes, toolbar, key fields and focus through a
+// sequence of actions; search and navigation; the programme clipboard; the maximum load deciding
+// the limit load; the unloading field of every workout; the current programme read from the
+// display; and the editor reached from the main window.
+#include "EditorFixture.h"
+#include "ProgrammaFixture.h"
+#include "TempSettings.h"
+#include "core/frmMain.h"
+#include "data/clsTestataAllenamenti.h"
+#include "forms/ListBar.h"
+#include "print/Printers.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+const QString kIdle = "0,3,12";
+const QString kEditing = "2,4";
+const QString kInside = "0,1,2,3,9,11,12,14,15,16,17";
+const QString kFirst = "0,1,2,3,9,11,12,16,17";
+const QString kLast = "0,1,2,3,9,11,12,14,15";
+
+} // namespace
+
+TEST(frmAllenamenti, ActionSequence)
+{
+    EditorFixture e;
+    frmAllenamenti &w = *e.w;
+    struct Step
+    {
+        const char *name;
+        std::function<void()> act;
+        qint16 mode;
+        QString buttons;
+        bool keyEnabled; // athlete, identifier and date
+        QString focus;
+        QString athlete, id;
+        int listRows = -1;
+    };
+    bool listOpened = false;
+    const Step steps[] = {
+        {"open", [] {}, 1, kIdle, true, "ssCmb0", "", ""},
+        {"Nuovo opens the athlete list",
+         [&] {
+             e.press(0);
+             listOpened = w.ssCmb[0]->listView()->isVisible();
+             w.ssCmb[0]->hidePopup();
+             e.activate();
+         },
+         4, kEditing, true, "ssCmb0", "", ""},
+        {"Annulla", [&] { e.press(2); }, 1, kIdle, true, "ssCmb0", "", ""},
+        {"Ricerca without an athlete lists all, the third picked", [&] { e.search(2); }, 2, kInside, false, "ssCmb1",
+         "Bianchi Giulia", "01", 3},
+        {"Primo", [&] { e.press(14); }, 2, kFirst, false, "", "Rossi Marco", "01"},
+        {"Seguente", [&] { e.press(16); }, 2, kInside, false, "", "Rossi Marco", "02"},
+        {"Ultimo", [&] { e.press(17); }, 2, kLast, false, "", "Bianchi Giulia", "01"},
+        {"Precedente", [&] { e.press(15); }, 2, kInside, false, "", "Rossi Marco", "02"},
+        {"Modifica", [&] { e.press(1); }, 8, kEditing, false, "ssCmb1", "Rossi Marco", "02"},
+        {"Annulla clears", [&] { e.press(2); }, 1, kIdle, true, "ssCmb0", "", ""},
+        {"Ricerca of one athlete, the second picked",
+         [&] {
+             w.ssCmb[0]->setValue("00001");
+             e.search(1);
+         },
+         2, kInside, false, "ssCmb1", "Rossi Marco", "02", 2},
+        {"a typed change modifies",
+         [&] {
+             w.medField[2]->setFocus();
+             QTest::keyClicks(QApplication::focusWidget(), "5");
+         },
+         8, "2,4,9", false, "medField2", "Rossi Marco", "02"}, // Copia stays until the next press
+        {"Annulla", [&] { e.press(2); }, 1, kIdle, true, "ssCmb0", "", ""},
+        {"F4 in the identifier searches",
+         [&] {
+             w.medField[0]->setFocus();
+             e.search(0, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4); });
+         },
+         2, kInside, false, "ssCmb1", "Rossi Marco", "01", 3},
+        {"Elimina answered No keeps the programme",
+         [&] {
+             EditorFixture::answer([&] { e.press(11); }, "No");
+             e.activate();
+         },
+         2, kInside, false, "ssCmb1", "Rossi Marco",
+         "01"},
+        {"Annulla", [&] { e.press(2); }, 1, kIdle, true, "ssCmb0", "", ""},
+        {"the list closed unpicked loads nothing", [&] { e.search(-1); }, 1, kIdle, true, "ssCmb0", "", "", 3},
+        {"an athlete without programmes shows no list",
+         [&] {
+             w.ssCmb[0]->setValue("00003");
+             e.search(0);
+         },
+         1, kIdle, true, "ssCmd3", "Neri Paolo", ""},
+    };
+    for (const Step &s : steps) {
+        s.act();
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(w.iModo, s.mode);
+        EXPECT_EQ(e.buttons(), s.buttons);
+        EXPECT_EQ(w.ssCmb[0]->isEnabled(), s.keyEnabled);
+        EXPECT_EQ(w.medField[0]->Enabled(), s.keyEnabled);
+        EXPECT_EQ(w.medField[1]->Enabled(), s.keyEnabled);
+        if (!s.focus.isEmpty()) // a pressed moving button keeps the focus where it was, or takes it
+            EXPECT_EQ(e.focus(), s.focus);
+        EXPECT_EQ(w.ssCmb[0]->Text(), s.athlete);
+        EXPECT_EQ(w.medField[0]->Value(), s.id);
+        EXPECT_EQ(e.listRows, s.listRows);
+        e.listRows = -1;
+        for (int t = 0; t < 7; ++t)
+            EXPECT_TRUE(w.SSTab1->isTabEnabled(t)) << t;
+    }
+    EXPECT_TRUE(listOpened);
+    EXPECT_FALSE(w.bCopiato);
+}
+
+TEST(frmAllenamenti, TypedChangeMarksTheHeaderOnlyForWorkoutFields)
+{
+    EditorFixture e;
+    frmAllenamenti &w = *e.w;
+    struct Case
+    {
+        int field;
+        bool dirty;
+    };
+    for (const Case c : {Case{1, false}, Case{2, true}, Case{5, true}, Case{29, true}}) {
+        e.search(0);
+        ASSERT_EQ(w.iModo, 2);
+        w.objTestataAllenamenti->pDirty = false;
+        // The identifier and the date are not typed in a shown programme: the date is set as the
+        // window would be by a typed value.
+        if (c.field == 1)
+            w.medField[1]->setValue("13/01/2026");
+        else {
+            w.SSTab1->setCurrentIndex((c.field - 2) / 4);
+            w.medField[c.field]->setFocus();
+            QTest::keyClicks(QApplication::focusWidget(), "7");
+        }
+        EXPECT_EQ(w.iModo, 8) << c.field;
+        EXPECT_EQ(w.objTestataAllenamenti->pDirty, c.dirty) << c.field;
+        e.press(2);
+    }
+}
+
+TEST(frmAllenamenti, FoundProgrammeShowsItsHeader)
+{
+    EditorFixture e;
+    frmAllenamenti &w = *e.w;
+    e.search(2);
+    EXPECT_EQ(w.objTestataAllenamenti->NumeroAllenamento(), 3);
+    EXPECT_EQ(w.lNumeroAllenamento, 3);
+    EXPECT_EQ(w.ssCmb[0]->Value(), "00002");
+    EXPECT_EQ(w.medField[1]->Value(), "05/03/2026");
+    EXPECT_EQ(w.ssCmb[1]->Text(), "Principiante");
+    EXPECT_EQ(w.ssCmb[2]->Text(), "Piramidale");
+    EXPECT_EQ(w.ssCmb[3]->Text(), "1 seduta - Piramidale");
+    EXPECT_EQ(modStd::rsNavigazione->AbsolutePosition(), 3) << "the moving buttons start from the pick";
+    saveScreenshot(&w, "k12-trovato");
+}
+
+TEST(frmAllenamenti, CopyThenPasteInANewProgramme)
+{
+    EditorFixture e;
+    frmAllenamenti &w = *e.w;
+    e.search(1); // programme 2: "Amatore"... codes 00003, 2, 00016
+    w.ssCmb[4]->setValue("00002");
+    w.ssCmb[7]->setValue("00001");
+    w.medField[2]->setValue("3000");
+    w.medField[3]->setValue("6000");
+    w.medField[13]->setValue("15");
+    w.objSeduteMaschera[0].Item("01").setnumEse(5);
+    w.objSeduteMaschera[3].Item("20").setdesEse("Corsa");
+    w.iModo = 2; // the values above stand for the loaded workouts
+    w.AbilitaPulsanti();
+    ASSERT_EQ(e.buttons(), kInside);
+
+    e.press(9);
+    EXPECT_TRUE(w.bCopiato);
+    EXPECT_EQ(e.buttons(), kInside) << "Copia refreshes nothing: Incolla waits for a mode that takes it";
+
+    e.press(0);
+    w.ssCmb[0]->hidePopup();
+    e.activate();
+    EXPECT_EQ(e.buttons(), "2,4,10");
+    w.ssCmb[0]->setValue("00002");
+    w.medField[0]->setValue("07");
+    w.medField[1]->setValue("01/06/2026");
+    w.SSTab1->setCurrentIndex(3);
+    int picks = 0;
+    for (DataCombo *c : w.ssCmb)
+        QObject::connect(c, &DataCombo::Click, [&] { ++picks; });
+
+    e.press(10);
+    EXPECT_EQ(w.iModo, 4);
+    EXPECT_EQ(picks, 0) << "pasted codes run no pick reaction";
+    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(w.ssCmb[0]->Value(), "00002");
+    EXPECT_EQ(w.medField[0]->Value(), "07");
+    EXPECT_EQ(w.medField[1]->Value(), "01/06/2026");
+    EXPECT_EQ(w.ssCmb[1]->Value(), "00003");
+    EXPECT_EQ(w.ssCmb[2]->Value(), "2");
+    EXPECT_EQ(w.ssCmb[3]->Value(), "00016");
+    EXPECT_EQ(w.ssCmb[4]->Text(), "Ipertrofia");
+    EXPECT_EQ(w.ssCmb[7]->Value(), "00001");
+    EXPECT_EQ(w.medField[2]->Value(), "3000");
+    EXPECT_EQ(w.medField[3]->Value(), "6000");
+    EXPECT_EQ(w.medField[13]->Value(), "15");
+    EXPECT_EQ(w.medField[6]->Value(), "0");
+    EXPECT_EQ(w.objSeduteMaschera[0].Item("01").numEse(), 5);
+    EXPECT_EQ(w.objSeduteMaschera[3].Item("20").desEse(), "Corsa");
+    EXPECT_EQ(w.objSeduteMaschera[1].Count(), 20);
+
+    // The clipboard and the window hold rows of their own.
+    w.objSeduteMaschera[0].Item("01").setnumEse(9);
+    EXPECT_EQ(w.CopiaProgramma.Sedute[0].Righe.Item("01").numEse(), 5);
+    e.press(10);
+    EXPECT_EQ(w.objSeduteMaschera[0].Item("01").numEse(), 5) << "a second paste gives the copy again";
+}
+
+TEST(frmAllenamenti, MaximumLoadDecidesTheLimitLoad)
+{
+    EditorFixture e;
+    frmAllenamenti &w = *e.w;
+    e.press(0);
+    w.ssCmb[0]->hidePopup();
+    e.activate();
+    struct Case
+    {
+        int tab;
+        QString maximum;
+        QString limit; // after leaving the maximum; an enabled limit holds 800 before
+        bool limitEnabled;
+    };
+    const Case cases[] = {
+        {0, "6000", "0", false}, {0, "0", "0", true},      {0, "", "800", true},
+        {2, "1", "0", false},    {6, "12500", "0", false}, {6, "", "0", true},
+    };
+    for (const Case &c : cases) {
+        w.SSTab1->setCurrentIndex(c.tab);
+        kxTBox *maximum = w.medField[4 * c.tab + 3];
+        kxTBox *limit = w.medField[4 * c.tab + 4];
+        if (limit->Enabled())
+            limit->setValue("800");
+        maximum->setFocus();
+        maximum->setValue(QString());
+        QTest::keyClicks(QApplication::focusWidget(), c.maximum);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(limit->Value(), c.limit) << c.tab << " " << c.maximum.toStdString();
+        EXPECT_EQ(limit->Enabled(), c.limitEnabled) << c.tab << " " << c.maximum.toStdString();
+        EXPECT_TRUE(maximum->Checked());
+    }
+    // Idle: nothing is decided.
+    e.press(2);
+    w.medField[3]->setValue("5000");
+    w.medField[3]->setChecked(false);
+    w.medField[4]->setValue("700");
+    EXPECT_TRUE(w.ValidaCampi());
+    EXPECT_EQ(w.medField[4]->Value(), "700");
+
+    // Before a save every maximum not yet checked is.
+    e.press(0);
+    w.ssCmb[0]->hidePopup();
+    e.activate();
+    w.medField[23]->setValue("900");
+    w.medField[23]->setChecked(false);
+    EXPECT_TRUE(w.ValidaCampi());
+    EXPECT_EQ(w.medField[24]->Value(), "0");
+    EXPECT_FALSE(w.medField[24]->Enabled());
+}
+
+TEST(frmAllenamenti, EveryWorkoutHasTheSameFields)
+{
+    EditorFixture e;
+    frmAllenamenti &w = *e.w;
+    for (int t = 0; t < 7; ++t) {
+        EXPECT_EQ(w.SSTab1->tabText(t), QString("Allenamento %1").arg(t + 1));
+        for (int k = 2; k <= 5; ++k) {
+            kxTBox *f = w.medField[4 * t + k];
+            EXPECT_EQ(f->FieldType(), Intero) << t << "/" << k;
+            EXPECT_EQ(f->Mask(), "#,##0") << t << "/" << k;
+            EXPECT_EQ(f->MaxLength(), 12) << t << "/" << k;
+            EXPECT_EQ(f->Validable(), k == 3) << t << "/" << k;
+        }
+        kxTBox *unloading = w.medField[4 * t + 5];
+        unloading->setValue("12");
+        EXPECT_EQ(unloading->Value(), "12") << t;
+        EXPECT_EQ(unloading->Text(), "12") << t;
+    }
+    EXPECT_EQ(w.windowTitle(), "Allenamenti");
+    EXPECT_EQ(w.medField[0]->MaxLength(), 2);
+    EXPECT_EQ(w.medField[1]->FieldType(), Data);
+    EXPECT_EQ(w.lblFC->text(), " Frequenza cardiaca massima teorica: ");
+    saveScreenshot(&w, "k12-vuoto");
+}
+
+TEST(frmAllenamenti, SwitchingTabsKeepsEveryWorkoutsFields)
+{
+    EditorFixture e;
+    frmAllenamenti &w = *e.w;
+    e.press(0);
+    w.ssCmb[0]->hidePopup();
+    e.activate();
+    for (int t = 0; t < 7; ++t)
+        w.medField[4 * t + 2]->setValue(QString::number(100 * (t + 1)));
+    for (int t : {3, 0, 6, 1, 0})
+        w.SSTab1->setCurrentIndex(t);
+    for (int t = 0; t < 7; ++t)
+        EXPECT_EQ(w.medField[4 * t + 2]->Value(), QString::number(100 * (t + 1))) << t;
+
+    // Enter in the last field of a workout does not go on into another tab's fields.
+    w.medField[5]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    for (int t = 1; t < 7; ++t)
+        EXPECT_NE(e.focus(), w.ssCmb[2 * t + 4]->objectName());
+    EXPECT_TRUE(w.frAllenamento[0]->isVisible());
+    EXPECT_TRUE(w.frAllenamento[0]->geometry().intersects(w.SSTab1->rect()));
+    EXPECT_FALSE(w.frAllenamento[1]->geometry().intersects(w.SSTab1->rect()));
+}
+
+TEST(frmAllenamenti, CurrentProgrammeIsWhatTheWindowShows)
+{
+    EditorFixture e;
+    frmAllenamenti &w = *e.w;
+    e.search(0);
+    ::ProgrammaCorrente stored = ProgrammaFixture::daArchivio(e.state.db, 1);
+    // Typed and not saved: the workout-1 loads and the unloading.
+    w.medField[2]->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "2500");
+    w.medField[3]->setValue("7000");
+    w.medField[4]->setValue("0");
+    w.medField[5]->setValue("15");
+    const ::ProgrammaCorrente p = w.ProgrammaCorrente();
+    EXPECT_EQ(p.NumeroAllenamento, 1);
+    EXPECT_EQ(p.CodiceSoggetto, stored.CodiceSoggetto);
+    EXPECT_EQ(p.RagioneSociale, stored.RagioneSociale);
+    EXPECT_EQ(p.IDAllenamento, stored.IDAllenamento);
+    EXPECT_EQ(p.Data, stored.Data);
+    EXPECT_EQ(p.Periodizzazione, stored.Periodizzazione);
+    EXPECT_EQ(p.CaricoMinimo, "2500");
+    EXPECT_EQ(p.CaricoMassimo, "7000");
+    EXPECT_EQ(p.CaricoLimite, "0");
+    EXPECT_EQ(p.PercentualeScarico, "15");
+    EXPECT_EQ(p.lblFC, w.lblFC->text());
+}
+
+namespace {
+
+// A started program on the sample data.
+struct Running
+{
+    TempSettings settings;
+    TempDatabase db{TempDatabase::WithSampleData};
+    Running()
+    {
+        TempSettings::setValue("dbPath", db.path());
+        modStd::setProcessStarter([](const QString &, const QStringList &) { return true; });
+        Printers::instance().setSystemPrinters([] { return QStringList{"Laser"}; }, [] { return QString("Laser"); });
+        EXPECT_EQ(modStd::StartUp(), "");
+    }
+    ~Running() { modStd::EndRun(); }
+};
+
+} // namespace
+
+TEST(frmAllenamenti, OpenedModallyFromAllenamenti)
+{
+    Running run;
+    frmMain &main = *modStd::mainWindow();
+    EXPECT_TRUE(main.action("Allenamenti")->isEnabled());
+    EXPECT_TRUE(main.lbMenu->isItemEnabled("K12"));
+    QString seen;
+    ModalAnswerer close([&](QWidget *modal) {
+        seen = modal->windowTitle() + (modal->isModal() ? " modale" : "");
+        modal->close();
+    }, "frmAllenamenti");
+    main.OpenByKey("K12");
+    EXPECT_EQ(seen, "Allenamenti modale");
+}

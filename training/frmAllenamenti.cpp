@@ -1,0 +1,300 @@
+// The programme editor's controls, their layout, the window's set-up and its activation.
+#include "training/frmAllenamenti.h"
+
+#include "core/CommandBar.h"
+#include "core/clsMsgBox.h"
+#include "core/modStd.h"
+#include "data/De01.h"
+#include "data/clsAnagrafica.h"
+#include "data/clsAttrezzi.h"
+#include "data/clsDettaglioAllenamenti.h"
+#include "data/clsEsercizi.h"
+#include "data/clsModelli.h"
+#include "data/clsQualita.h"
+#include "data/clsTestataAllenamenti.h"
+#include "data/clsUM.h"
+#include "forms/ControlArray.h"
+#include "forms/DataCombo.h"
+#include "forms/FocusValidator.h"
+#include "forms/Twips.h"
+#include "kxTBox.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+// Window and frame sizes, in twips.
+constexpr int kLarghezza = 11700;
+constexpr int kAltezza = 8700;
+constexpr int kTestaTop = 480;
+constexpr int kTestaAltezza = 1215;
+constexpr int kSchedeTop = kTestaTop + kTestaAltezza + 60;
+constexpr int kSedutaAltezza = 780; // the workout frame on each tab
+
+QLabel *etichetta(const QString &caption, QWidget *parent, const QRect &place)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setGeometry(place);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+kxTBox *campo(QWidget *parent, int index, const QRect &place, qint32 kind, const QString &mask, qint16 length)
+{
+    auto *f = new kxTBox(parent);
+    f->InitProperties();
+    f->setObjectName(QString("medField%1").arg(index));
+    f->setGeometry(place);
+    f->setFieldType(kind);
+    f->setMask(mask);
+    f->setMaxLength(length);
+    return f;
+}
+
+DataCombo *combo(QWidget *parent, int index, const QRect &place, const QString &value, const QString &shown,
+                 const QList<DataCombo::ListColumn> &list)
+{
+    auto *c = new DataCombo(parent);
+    c->setObjectName(QString("ssCmb%1").arg(index));
+    c->setGeometry(place);
+    c->setColumns(value, shown, list);
+    return c;
+}
+
+} // namespace
+
+frmAllenamenti::frmAllenamenti(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName("frmAllenamenti");
+    setModal(true);
+    setWindowTitle("Allenamenti");
+    setFixedSize(twips(kLarghezza), twips(kAltezza));
+
+    SSPanel1 = new CommandBar(this);
+    costruisciTesta();
+    costruisciSchede();
+    collegaEventi();
+    Form_Load();
+}
+
+frmAllenamenti::~frmAllenamenti() = default;
+
+void frmAllenamenti::costruisciTesta()
+{
+    frTesta = new QFrame(this);
+    frTesta->setObjectName("frTesta");
+    frTesta->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frTesta->setGeometry(twipsRect(60, kTestaTop, kLarghezza - 120, kTestaAltezza));
+
+    etichetta("Cognome Nome ", frTesta, twipsRect(60, 120, 1455, 315));
+    ssCmb[0] = combo(frTesta, 0, twipsRect(1560, 120, 4260, 315), "CodiceSoggetto", "RagioneSociale",
+                     {{"CodiceSoggetto", "Codice"}, {"RagioneSociale", "Ragione Sociale"}});
+    etichetta("ID / Data All.to ", frTesta, twipsRect(5880, 120, 1560, 315));
+    medField[0] = campo(frTesta, 0, twipsRect(7500, 135, 450, 285), Testo, QString(), 2);
+    medField[1] = campo(frTesta, 1, twipsRect(8010, 135, 1275, 285), Data, "dd/mm/yyyy", 10);
+
+    etichetta("Qualifica ", frTesta, twipsRect(60, 480, 1455, 315));
+    ssCmb[1] = combo(frTesta, 1, twipsRect(1560, 480, 2700, 315), "Codice", "Descrizione",
+                     {{"Codice", "Codice"}, {"Descrizione", "Qualifica"}, {"Numero", "Carico Limite"}});
+    etichetta("Ciclicità ", frTesta, twipsRect(4320, 480, 900, 315));
+    ssCmb[2] = combo(frTesta, 2, twipsRect(5280, 480, 1500, 315), "Codice", "Descrizione",
+                     {{"Codice", "Codice"}, {"Descrizione", "Ciclicità"}});
+    etichetta("Periodizzazione ", frTesta, twipsRect(6840, 480, 1440, 315));
+    ssCmb[3] = combo(frTesta, 3, twipsRect(8340, 480, 3120, 315), "Codice", "Descrizione",
+                     {{"Codice", "Codice"}, {"Descrizione", "Periodizzazione"}, {"Numero", "Allenamenti"}});
+
+    lblFC = new QLabel(" Frequenza cardiaca massima teorica: ", frTesta);
+    lblFC->setObjectName("lblFC");
+    lblFC->setGeometry(twipsRect(1560, 840, 5220, 285));
+}
+
+void frmAllenamenti::costruisciSchede()
+{
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName("SSTab1");
+    SSTab1->setGeometry(twipsRect(60, kSchedeTop, kLarghezza - 120, kAltezza - kSchedeTop - 60));
+    const int strip = SSTab1->tabBar()->sizeHint().height();
+    m_posScheda = QPoint(twips(120), strip + twips(60));
+    for (int t = 0; t < 7; ++t) {
+        SSTab1->addTab(new QWidget, QString("Allenamento %1").arg(t + 1));
+        // The workout frames lie on the tab control itself, not on its pages: a page that is hidden
+        // and shown again would show its fields anew, and a text field shown anew clears its value.
+        auto *fr = new QFrame(SSTab1);
+        fr->setObjectName(QString("frAllenamento%1").arg(t));
+        fr->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        fr->setGeometry(QRect(m_posScheda, twipsRect(0, 0, kLarghezza - 480, kSedutaAltezza).size()));
+        frAllenamento[t] = fr;
+
+        etichetta("Tipologia ", fr, twipsRect(60, 60, 1200, 315));
+        ssCmb[2 * t + 4] = combo(fr, 2 * t + 4, twipsRect(1320, 60, 2700, 315), "Codice", "Descrizione",
+                                 {{"Codice", "Codice"}, {"Descrizione", "Tipologia"}});
+        etichetta("Specialità ", fr, twipsRect(4080, 60, 1200, 315));
+        ssCmb[2 * t + 5] = combo(fr, 2 * t + 5, twipsRect(5340, 60, 3600, 315), "CodElemento", "DesElemento",
+                                 {{"CodElemento", "Codice"}, {"DesElemento", "Specialità"}});
+
+        etichetta("Carico Min/Max/Lim.", fr, twipsRect(60, 420, 1680, 285));
+        for (int k = 0; k < 3; ++k)
+            medField[4 * t + 2 + k] =
+                campo(fr, 4 * t + 2 + k, twipsRect(1800 + 1080 * k, 420, 1020, 285), Intero, "#,##0", 12);
+        medField[4 * t + 3]->setValidable(true);
+        etichetta("% Scarico ", fr, twipsRect(5100, 420, 1080, 285));
+        // One kind in every workout: a whole percentage, as it is stored.
+        medField[4 * t + 5] = campo(fr, 4 * t + 5, twipsRect(6240, 420, 780, 285), Intero, "#,##0", 12);
+    }
+
+    mostraScheda(0);
+
+    // Over the lower part of the tabs, below the tab strip and the workout frame.
+    const QRect tab = SSTab1->geometry();
+    const int frame = twips(60 + kSedutaAltezza);
+    txtGrid1 = new QFrame(this);
+    txtGrid1->setObjectName("txtGrid1");
+    txtGrid1->setGeometry(tab.left() + twips(100), tab.top() + strip + frame + twips(100),
+                          tab.width() - twips(200), tab.height() - frame - strip - twips(200));
+    txtGrid1->raise();
+}
+
+// The current tab's frame in its place; the others stay shown but off the window and inert, as the
+// tab control always kept them, so Enter and Tab never reach their fields.
+void frmAllenamenti::mostraScheda(int tab)
+{
+    for (int t = 0; t < 7; ++t) {
+        const bool corrente = t == tab;
+        frAllenamento[t]->move(corrente ? m_posScheda : QPoint(-30000, m_posScheda.y()));
+        frAllenamento[t]->setEnabled(corrente);
+        if (corrente)
+            frAllenamento[t]->raise();
+    }
+}
+
+void frmAllenamenti::collegaEventi()
+{
+    connect(SSPanel1, &CommandBar::clicked, this, &frmAllenamenti::ssCmd_Click);
+    for (int i = 0; i < int(medField.size()); ++i) {
+        kxTBox *f = medField[i];
+        connect(f, &kxTBox::Change, this, [this, i] { medField_Change(i); });
+        connect(f, &kxTBox::KeyDown, this, [this, i](qint16 &k, qint16 &s) { medField_KeyDown(i, k, s); });
+        connect(f, &kxTBox::KeyFunctionPress, this, [this, i](qint16 &k) { medField_KeyFunctionPress(i, k); });
+    }
+    for (int i = 0; i < int(ssCmb.size()); ++i) {
+        DataCombo *c = ssCmb[i];
+        connect(c, &DataCombo::Click, this, [this, i] { ssCmb_Click(i); });
+        connect(c, &DataCombo::DropDown, this, [this, i] { ssCmb_DropDown(i); });
+        connect(c, &DataCombo::KeyDown, this, [this, i](qint16 &k, qint16 &s) { ssCmb_KeyDown(i, k, s); });
+    }
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        mostraScheda(tab);
+        SSTab1_Click(tab);
+    });
+
+    m_validator = new FocusValidator(this);
+    for (kxTBox *f : medField)
+        m_validator->addField(f);
+    SSPanel1->markNavigation(*m_validator);
+    m_validator->setHandler([this](QWidget *field, bool &Cancel) {
+        const int index = indexOf(medField, field);
+        if (index >= 0)
+            medField_Validate(index, Cancel);
+    });
+}
+
+void frmAllenamenti::creaOggetti()
+{
+    const db::ConnectionPtr &cn = De01::instance().Cn01();
+    objTestataAllenamenti = std::make_unique<clsTestataAllenamenti>();
+    objDettaglioAllenamenti = std::make_unique<clsDettaglioAllenamenti>();
+    objSpecialita = std::make_unique<clsSpecialita>();
+    objEsercizi = std::make_unique<clsEsercizi>();
+    objAttrezzi = std::make_unique<clsAttrezzi>();
+    objQualita = std::make_unique<clsQualita>();
+    objUM = std::make_unique<clsUM>();
+    objAnagrafica = std::make_unique<clsAnagrafica>();
+    for (clsRecordBase *r : std::initializer_list<clsRecordBase *>{
+             objTestataAllenamenti.get(), objDettaglioAllenamenti.get(), objSpecialita.get(), objEsercizi.get(),
+             objAttrezzi.get(), objQualita.get(), objUM.get(), objAnagrafica.get()})
+        r->setActiveConnection(cn);
+    objTestataAllenamenti->setUserName(modStd::sUserName);
+    objDettaglioAllenamenti->setUserName(modStd::sUserName);
+    objSpecialita->setUserName(modStd::sUserName);
+    objEsercizi->setUserName(modStd::sUserName);
+    objAttrezzi->setUserName(modStd::sUserName);
+    objQualita->setUserName(modStd::sUserName);
+    connect(objTestataAllenamenti.get(), &clsTestataAllenamenti::onError, this,
+            &frmAllenamenti::objTestataAllenamenti_onError);
+}
+
+void frmAllenamenti::Form_Load()
+{
+    modStd::iPosizione = 0;
+    creaOggetti();
+    CollegaListe();
+    iModo = Inattivo;
+    PulisciMaschera();
+    bCopiato = false;
+    bCaricato = false;
+    AbilitaPulsanti();
+    bModelloInCorso = false;
+}
+
+void frmAllenamenti::objTestataAllenamenti_onError(clsError &oErr)
+{
+    if (modStd::objMsgBox)
+        modStd::objMsgBox->Show(oErr.Description(), 1, 1, 2, modStd::sTitolo);
+}
+
+void frmAllenamenti::abilitaChiave(bool on)
+{
+    medField[0]->setEnabled(on);
+    medField[1]->setEnabled(on);
+    ssCmb[0]->setEnabled(on);
+}
+
+void frmAllenamenti::Form_Activate()
+{
+    if (iModo == Inattivo) {
+        abilitaChiave(true);
+        ssCmb[0]->setFocus(Qt::OtherFocusReason);
+    } else if (iModo == Visualizzato) {
+        abilitaChiave(false);
+        ssCmb[1]->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void frmAllenamenti::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+// The editor is active again after a window opened over it (a dialog, a message) closes; the lists
+// of its own combos do not count.
+void frmAllenamenti::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (!isActiveWindow()) {
+        QWidget *modal = QApplication::activeModalWidget();
+        m_fuoriPerFinestra = modal && modal != this;
+    } else if (m_fuoriPerFinestra) {
+        m_fuoriPerFinestra = false;
+        Form_Activate();
+    }
+}
+
+// Esc moves between fields; it never closes the editor without its questions.
+void frmAllenamenti::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,177 @@
+#pragma once
+// "Allenamenti": the programme editor, where the coach composes, finds, shows, changes, copies and
+// deletes training programmes. A programme is a header (athlete, identifier, date, qualification,
+// cyclicity, periodisation) and seven workouts, each with its own header (typology, speciality,
+// minimum, maximum and limit load, unloading percentage) and twenty exercise rows.
+//
+// The window is built in parts, one source file each:
+//   frmAllenamenti.cpp             controls and their layout, set-up, activation
+//   frmAllenamentiComandi.cpp      modes, toolbar refresh and buttons, programme clipboard
+//   frmAllenamentiCampi.cpp        events of the input fields and combos, validation, ProgrammaCorrente
+//   frmAllenamentiRicerca.cpp      search with the programme list, navigation, MostraTestata
+//   frmAllenamentiPersistenza.cpp  loading, clearing, saving, deleting, pending changes
+//   frmAllenamentiCascata.cpp      list binding of the combos, heart-rate caption (reactions to picks)
+//   frmAllenamentiGriglia.cpp      the grid of exercise rows of the current tab
+#include "calc/clsAllenamento.h"
+#include "calc/clsRecord.h"
+#include "training/ProgrammaCorrente.h"
+
+#include <QDialog>
+#include <QPoint>
+#include <array>
+#include <functional>
+#include <memory>
+
+class CommandBar;
+class DataCombo;
+class FocusValidator;
+class QFrame;
+class QLabel;
+class QTabWidget;
+class kxTBox;
+class clsAnagrafica;
+class clsAttrezzi;
+class clsDettaglioAllenamenti;
+class clsError;
+class clsEsercizi;
+class clsQualita;
+class clsSpecialita;
+class clsTestataAllenamenti;
+class clsUM;
+
+class frmAllenamenti : public QDialog
+{
+    Q_OBJECT
+public:
+    // Modes of the window.
+    enum Modo : qint16 { Inattivo = 1, Visualizzato = 2, Nuovo = 4, Modifica = 8 };
+
+    // The windows the editor opens, each set by that window's own registration; a button whose
+    // window is not set stays disabled. Visione opens the pyramidal viewer for cyclicity 3.
+    using Apertura = std::function<void(frmAllenamenti &editor)>;
+    static inline Apertura apriVisioneLineare;
+    static inline Apertura apriVisionePiramidale;
+    static inline Apertura apriStampa;  // the batch print window
+    static inline Apertura apriGrafico; // the chart queue window
+
+    explicit frmAllenamenti(QWidget *parent = nullptr);
+    ~frmAllenamenti() override;
+
+    // What the windows opened from the editor read of the programme it shows, unsaved edits included.
+    ::ProgrammaCorrente ProgrammaCorrente() const;
+
+    // ---- controls ------------------------------------------------------------------------------
+    QFrame *frTesta;
+    // 0 athlete, 1 qualification, 2 cyclicity, 3 periodisation; for workout t (0-6) 2t+4 typology and
+    // 2t+5 speciality.
+    std::array<DataCombo *, 18> ssCmb{};
+    // 0 identifier, 1 date; for workout t 4t+2 minimum, 4t+3 maximum, 4t+4 limit load, 4t+5 unloading.
+    std::array<kxTBox *, 30> medField{};
+    QLabel *lblFC;
+    CommandBar *SSPanel1;
+    QTabWidget *SSTab1;
+    std::array<QFrame *, 7> frAllenamento{};
+    // The frame of the workout grid, over the lower part of the tabs (empty until the grid fills it).
+    QFrame *txtGrid1;
+    // "T" when a grid cell changed since the programme was loaded, "F" after a load.
+    QString txtGrid1Tag = QStringLiteral("F");
+
+    // ---- state ---------------------------------------------------------------------------------
+    qint16 iModo = Inattivo;
+    qint32 lNumeroAllenamento = 0; // the programme last loaded or inserted
+    bool bCaricato = false;        // a programme was loaded since the last toolbar press
+    bool bCopiato = false;         // the programme clipboard holds a programme
+    bool bModelloInCorso = false;  // a speciality template is being applied
+    std::array<clsAllenamento, 7> objSeduteMaschera; // the seven workouts being edited
+
+    // The programme clipboard: header codes, and per workout its header values and rows.
+    struct SedutaCopiata
+    {
+        QString Tipologia, Specialita;
+        double CaricoMinimo = 0, CaricoMassimo = 0, CaricoLimite = 0, PercentualeScarico = 0;
+        clsAllenamento Righe;
+    };
+    struct ProgrammaCopiato
+    {
+        QString Qualifica, Ciclicita, Periodizzazione;
+        std::array<SedutaCopiata, 7> Sedute;
+    };
+    ProgrammaCopiato CopiaProgramma;
+
+    // Record objects on the shared connection, created with the window.
+    std::unique_ptr<clsTestataAllenamenti> objTestataAllenamenti; // public: the list dialog writes its number
+    std::unique_ptr<clsDettaglioAllenamenti> objDettaglioAllenamenti;
+    std::unique_ptr<clsSpecialita> objSpecialita;
+    std::unique_ptr<clsEsercizi> objEsercizi;
+    std::unique_ptr<clsAttrezzi> objAttrezzi;
+    std::unique_ptr<clsQualita> objQualita;
+    std::unique_ptr<clsUM> objUM;
+    std::unique_ptr<clsAnagrafica> objAnagrafica;
+    clsRecord objRecord; // working row
+
+    // ---- modes and toolbar (frmAllenamentiComandi.cpp) -----------------------------------------
+    void AbilitaPulsanti();
+    void ssCmd_Click(int index);
+    void SpostaAllenamenti(qint16 direzione); // 0 first, 1 previous, 2 next, 3 last
+    void CopiaDaMaschera();                  // "Copia"
+    void IncollaInMaschera();                // "Incolla"
+    void Elimina();                          // "Elimina": asks, then deletes
+
+    // ---- search and navigation (frmAllenamentiRicerca.cpp) -------------------------------------
+    void CercaAllenamenti();
+    // Shows the header that objTestataAllenamenti holds: combos, identifier, date, heart rate.
+    void MostraTestata();
+
+    // ---- fields (frmAllenamentiCampi.cpp) ------------------------------------------------------
+    bool ValidaCampi();
+
+    // ---- persistence (frmAllenamentiPersistenza.cpp) -------------------------------------------
+    void CaricaAllenamenti();   // loads the programme whose header objTestataAllenamenti has read
+    void PulisciMaschera();     // clears the window
+    void AzzeraAllenamenti();   // seven workouts of twenty empty rows, all tabs enabled, first current
+    void ConfermaModifiche();   // offers to save pending changes
+    void Salva();               // "Salva"
+    bool EliminaAllenamenti();  // deletes the shown programme; true when it is gone
+
+    // ---- header cascade (frmAllenamentiCascata.cpp) --------------------------------------------
+    void CollegaListe();         // binds every combo's list, each command run once
+    void CollegaLista(int i);   // binds combo i's list again, keeping its value
+    void MostraFCMax(const QString &codice);
+
+    // ---- grid (frmAllenamentiGriglia.cpp) ------------------------------------------------------
+    void AggiornaGriglia();     // shows the current tab's workout in the grid
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private slots:
+    void Form_Activate();
+    void medField_Change(int index);
+    void medField_KeyDown(int index, qint16 &KeyCode, qint16 &Shift);
+    void medField_KeyFunctionPress(int index, qint16 &KeyCode);
+    void ssCmb_Click(int index);
+    void ssCmb_DropDown(int index);
+    void ssCmb_KeyDown(int index, qint16 &KeyCode, qint16 &Shift);
+    void SSTab1_Click(int tab);
+    void objTestataAllenamenti_onError(clsError &oErr);
+
+private:
+    // Set-up (frmAllenamenti.cpp).
+    void costruisciTesta();
+    void costruisciSchede();
+    void collegaEventi();
+    void Form_Load();
+    void creaOggetti();
+    // Validation of a field on leaving it; never refuses.
+    void medField_Validate(int index, bool &Cancel);
+    // The identifier, the date and the athlete are typed only when no programme is shown.
+    void abilitaChiave(bool on);
+    void mostraScheda(int tab);
+    void impostaModo(qint16 modo);
+
+    FocusValidator *m_validator = nullptr;
+    QPoint m_posScheda; // where the current tab's workout frame lies on the tab control
+    bool m_fuoriPerFinestra = false; // another window of the program became active over the editor
+};

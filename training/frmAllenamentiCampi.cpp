@@ -1,0 +1,112 @@
+// The programme editor's input fields: a change makes a shown programme modified, Enter and Esc move
+// between fields, F4 searches and F10 closes, the maximum load decides whether the limit load is
+// typed; and the current programme that the windows opened from the editor read.
+#include "training/frmAllenamenti.h"
+
+#include "core/modStd.h"
+#include "core/modStdForms.h"
+#include "data/clsTestataAllenamenti.h"
+#include "forms/DataCombo.h"
+#include "kxTBox.h"
+#include "runtime/Val.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr qint16 kF4 = 4; // function key numbers
+constexpr qint16 kF10 = 10;
+
+bool caricoMassimo(int index)
+{
+    return index >= 3 && (index - 3) % 4 == 0;
+}
+
+} // namespace
+
+void frmAllenamenti::medField_Change(int index)
+{
+    if (iModo == Visualizzato) {
+        iModo = Modifica;
+        AbilitaPulsanti();
+    }
+    // A workout field changed: an update in place must write the workouts too.
+    if (index >= 2 && (iModo == Visualizzato || iModo == Nuovo || iModo == Modifica))
+        objTestataAllenamenti->pDirty = true;
+}
+
+void frmAllenamenti::medField_KeyDown(int index, qint16 &KeyCode, qint16 &)
+{
+    modStd::FieldNavigate(KeyCode, medField[index]);
+}
+
+void frmAllenamenti::medField_KeyFunctionPress(int index, qint16 &KeyCode)
+{
+    if (KeyCode == kF4 && (index == 0 || index == 1)) {
+        ConfermaModifiche();
+        CercaAllenamenti();
+    } else if (KeyCode == kF10) {
+        ConfermaModifiche();
+        close();
+    }
+}
+
+// Enter and Esc move between fields as in the text fields; the arrows keep choosing in the list.
+void frmAllenamenti::ssCmb_KeyDown(int index, qint16 &KeyCode, qint16 &)
+{
+    if (KeyCode == 13 || KeyCode == 27)
+        modStd::FieldNavigate(KeyCode, ssCmb[index]);
+}
+
+// A maximum load other than 0 leaves no limit load to type. Never refuses.
+void frmAllenamenti::medField_Validate(int index, bool &Cancel)
+{
+    Cancel = false;
+    kxTBox *field = medField[index];
+    if (iModo == Inattivo || !field->Validable())
+        return;
+    if (caricoMassimo(index)) {
+        kxTBox *limite = medField[index + 1];
+        if (runtime::Val(field->Value()) != 0) {
+            limite->setValue("0");
+            limite->setEnabled(false);
+        } else {
+            limite->setEnabled(true);
+        }
+    }
+    if (!field->Checked())
+        field->setChecked(true);
+}
+
+bool frmAllenamenti::ValidaCampi()
+{
+    for (int i = 0; i < int(medField.size()); ++i) {
+        kxTBox *field = medField[i];
+        if (!field->Validable() || field->Checked())
+            continue;
+        bool cancel = false;
+        medField_Validate(i, cancel);
+        if (cancel) {
+            field->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
+::ProgrammaCorrente frmAllenamenti::ProgrammaCorrente() const
+{
+    ::ProgrammaCorrente p;
+    p.NumeroAllenamento = objTestataAllenamenti->NumeroAllenamento();
+    p.CodiceSoggetto = ssCmb[0]->Value();
+    p.RagioneSociale = ssCmb[0]->Text();
+    p.IDAllenamento = medField[0]->Value();
+    p.Data = medField[1]->Value();
+    p.Periodizzazione = ssCmb[3]->Text();
+    p.CaricoMinimo = medField[2]->Value();
+    p.CaricoMassimo = medField[3]->Value();
+    p.CaricoLimite = medField[4]->Value();
+    p.PercentualeScarico = medField[5]->Value();
+    p.lblFC = lblFC->text();
+    return p;
+}
