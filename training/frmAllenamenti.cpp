@@ -93,15 +93,15 @@ void frmAllenamenti::costruisciTesta()
     frTesta->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frTesta->setGeometry(twipsRect(60, kTestaTop, kLarghezza - 120, kTestaAltezza));
 
-    etichetta("Cognome Nome ", frTesta, twipsRect(60, 120, 1455, 315));
-    ssCmb[0] = combo(frTesta, 0, twipsRect(1560, 120, 4260, 315), "CodiceSoggetto", "RagioneSociale",
+    etichetta("Cognome Nome ", frTesta, twipsRect(60, 120, 1800, 315));
+    ssCmb[0] = combo(frTesta, 0, twipsRect(1920, 120, 3900, 315), "CodiceSoggetto", "RagioneSociale",
                      {{"CodiceSoggetto", "Codice"}, {"RagioneSociale", "Ragione Sociale"}});
     etichetta("ID / Data All.to ", frTesta, twipsRect(5880, 120, 1560, 315));
     medField[0] = campo(frTesta, 0, twipsRect(7500, 135, 450, 285), Testo, QString(), 2);
     medField[1] = campo(frTesta, 1, twipsRect(8010, 135, 1275, 285), Data, "dd/mm/yyyy", 10);
 
-    etichetta("Qualifica ", frTesta, twipsRect(60, 480, 1455, 315));
-    ssCmb[1] = combo(frTesta, 1, twipsRect(1560, 480, 2700, 315), "Codice", "Descrizione",
+    etichetta("Qualifica ", frTesta, twipsRect(60, 480, 1800, 315));
+    ssCmb[1] = combo(frTesta, 1, twipsRect(1920, 480, 2340, 315), "Codice", "Descrizione",
                      {{"Codice", "Codice"}, {"Descrizione", "Qualifica"}, {"Numero", "Carico Limite"}});
     etichetta("Ciclicità ", frTesta, twipsRect(4320, 480, 900, 315));
     ssCmb[2] = combo(frTesta, 2, twipsRect(5280, 480, 1500, 315), "Codice", "Descrizione",
@@ -112,7 +112,7 @@ void frmAllenamenti::costruisciTesta()
 
     lblFC = new QLabel(" Frequenza cardiaca massima teorica: ", frTesta);
     lblFC->setObjectName("lblFC");
-    lblFC->setGeometry(twipsRect(1560, 840, 5220, 285));
+    lblFC->setGeometry(twipsRect(1920, 840, 5220, 285));
 }
 
 void frmAllenamenti::costruisciSchede()
@@ -120,10 +120,15 @@ void frmAllenamenti::costruisciSchede()
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName("SSTab1");
     SSTab1->setGeometry(twipsRect(60, kSchedeTop, kLarghezza - 120, kAltezza - kSchedeTop - 60));
+    // Seven tabs in one row, as wide as the window allows.
+    SSTab1->tabBar()->setExpanding(true);
+    SSTab1->tabBar()->setUsesScrollButtons(false);
+    SSTab1->setStyleSheet("QTabBar::tab { padding: 3px 4px; }");
+    for (int t = 0; t < 7; ++t)
+        SSTab1->addTab(new QWidget, QString("Allenamento %1").arg(t + 1));
     const int strip = SSTab1->tabBar()->sizeHint().height();
     m_posScheda = QPoint(twips(120), strip + twips(60));
     for (int t = 0; t < 7; ++t) {
-        SSTab1->addTab(new QWidget, QString("Allenamento %1").arg(t + 1));
         // The workout frames lie on the tab control itself, not on its pages: a page that is hidden
         // and shown again would show its fields anew, and a text field shown anew clears its value.
         auto *fr = new QFrame(SSTab1);
@@ -132,21 +137,21 @@ void frmAllenamenti::costruisciSchede()
         fr->setGeometry(QRect(m_posScheda, twipsRect(0, 0, kLarghezza - 480, kSedutaAltezza).size()));
         frAllenamento[t] = fr;
 
-        etichetta("Tipologia ", fr, twipsRect(60, 60, 1200, 315));
-        ssCmb[2 * t + 4] = combo(fr, 2 * t + 4, twipsRect(1320, 60, 2700, 315), "Codice", "Descrizione",
+        etichetta("Tipologia ", fr, twipsRect(60, 60, 2100, 315));
+        ssCmb[2 * t + 4] = combo(fr, 2 * t + 4, twipsRect(2220, 60, 2700, 315), "Codice", "Descrizione",
                                  {{"Codice", "Codice"}, {"Descrizione", "Tipologia"}});
-        etichetta("Specialità ", fr, twipsRect(4080, 60, 1200, 315));
-        ssCmb[2 * t + 5] = combo(fr, 2 * t + 5, twipsRect(5340, 60, 3600, 315), "CodElemento", "DesElemento",
+        etichetta("Specialità ", fr, twipsRect(5040, 60, 1200, 315));
+        ssCmb[2 * t + 5] = combo(fr, 2 * t + 5, twipsRect(6300, 60, 3600, 315), "CodElemento", "DesElemento",
                                  {{"CodElemento", "Codice"}, {"DesElemento", "Specialità"}});
 
-        etichetta("Carico Min/Max/Lim.", fr, twipsRect(60, 420, 1680, 285));
+        etichetta("Carico Min/Max/Lim. ", fr, twipsRect(60, 420, 2100, 285));
         for (int k = 0; k < 3; ++k)
             medField[4 * t + 2 + k] =
-                campo(fr, 4 * t + 2 + k, twipsRect(1800 + 1080 * k, 420, 1020, 285), Intero, "#,##0", 12);
+                campo(fr, 4 * t + 2 + k, twipsRect(2220 + 1080 * k, 420, 1020, 285), Intero, "#,##0", 12);
         medField[4 * t + 3]->setValidable(true);
-        etichetta("% Scarico ", fr, twipsRect(5100, 420, 1080, 285));
+        etichetta("% Scarico ", fr, twipsRect(5520, 420, 1200, 285));
         // One kind in every workout: a whole percentage, as it is stored.
-        medField[4 * t + 5] = campo(fr, 4 * t + 5, twipsRect(6240, 420, 780, 285), Intero, "#,##0", 12);
+        medField[4 * t + 5] = campo(fr, 4 * t + 5, twipsRect(6780, 420, 780, 285), Intero, "#,##0", 12);
     }
 
     mostraScheda(0);
