@@ -1,6 +1,6 @@
 #pragma once
-// The programme editor open on the sample data plus two programmes and an athlete without any:
-// programmes 1 and 2 of "Rossi Marco" (identifiers 01 and 02), 3 of "Bianchi Giulia", and athlete
+// The programme editor open on the sample data with three programmes of its own in place of the
+// sample ones: 1 and 2 of "Rossi Marco" (identifiers 01 and 02), 3 of "Bianchi Giulia"; and athlete
 // 00003 "Neri Paolo" with none. Helpers press buttons and answer the programme list as a user does.
 #include "ModalAnswerer.h"
 #include "ProgramState.h"
@@ -27,6 +27,9 @@ struct EditorFixture
     EditorFixture()
     {
         EXPECT_TRUE(state.db.exec(
+            "DELETE FROM DettaglioAllenamenti; DELETE FROM TestataAllenamenti;"
+            "INSERT INTO TestataAllenamenti VALUES (1, '00001', '01', '2026-01-12', '00002', '1', '00004', 'N', 0, "
+            "'Lumaro', '2026-01-12');"
             "INSERT INTO TestataAllenamenti VALUES (2, '00001', '02', '2026-02-01', '00003', '2', '00016', 'N', 0, "
             "'Lumaro', '2026-02-01');"
             "INSERT INTO TestataAllenamenti VALUES (3, '00002', '01', '2026-03-05', '00001', '3', '00014', 'N', 0, "
