@@ -133,6 +133,7 @@ private:
     void Annulla();
     void Elimina();
     bool keyBlank() const;
+    int columnIndex(const char *name) const; // -1 when the table has no such column
     bool isKey(int index) const { return m_config.keyFields.contains(index); }
     QString fieldText(int index) const;
     QVariant fieldValue(int index) const;
