@@ -169,6 +169,7 @@ private:
     // The identifier, the date and the athlete are typed only when no programme is shown.
     void abilitaChiave(bool on);
     void mostraScheda(int tab);
+    void tornaInattivo();
     void impostaModo(qint16 modo);
 
     FocusValidator *m_validator = nullptr;

@@ -92,12 +92,7 @@ void frmAllenamenti::ssCmd_Click(int index)
         ssCmb[1]->setFocus(Qt::OtherFocusReason);
         break;
     case cmdAnnulla:
-        iModo = Inattivo;
-        PulisciMaschera();
-        SSTab1->setCurrentIndex(0);
-        abilitaChiave(true);
-        ssCmb[0]->setFocus(Qt::OtherFocusReason);
-        AbilitaPulsanti();
+        tornaInattivo();
         break;
     case cmdRicerca:
         ConfermaModifiche();
@@ -149,8 +144,13 @@ void frmAllenamenti::Elimina()
 {
     if (!modStd::objMsgBox || modStd::objMsgBox->Show("Confermi la cancellazione?", 2, 2, 1, modStd::sTitolo) != 1)
         return;
-    if (!EliminaAllenamenti())
-        return;
+    if (EliminaAllenamenti())
+        tornaInattivo();
+}
+
+// Back to idle: nothing shown, the athlete, identifier and date open to typing, the athlete first.
+void frmAllenamenti::tornaInattivo()
+{
     iModo = Inattivo;
     PulisciMaschera();
     SSTab1->setCurrentIndex(0);

@@ -65,6 +65,14 @@ struct EditorFixture
         QTest::qWait(20);
     }
 
+    // "Nuovo", with the athlete list it opens closed again.
+    void nuovo()
+    {
+        press(0);
+        w->ssCmb[0]->hidePopup();
+        activate();
+    }
+
     // Presses "Ricerca" (or runs `start`) and picks the list's row; -1 closes the list unpicked.
     void search(int row, const std::function<void()> &start = {})
     {

@@ -180,9 +180,7 @@ TEST(frmAllenamenti, CopyThenPasteInANewProgramme)
     EXPECT_TRUE(w.bCopiato);
     EXPECT_EQ(e.buttons(), kInside) << "Copia refreshes nothing: Incolla waits for a mode that takes it";
 
-    e.press(0);
-    w.ssCmb[0]->hidePopup();
-    e.activate();
+    e.nuovo();
     EXPECT_EQ(e.buttons(), "2,4,10");
     w.ssCmb[0]->setValue("00002");
     w.medField[0]->setValue("07");
@@ -223,9 +221,7 @@ TEST(frmAllenamenti, MaximumLoadDecidesTheLimitLoad)
 {
     EditorFixture e;
     frmAllenamenti &w = *e.w;
-    e.press(0);
-    w.ssCmb[0]->hidePopup();
-    e.activate();
+    e.nuovo();
     struct Case
     {
         int tab;
@@ -260,9 +256,7 @@ TEST(frmAllenamenti, MaximumLoadDecidesTheLimitLoad)
     EXPECT_EQ(w.medField[4]->Value(), "700");
 
     // Before a save every maximum not yet checked is.
-    e.press(0);
-    w.ssCmb[0]->hidePopup();
-    e.activate();
+    e.nuovo();
     w.medField[23]->setValue("900");
     w.medField[23]->setChecked(false);
     EXPECT_TRUE(w.ValidaCampi());
@@ -299,9 +293,7 @@ TEST(frmAllenamenti, SwitchingTabsKeepsEveryWorkoutsFields)
 {
     EditorFixture e;
     frmAllenamenti &w = *e.w;
-    e.press(0);
-    w.ssCmb[0]->hidePopup();
-    e.activate();
+    e.nuovo();
     for (int t = 0; t < 7; ++t)
         w.medField[4 * t + 2]->setValue(QString::number(100 * (t + 1)));
     for (int t : {3, 0, 6, 1, 0})
@@ -377,4 +369,19 @@ TEST(frmAllenamenti, OpenedModallyFromAllenamenti)
     }, "frmAllenamenti");
     main.OpenByKey("K12");
     EXPECT_EQ(seen, "Allenamenti modale");
+}
+
+TEST(frmAllenamenti, FailedSearchIsToldAndChangesNothing)
+{
+    EditorFixture e;
+    frmAllenamenti &w = *e.w;
+    e.search(0);
+    ASSERT_EQ(w.iModo, 2);
+    De01::instance().Cn01()->Close();
+    const QString told = EditorFixture::answer([&] { e.press(3); }, "Ok");
+    De01::instance().Cn01()->Open(e.state.db.path());
+    EXPECT_FALSE(told.isEmpty());
+    EXPECT_EQ(w.iModo, 2);
+    EXPECT_EQ(w.ssCmb[0]->Text(), "Rossi Marco");
+    EXPECT_EQ(w.medField[0]->Value(), "01");
 }
