@@ -2,6 +2,7 @@
 
 #include "core/frmMain.h"
 #include "training/frmAllenamenti.h"
+#include "training/frmShowPir.h"
 
 namespace modStd {
 
@@ -9,6 +10,7 @@ namespace modStd {
 void registerTrainingWindows()
 {
     frmMain::registerWindow("K12", [](QWidget *owner) { frmAllenamenti(owner).exec(); });
+    frmAllenamenti::apriVisionePiramidale = [](frmAllenamenti &e) { frmShowPir(e.ProgrammaCorrente(), &e).exec(); };
 }
 
 } // namespace modStd

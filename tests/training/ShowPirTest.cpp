@@ -6,6 +6,11 @@
 #include "Screenshot.h"
 #include "ProgramState.h"
 #include "ProgrammaFixture.h"
+#include "StartedProgram.h"
+#include "archives/LookupView.h"
+#include "core/CommandBar.h"
+#include "forms/DataGrid.h"
+#include "training/frmAllenamenti.h"
 #include "calc/TestoEsercizi.h"
 #include "calc/clsAllenamento.h"
 #include "core/frmMsgBox.h"
@@ -486,4 +491,41 @@ TEST_F(Viewer, OnlyTheCloseButtonWorksUntilChartsAndPrintingAreWiredIn)
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->TimerVS->isActive());
+}
+
+TEST(ShowPirReach, VisioneOfAPyramidalProgrammeInAllenamentiOpensTheViewer)
+{
+    StartedProgram program;
+    salvaPiramidale(program.db, 40, righeNumerate(4));
+    program.start();
+
+    bool visione = false;
+    QString titolo;
+    QList<int> linee;
+    ModalAnswerer editor([&](QWidget *modal) {
+        auto &e = *static_cast<frmAllenamenti *>(modal);
+        ModalAnswerer scegli([](QWidget *list) {
+            auto *view = static_cast<LookupView *>(list);
+            for (int r = 0; r < view->dbgVisione->Rows(); ++r)
+                if (view->dbgVisione->cellText(r, 4).trimmed() == "40")
+                    view->dbgVisione->setCurrentRow(r);
+            QTest::keyClick(view->dbgVisione, Qt::Key_Return);
+        }, "LookupView", 3000);
+        QTest::mouseClick(e.SSPanel1->ssCmd[3], Qt::LeftButton);
+        visione = e.SSPanel1->isEnabled(5);
+        ModalAnswerer viewer([&](QWidget *shown) {
+            auto &w = *static_cast<frmShowPir *>(shown);
+            titolo = w.windowTitle();
+            linee = lineeMostrate(w);
+            saveScreenshot(&w, "33-frmShowPir-da-Allenamenti");
+            QTest::mouseClick(w.Command2, Qt::LeftButton);
+        }, "frmShowPir", 3000);
+        QTest::mouseClick(e.SSPanel1->ssCmd[5], Qt::LeftButton);
+        e.close();
+    }, "frmAllenamenti", 10000);
+    program.window().OpenByKey("K12");
+    ASSERT_TRUE(editor.answered());
+    EXPECT_TRUE(visione);
+    EXPECT_EQ(titolo, "Visione Allenamento Piramidale - Sig: Rossi Marco");
+    EXPECT_EQ(linee, QList<int>({1, 2, 3}));
 }
