@@ -35,17 +35,13 @@ void kxLineEdit::focusInEvent(QFocusEvent *event)
 }
 
 // The edit box keeps its caret and selection when the focus leaves it (it only stops showing the
-// selection); the line edit would drop the selection.
+// selection). The line edit drops the selection unless its window was deactivated, so that is the
+// reason it is given.
 void kxLineEdit::focusOutEvent(QFocusEvent *event)
 {
-    const int start = selectionStart(), length = selectionLength(), caret = cursorPosition();
-    QLineEdit::focusOutEvent(event);
-    if (length > 0 && !hasSelectedText()) {
-        if (caret == start)
-            setSelection(start + length, -length);
-        else
-            setSelection(start, length);
-    }
+    const bool popup = event->reason() == Qt::PopupFocusReason;
+    QFocusEvent keepSelection(QEvent::FocusOut, popup ? Qt::PopupFocusReason : Qt::ActiveWindowFocusReason);
+    QLineEdit::focusOutEvent(&keepSelection);
     if (m_owner && event->reason() != Qt::PopupFocusReason)
         m_owner->onFocusOut();
 }
