@@ -377,9 +377,9 @@ void frmShowPir::VScroll1_Change(int value)
     iPrimaRiga = value;
     MostraBlocchi(value, N);
     if (value % 2 != 0)
-        ColoraBlocchi(kArancio, kVerde);
+        ColoraBlocchi(lColoriBlocchi[1], lColoriBlocchi[0]);
     else
-        ColoraBlocchi(kVerde, kArancio);
+        ColoraBlocchi(lColoriBlocchi[0], lColoriBlocchi[1]);
 }
 
 void frmShowPir::PreparaOpzioniStampa()
