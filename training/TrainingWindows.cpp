@@ -2,6 +2,7 @@
 
 #include "core/frmMain.h"
 #include "training/frmAllenamenti.h"
+#include "training/frmShowAll.h"
 #include "training/frmShowPir.h"
 
 namespace modStd {
@@ -11,6 +12,7 @@ void registerTrainingWindows()
 {
     frmMain::registerWindow("K12", [](QWidget *owner) { frmAllenamenti(owner).exec(); });
     frmAllenamenti::apriVisionePiramidale = [](frmAllenamenti &e) { frmShowPir(e.ProgrammaCorrente(), &e).exec(); };
+    frmAllenamenti::apriVisioneLineare = [](frmAllenamenti &e) { frmShowAll::Mostra(e.ProgrammaCorrente(), &e); };
 }
 
 } // namespace modStd
