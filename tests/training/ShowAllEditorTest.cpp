@@ -1,15 +1,13 @@
 // The road a coach takes to the linear viewer: "Allenamenti", "Ricerca", a programme picked from the
 // list, "Visione"; the viewer opens modally over the editor for every cyclicity but the pyramidal one.
 #include "ModalAnswerer.h"
-#include "TempDatabase.h"
-#include "TempSettings.h"
+#include "StartedProgram.h"
 #include "archives/LookupView.h"
 #include "core/CommandBar.h"
 #include "core/frmMain.h"
 #include "core/modStd.h"
 #include "db/RecordsetModel.h"
 #include "forms/DataGrid.h"
-#include "print/Printers.h"
 #include "training/frmAllenamenti.h"
 #include "training/frmShowAll.h"
 
@@ -22,26 +20,6 @@ namespace {
 
 constexpr int kRicerca = 3;
 constexpr int kVisione = 5;
-
-struct Avviato
-{
-    TempSettings settings;
-    TempDatabase db{TempDatabase::WithSampleData};
-    Avviato()
-    {
-        // A programme of cyclicity 2: the sample programme's workout as a cycle of micro-cycles.
-        EXPECT_TRUE(db.exec("INSERT INTO TestataAllenamenti VALUES (30, '00002', '05', '2026-02-01', '00001', '2',"
-                            " '00016', 'N', 0, 'Lumaro', '2026-02-01');"
-                            "INSERT INTO DettaglioAllenamenti SELECT 30, FlagAllenamento, Tipologia, Specialita,"
-                            " CaricoMinimo, CaricoMassimo, CaricoLimite, PercentualeScarico, Esercizi, UserName,"
-                            " DataMod FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1"));
-        TempSettings::setValue("dbPath", db.path());
-        modStd::setProcessStarter([](const QString &, const QStringList &) { return true; });
-        Printers::instance().setSystemPrinters([] { return QStringList{"Laser"}; }, [] { return QString("Laser"); });
-        EXPECT_EQ(modStd::StartUp(), "");
-    }
-    ~Avviato() { modStd::EndRun(); }
-};
 
 // From "Allenamenti": picks programme `numero` in the search list, presses "Visione" and returns the
 // caption of the window that opened ("" when none did).
@@ -69,6 +47,7 @@ QString visione(qint32 numero, bool &abilitato)
         modal->close();
     }, "frmAllenamenti");
     modStd::mainWindow()->OpenByKey("K12");
+    EXPECT_TRUE(editor.answered());
     return visto;
 }
 
@@ -76,7 +55,14 @@ QString visione(qint32 numero, bool &abilitato)
 
 TEST(ShowAllEditor, VisioneOpensTheLinearViewerForCyclicities1And2)
 {
-    Avviato run;
+    StartedProgram program;
+    // A programme of cyclicity 2: the sample programme's workout as a cycle of micro-cycles.
+    ASSERT_TRUE(program.db.exec("INSERT INTO TestataAllenamenti VALUES (30, '00002', '05', '2026-02-01', '00001', '2',"
+                                " '00016', 'N', 0, 'Lumaro', '2026-02-01');"
+                                "INSERT INTO DettaglioAllenamenti SELECT 30, FlagAllenamento, Tipologia, Specialita,"
+                                " CaricoMinimo, CaricoMassimo, CaricoLimite, PercentualeScarico, Esercizi, UserName,"
+                                " DataMod FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1"));
+    program.start();
     bool abilitato = false;
     EXPECT_EQ(visione(1, abilitato),
               "frmShowAll: Visione Allenamenti - Allenamento N° 1/ 12 - Sig: Rossi Marco");
