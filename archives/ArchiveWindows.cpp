@@ -1,5 +1,6 @@
 #include "archives/ArchiveWindows.h"
 
+#include "archives/frmAnagrafica.h"
 #include "archives/frmAttrezzi.h"
 #include "core/frmMain.h"
 
@@ -8,6 +9,7 @@ namespace modStd {
 // One line per archive window: frmMain::registerWindow("K..", opener).
 void registerArchiveWindows()
 {
+    frmMain::registerWindow("K11", [](QWidget *owner) { frmAnagrafica(owner).exec(); });
     frmMain::registerWindow("K21", [](QWidget *owner) { frmAttrezzi(owner).exec(); });
 }
 
