@@ -299,3 +299,30 @@ TEST(CardsPdf, AthleteCardThroughThePdfPrinter)
     for (const char *t : {"Palestra Prova", "Codice", "00042", "Verdi Anna", "61,50", "Allenamento al mattino"})
         EXPECT_TRUE(pages[0].contains(QString::fromUtf8(t))) << t;
 }
+
+TEST(CardsPdf, AnUnwritablePdfFolderIsToldOnce)
+{
+    ProgramState state;
+    QTemporaryDir folder;
+    QFile blocker(QDir(folder.path()).filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Printers &printers = Printers::instance();
+    const QString savedName = printers.currentName(), savedFolder = printers.pdfFolder();
+    printers.setPdfFolder(QDir(folder.path()).filePath("file/Stampe")); // a folder inside a file
+    ASSERT_TRUE(printers.setCurrent(Printers::pdfName()));
+    QStringList said;
+    ModalAnswerer answer([&](QWidget *modal) {
+        said << static_cast<frmMsgBox *>(modal)->lblMessage->text();
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
+    }, "frmMsgBox", 3000);
+    clsAnagrafica a;
+    const bool printed = StampaAtleta(a);
+    const bool open = printers.printer().DocumentOpen();
+    printers.setCurrent(savedName);
+    printers.setPdfFolder(savedFolder);
+    EXPECT_FALSE(printed);
+    EXPECT_FALSE(open);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains("Stampe")) << said[0].toStdString();
+}
