@@ -55,7 +55,7 @@ void MaintenanceWindow::buildFields()
         if (!cfg.label.isEmpty()) {
             label = new QLabel(cfg.label, this);
             label->setObjectName(QString("Label1_%1").arg(i));
-            label->setGeometry(twipsRect(0, top, 1980, 255));
+            label->setGeometry(twipsRect(0, top, m_config.labelWidth, 255));
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setAutoFillBackground(true);

@@ -64,6 +64,7 @@ public:
         QString clearValue = QStringLiteral(" ");
         int nuovoMask = 0, stampaMask = 0, eliminaMask = 0; // modes enabling buttons 0, 6, 11
         int exitWidth = 1215;
+        int labelWidth = 1980; // twips; the captions stand at the left edge
     };
 
     MaintenanceWindow(Config config, QWidget *parent);
@@ -112,6 +113,7 @@ protected:
     void CercaRecord(int index);
     // A message box with the program's title; the answer (1 the first button).
     int showMessage(const QString &text, int picture, int buttons = 1, int focused = 2);
+    void closeWindow(); // the window's own close ("Esci", F10), also for F10 in an extra control
     void activateLater();
     void focusField(int index);
 
@@ -138,7 +140,6 @@ private:
     QString fieldText(int index) const;
     QVariant fieldValue(int index) const;
     void writeFields(const std::function<void()> &write); // the window's own writes: no change
-    void closeWindow();
 
     Config m_config;
     std::unique_ptr<clsRecordBase> m_record;
