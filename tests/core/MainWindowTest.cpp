@@ -84,10 +84,12 @@ TEST(MainWindow, CommandsOpenTheirWindowsModally)
             d.exec();
         });
     };
-    for (const char *key : {"K11", "K24", "K25"})
+    for (const char *key : {"K24", "K25"})
         registerStandIn(key);
     Running run;
-    registerStandIn("Stampante"); // in place of the printer window start-up registered
+    // In place of the windows start-up registered.
+    for (const char *key : {"K11", "Stampante"})
+        registerStandIn(key);
     frmMain &w = run.window();
     EXPECT_TRUE(w.action("Atleti")->isEnabled());
     EXPECT_FALSE(w.action("Sommario")->isEnabled());
