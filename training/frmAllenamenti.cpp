@@ -233,6 +233,10 @@ void frmAllenamenti::creaOggetti()
     objQualita->setUserName(modStd::sUserName);
     connect(objTestataAllenamenti.get(), &clsTestataAllenamenti::onError, this,
             &frmAllenamenti::objTestataAllenamenti_onError);
+    connect(objDettaglioAllenamenti.get(), &clsDettaglioAllenamenti::onError, this, [this](clsError &oErr) {
+        if (m_raccogliErrori && m_primoErrore.isEmpty())
+            m_primoErrore = oErr.Description();
+    });
 }
 
 void frmAllenamenti::Form_Load()
@@ -250,6 +254,11 @@ void frmAllenamenti::Form_Load()
 
 void frmAllenamenti::objTestataAllenamenti_onError(clsError &oErr)
 {
+    if (m_raccogliErrori) {
+        if (m_primoErrore.isEmpty())
+            m_primoErrore = oErr.Description();
+        return;
+    }
     if (modStd::objMsgBox)
         modStd::objMsgBox->Show(oErr.Description(), 1, 1, 2, modStd::sTitolo);
 }

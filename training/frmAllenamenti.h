@@ -132,6 +132,7 @@ public:
     void ConfermaModifiche();   // offers to save pending changes
     void Salva();               // "Salva"
     bool EliminaAllenamenti();  // deletes the shown programme; true when it is gone
+    void LeggiTestata();        // copies the header fields into objTestataAllenamenti
 
     // ---- header cascade (frmAllenamentiCascata.cpp) --------------------------------------------
     void CollegaListe();         // binds every combo's list, each command run once
@@ -171,6 +172,18 @@ private:
     void mostraScheda(int tab);
     void tornaInattivo();
     void impostaModo(qint16 modo);
+
+    // Saving (frmAllenamentiPersistenza.cpp).
+    using TestiSedute = std::array<QString, 7>;
+    bool preparaSalvataggio(TestiSedute &testi);
+    bool scriviProgramma(bool nuovo, const TestiSedute &testi);
+    bool AggiornaAllenamenti(const TestiSedute &testi);
+    bool InserisciAllenamenti(const TestiSedute &testi);
+    bool ScriviSedute(const TestiSedute &testi, bool cercaRiga);
+    void salvato();
+    // While a save runs, the record objects' failures are gathered here instead of shown one by one.
+    bool m_raccogliErrori = false;
+    QString m_primoErrore;
 
     FocusValidator *m_validator = nullptr;
     QPoint m_posScheda; // where the current tab's workout frame lies on the tab control

@@ -1,18 +1,84 @@
 // The programme editor's traffic with the database: loading a programme into the window, clearing
-// the window, saving, deleting and offering to save pending changes. Loading shows the header; the
-// workouts, the saving and the deleting come with the programme's storage.
+// the window, saving, deleting and offering to save pending changes. A save is one transaction:
+// the header and its seven workouts are stored together or not at all.
 #include "training/frmAllenamenti.h"
 
+#include "calc/OperazioniRighe.h"
+#include "calc/TestoEsercizi.h"
+#include "core/clsMsgBox.h"
+#include "core/modStd.h"
+#include "data/CancellaProgrammi.h"
+#include "data/De01.h"
+#include "data/clsDettaglioAllenamenti.h"
+#include "data/clsTestataAllenamenti.h"
 #include "forms/DataCombo.h"
 #include "kxTBox.h"
+#include "runtime/Dates.h"
+#include "runtime/NumberText.h"
+#include "runtime/Numbers.h"
+#include "runtime/Val.h"
 
 #include <QTabWidget>
 
+namespace {
+
+// A load field's number; an empty or unreadable field stores 0.
+double numeroCampo(const kxTBox *field)
+{
+    try {
+        return field->Value().trimmed().isEmpty() ? 0 : runtime::CDbl(field->Value());
+    } catch (...) {
+        return 0;
+    }
+}
+
+void mostra(const QString &testo, qint32 immagine = 1)
+{
+    if (modStd::objMsgBox)
+        modStd::objMsgBox->Show(testo, immagine, 1, 2, modStd::sTitolo);
+}
+
+} // namespace
+
 void frmAllenamenti::CaricaAllenamenti()
 {
+    // Nothing of the programme shown before may survive behind a disabled tab.
+    AzzeraAllenamenti();
+    for (int i = 2; i < int(medField.size()); ++i)
+        medField[i]->setValue(QString());
+    for (int i = 4; i < int(ssCmb.size()); ++i)
+        ssCmb[i]->setValue(QString());
+    const bool sette = runtime::Val(objTestataAllenamenti->Ciclicita()) == 2;
+    for (int t = 1; t < 7; ++t)
+        SSTab1->setTabEnabled(t, sette);
     txtGrid1Tag = QStringLiteral("F");
     MostraTestata();
-    bCaricato = true;
+    modKorlib::tOpzioniLettura opzioni;
+    opzioni.carichi = modKorlib::tFormaCarico::SeiCifre;
+    opzioni.applica = false;
+    for (int t = 0; t < (sette ? 7 : 1); ++t) {
+        clsDettaglioAllenamenti &d = *objDettaglioAllenamenti;
+        d.setNumeroAllenamento(lNumeroAllenamento);
+        d.setFlagAllenamento(QString::number(t));
+        d.GetData();
+        if (!d.pFound)
+            continue;
+        ssCmb[2 * t + 4]->setValue(d.Tipologia());
+        CollegaLista(2 * t + 4);
+        ssCmb[2 * t + 5]->setValue(d.Specialita());
+        CollegaLista(2 * t + 5);
+        medField[4 * t + 2]->setValue(runtime::CStr(d.CaricoMinimo()));
+        medField[4 * t + 3]->setValue(runtime::CStr(d.CaricoMassimo()));
+        medField[4 * t + 4]->setValue(runtime::CStr(d.CaricoLimite()));
+        medField[4 * t + 5]->setValue(QString::number(d.PercentualeScarico()));
+        modKorlib::EserciziDaTesto(objSeduteMaschera[t], d.Esercizi(), opzioni);
+        AggiornaGriglia();
+        bCaricato = true;
+    }
+    // What was just read is what is stored: nothing is pending.
+    for (kxTBox *f : medField)
+        f->setDirty(false);
+    objTestataAllenamenti->pDirty = false;
 }
 
 void frmAllenamenti::PulisciMaschera()
@@ -33,25 +99,220 @@ void frmAllenamenti::PulisciMaschera()
 
 void frmAllenamenti::AzzeraAllenamenti()
 {
-    for (clsAllenamento &seduta : objSeduteMaschera) {
-        seduta.Clear();
-        for (int r = 1; r <= 20; ++r)
-            seduta.AddRow(clsRecord(), QString("%1").arg(r, 2, 10, QChar('0')));
-    }
+    for (clsAllenamento &seduta : objSeduteMaschera)
+        modKorlib::AzzeraAllenamento(seduta);
     for (int t = 0; t < 7; ++t)
         SSTab1->setTabEnabled(t, true);
     SSTab1->setCurrentIndex(0);
 }
 
+void frmAllenamenti::LeggiTestata()
+{
+    clsTestataAllenamenti &h = *objTestataAllenamenti;
+    h.setCodiceSoggetto(ssCmb[0]->Value());
+    h.setIDAllenamento(medField[0]->Value());
+    h.setDataAllenamento(runtime::ToDate(medField[1]->Value()));
+    h.setQualifica(ssCmb[1]->Value());
+    h.setCiclicita(ssCmb[2]->Value());
+    h.setPeriodizzazione(ssCmb[3]->Value());
+    h.setNumeroAllenamento(lNumeroAllenamento);
+    h.setUserName(modStd::sUserName);
+    h.setDataMod(QDate::currentDate());
+}
+
+// Each workout as the record expects it; the rows of a new programme are inserted, those of a
+// stored one updated when they exist. False at the first failure.
+bool frmAllenamenti::ScriviSedute(const TestiSedute &testi, bool cercaRiga)
+{
+    clsDettaglioAllenamenti &d = *objDettaglioAllenamenti;
+    for (int t = 0; t < 7; ++t) {
+        d.pErrors = false;
+        d.setNumeroAllenamento(objTestataAllenamenti->NumeroAllenamento());
+        d.setFlagAllenamento(QString::number(t));
+        d.setTipologia(ssCmb[2 * t + 4]->Value());
+        d.setSpecialita(ssCmb[2 * t + 5]->Value());
+        d.setCaricoMinimo(numeroCampo(medField[4 * t + 2]));
+        d.setCaricoMassimo(numeroCampo(medField[4 * t + 3]));
+        d.setCaricoLimite(numeroCampo(medField[4 * t + 4]));
+        qint16 scarico = 0;
+        try {
+            scarico = runtime::CInt(numeroCampo(medField[4 * t + 5]));
+        } catch (...) {
+        }
+        d.setPercentualeScarico(scarico);
+        d.setEsercizi(testi[t]);
+        d.setUserName(modStd::sUserName);
+        d.setDataMod(objTestataAllenamenti->DataMod());
+        bool esiste = false;
+        if (cercaRiga) {
+            d.FindData();
+            esiste = d.pFound;
+        }
+        if (esiste)
+            d.Update();
+        else
+            d.Insert();
+        if (d.pErrors)
+            return false;
+    }
+    return true;
+}
+
+bool frmAllenamenti::AggiornaAllenamenti(const TestiSedute &testi)
+{
+    objTestataAllenamenti->pErrors = false;
+    const bool griglia = txtGrid1Tag == QStringLiteral("T");
+    LeggiTestata();
+    if (!objTestataAllenamenti->pDirty && !griglia)
+        return true;
+    objTestataAllenamenti->Update();
+    return !objTestataAllenamenti->pErrors && ScriviSedute(testi, true);
+}
+
+bool frmAllenamenti::InserisciAllenamenti(const TestiSedute &testi)
+{
+    clsTestataAllenamenti &h = *objTestataAllenamenti;
+    h.pErrors = false;
+    LeggiTestata();
+    h.setNumeroAllenamento(qint32(runtime::Val(h.NewCodice())));
+    h.setStampato(QStringLiteral("N"));
+    h.setUltimoAllenamento(qint32(0));
+    if (h.pErrors)
+        return false;
+    h.Insert();
+    if (h.pErrors)
+        return false;
+    lNumeroAllenamento = h.NumeroAllenamento();
+    return ScriviSedute(testi, false);
+}
+
+// Refuses what cannot be stored, with the focus where the coach mends it; fills the workout texts.
+bool frmAllenamenti::preparaSalvataggio(TestiSedute &testi)
+{
+    const QString data = medField[1]->Value().trimmed();
+    if (!data.isEmpty() && !runtime::IsDate(data)) {
+        mostra(QStringLiteral("La data dell'allenamento non è valida."));
+        medField[1]->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    for (int t = 0; t < 7; ++t) {
+        int riga = 0;
+        const std::optional<QString> testo =
+            modKorlib::EserciziInTesto(objSeduteMaschera[t], modKorlib::tFormaNumeri::Allenamento, &riga);
+        if (!testo) {
+            mostra(QStringLiteral("Allenamento %1, riga %2: i testi non possono contenere \"#\" o \"^\".")
+                       .arg(t + 1)
+                       .arg(riga));
+            SSTab1->setCurrentIndex(t);
+            return false;
+        }
+        testi[t] = *testo;
+    }
+    return true;
+}
+
+// One transaction; on any failure everything is rolled back, the first error is shown once and the
+// window keeps what the coach typed.
+bool frmAllenamenti::scriviProgramma(bool nuovo, const TestiSedute &testi)
+{
+    const db::ConnectionPtr &cn = De01::instance().Cn01();
+    const qint32 numeroPrima = lNumeroAllenamento;
+    m_primoErrore.clear();
+    m_raccogliErrori = true;
+    bool ok = false;
+    try {
+        cn->BeginTrans();
+        ok = nuovo ? InserisciAllenamenti(testi) : AggiornaAllenamenti(testi);
+        if (ok)
+            cn->CommitTrans();
+    } catch (const db::DbError &e) {
+        ok = false;
+        if (m_primoErrore.isEmpty())
+            m_primoErrore = e.description();
+    }
+    m_raccogliErrori = false;
+    if (ok)
+        return true;
+    try {
+        if (cn->inTransaction())
+            cn->RollbackTrans();
+    } catch (const db::DbError &) {
+    }
+    lNumeroAllenamento = numeroPrima;
+    objTestataAllenamenti->setNumeroAllenamento(numeroPrima);
+    // Nothing stayed written, so the next attempt must write again.
+    objTestataAllenamenti->pDirty = true;
+    mostra(m_primoErrore.isEmpty() ? QStringLiteral("Salvataggio non riuscito.") : m_primoErrore);
+    return false;
+}
+
+// After a stored save: the programme shown as stored, nothing pending.
+void frmAllenamenti::salvato()
+{
+    objTestataAllenamenti->GetData();
+    for (kxTBox *f : medField)
+        f->setDirty(false);
+    txtGrid1Tag = QStringLiteral("F");
+    iModo = Visualizzato;
+    abilitaChiave(false);
+    AbilitaPulsanti();
+}
+
 void frmAllenamenti::ConfermaModifiche()
 {
+    if (iModo != Modifica)
+        return;
+    bool inSospeso = txtGrid1Tag == QStringLiteral("T");
+    for (const kxTBox *f : medField)
+        inSospeso = inSospeso || f->Dirty();
+    if (!inSospeso || !modStd::objMsgBox)
+        return;
+    if (modStd::objMsgBox->Show(
+            QStringLiteral("Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?"), 2, 2, 0,
+            modStd::sTitolo) != 1)
+        return;
+    TestiSedute testi;
+    if (preparaSalvataggio(testi) && scriviProgramma(false, testi))
+        salvato();
 }
 
 void frmAllenamenti::Salva()
 {
+    if (ssCmb[0]->Value().isEmpty() || ssCmb[1]->Value().isEmpty() || ssCmb[2]->Value().isEmpty() ||
+        ssCmb[3]->Value().isEmpty()) {
+        if (modStd::objMsgBox)
+            modStd::objMsgBox->Show(QStringLiteral("Mancano alcuni dati"), 3, 1, 2, QString());
+        return;
+    }
+    if (!ValidaCampi())
+        return;
+    TestiSedute testi;
+    if (!preparaSalvataggio(testi))
+        return;
+    bool nuovo = iModo == Nuovo;
+    const QString idPrima = medField[0]->Value();
+    const QString dataPrima = medField[1]->Value();
+    if (iModo == Modifica && modStd::objMsgBox &&
+        modStd::objMsgBox->Show(QStringLiteral("Salvataggio in data odierna?"), 2, 2, 1, modStd::sTitolo) == 1) {
+        nuovo = true;
+        medField[1]->setValue(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        medField[0]->setValue(objTestataAllenamenti->NewId(ssCmb[0]->Value()));
+    }
+    if (scriviProgramma(nuovo, testi)) {
+        salvato();
+        return;
+    }
+    if (nuovo && iModo == Modifica) {
+        medField[0]->setValue(idPrima);
+        medField[1]->setValue(dataPrima);
+    }
 }
 
 bool frmAllenamenti::EliminaAllenamenti()
 {
-    return false;
+    if (const std::optional<clsError> errore = EliminaProgramma(De01::instance().Cn01(), lNumeroAllenamento)) {
+        mostra(errore->Description());
+        return false;
+    }
+    return true;
 }

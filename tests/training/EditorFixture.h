@@ -1,7 +1,8 @@
 #pragma once
 // The programme editor open on the sample data with three programmes of its own in place of the
 // sample ones: 1 and 2 of "Rossi Marco" (identifiers 01 and 02), 3 of "Bianchi Giulia"; and athlete
-// 00003 "Neri Paolo" with none. Helpers press buttons and answer the programme list as a user does.
+// 00003 "Neri Paolo" with none. Each programme has seven workouts of empty rows. Helpers press
+// buttons and answer the programme list as a user does.
 #include "ModalAnswerer.h"
 #include "ProgramState.h"
 #include "Screenshot.h"
@@ -34,7 +35,11 @@ struct EditorFixture
             "'Lumaro', '2026-02-01');"
             "INSERT INTO TestataAllenamenti VALUES (3, '00002', '01', '2026-03-05', '00001', '3', '00014', 'N', 0, "
             "'Lumaro', '2026-03-05');"
-            "INSERT INTO Anagrafica (CodiceSoggetto, RagioneSociale) VALUES ('00003', 'Neri Paolo');"))
+            "INSERT INTO Anagrafica (CodiceSoggetto, RagioneSociale) VALUES ('00003', 'Neri Paolo');"
+            // Every stored programme has its seven workouts, here of empty rows.
+            "WITH RECURSIVE f(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM f WHERE n < 6) "
+            "INSERT INTO DettaglioAllenamenti SELECT p.NumeroAllenamento, f.n, '', '', 0, 0, 0, 0, '', 'Lumaro', "
+            "p.DataMod FROM TestataAllenamenti p, f;"))
             << state.db.lastError().toStdString();
         frmAllenamenti::apriVisioneLineare = nullptr;
         frmAllenamenti::apriVisionePiramidale = nullptr;

@@ -109,8 +109,10 @@ TEST(frmAllenamenti, ActionSequence)
         EXPECT_EQ(w.medField[0]->Value(), s.id);
         EXPECT_EQ(e.listRows, s.listRows);
         e.listRows = -1;
+        // A shown programme of one workout keeps the other six tabs closed.
+        const bool sette = w.iModo == 1 || w.iModo == 4 || w.ssCmb[2]->Value() == "2";
         for (int t = 0; t < 7; ++t)
-            EXPECT_TRUE(w.SSTab1->isTabEnabled(t)) << t;
+            EXPECT_EQ(w.SSTab1->isTabEnabled(t), t == 0 || sette) << t;
     }
     EXPECT_TRUE(listOpened);
     EXPECT_FALSE(w.bCopiato);

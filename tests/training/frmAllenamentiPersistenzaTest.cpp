@@ -1,0 +1,152 @@
+// The programme editor's storage as the coach meets it: a programme saved, found and loaded whole;
+// updates, new copies and deletes; and every failure leaving the database exactly as it was.
+#include "EditorFixture.h"
+
+#include "calc/TestoEsercizi.h"
+
+#include <QDate>
+#include <QTimer>
+
+namespace {
+
+// Answers every message box shown while it lives, with the captions given in turn (then "Ok",
+// "No" or the first button shown); keeps each message.
+struct Boxes
+{
+    QStringList captions;
+    QStringList texts, titles;
+    QTimer timer;
+    explicit Boxes(QStringList answers = {}) : captions(std::move(answers))
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto *m = qobject_cast<frmMsgBox *>(QApplication::activeModalWidget());
+            if (!m || !m->isVisible())
+                return;
+            texts << m->message();
+            titles << m->windowTitle();
+            const QString want = captions.isEmpty() ? QString() : captions.takeFirst();
+            QPushButton *pick = nullptr;
+            for (QPushButton *b : m->cmbButt)
+                if (b->isVisible() && (b->text() == want || (!pick && want.isEmpty())))
+                    pick = b;
+            if (pick)
+                pick->click();
+        });
+        timer.start();
+    }
+};
+
+// Both tables as text, to tell whether anything changed.
+QString tables(EditorFixture &e)
+{
+    return e.state.db.scalar("SELECT (SELECT group_concat(NumeroAllenamento || '|' || CodiceSoggetto || '|' || "
+                             "IDAllenamento || '|' || DataAllenamento || '|' || Qualifica || '|' || Ciclicita, ';') "
+                             "FROM TestataAllenamenti) || '/' || (SELECT group_concat(NumeroAllenamento || "
+                             "FlagAllenamento || Tipologia || CaricoMinimo || Esercizi, ';') FROM "
+                             "DettaglioAllenamenti)");
+}
+
+int count(EditorFixture &e, const QString &sql)
+{
+    return e.state.db.scalar(sql).toInt();
+}
+
+// "Nuovo" and a "Composto" programme of athlete 00001 with workouts 1, 3 and 6 filled.
+void compose(EditorFixture &e)
+{
+    frmAllenamenti &w = *e.w;
+    e.nuovo();
+    w.ssCmb[0]->setValue("00001");
+    w.medField[0]->setValue("05");
+    w.medField[1]->setValue("10/03/2026");
+    w.ssCmb[1]->setValue("00002");
+    w.ssCmb[2]->setValue("2");
+    w.ssCmb[3]->setValue("00016");
+    for (int t : {0, 2, 5}) {
+        w.ssCmb[2 * t + 4]->setValue("00001");
+        w.ssCmb[2 * t + 5]->setValue("00001");
+        w.medField[4 * t + 2]->setValue(QString::number(10 + t));
+        w.medField[4 * t + 3]->setValue("100");
+        w.medField[4 * t + 4]->setValue("80");
+        w.medField[4 * t + 5]->setValue("15");
+        clsRecord &r = w.objSeduteMaschera[t].Item(QString("0%1").arg(t + 1));
+        r.setnumEse(qint16(1 + t));
+        r.setdesEse("Panca piana");
+        r.setnumAtt(2);
+        r.setdesAtt("BIL");
+        r.setUM("KG");
+        r.setCarico("006000");
+        r.setnumQua(3);
+        r.setdesQua("IPERT");
+    }
+}
+
+// What the coach sees of a programme: every combo, field and workout text.
+QStringList shown(const frmAllenamenti &w)
+{
+    QStringList out;
+    for (const DataCombo *c : w.ssCmb)
+        out << c->Value();
+    for (const kxTBox *f : w.medField)
+        out << f->Value();
+    for (const clsAllenamento &s : w.objSeduteMaschera)
+        out << modKorlib::EserciziInTesto(s, modKorlib::tFormaNumeri::Allenamento).value_or("#");
+    return out;
+}
+
+} // namespace
+
+TEST(frmAllenamentiPersistenza, SavedProgrammeIsFoundAndLoadedWhole)
+{
+    EditorFixture e;
+    frmAllenamenti &w = *e.w;
+    compose(e);
+    const QStringList typed = shown(w);
+    ASSERT_FALSE(w.ssCmb[4]->Value().isEmpty());
+    Boxes boxes;
+    e.press(4);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+    EXPECT_EQ(w.iModo, 2);
+    EXPECT_EQ(w.lNumeroAllenamento, 4);
+    EXPECT_EQ(count(e, "SELECT count(*) FROM DettaglioAllenamenti WHERE NumeroAllenamento = 4"), 7);
+    EXPECT_EQ(e.state.db.scalar("SELECT DataMod FROM DettaglioAllenamenti WHERE NumeroAllenamento = 4 AND "
+                                "FlagAllenamento = '6'").left(10),
+              QDate::currentDate().toString("yyyy-MM-dd"));
+    EXPECT_EQ(e.state.db.scalar("SELECT Stampato || DataAllenamento FROM TestataAllenamenti WHERE "
+                                "NumeroAllenamento = 4").left(11),
+              "N2026-03-10");
+
+    e.press(2); // Annulla
+    ASSERT_NE(shown(w), typed);
+    w.ssCmb[0]->setValue("00001");
+    e.search(2); // the athlete's third programme, the one just saved
+    EXPECT_EQ(w.iModo, 2);
+    EXPECT_EQ(shown(w), typed);
+    EXPECT_TRUE(w.bCaricato);
+    for (int t = 0; t < 7; ++t)
+        EXPECT_TRUE(w.SSTab1->isTabEnabled(t)) << t;
+}
+
+TEST(frmAllenamentiPersistenza, LoadingOneWorkoutProgrammeLeavesNothingOfTheLastOne)
+{
+    EditorFixture e;
+    frmAllenamenti &w = *e.w;
+    compose(e);
+    e.press(4);
+    ASSERT_EQ(w.iModo, 2);
+    // Programme 1 has cyclicity 1: only its first workout is read. It is reached by moving from
+    // the shown programme, so nothing clears the window in between.
+    w.ssCmb[0]->setValue("00001");
+    e.search(0);
+    ASSERT_EQ(w.medField[0]->Value(), "01");
+    for (int t = 0; t < 7; ++t) {
+        EXPECT_EQ(w.SSTab1->isTabEnabled(t), t == 0) << t;
+        EXPECT_EQ(w.objSeduteMaschera[t].Item("01").numEse(), 0) << t;
+        EXPECT_EQ(w.objSeduteMaschera[t].Count(), 20) << t;
+        EXPECT_EQ(w.ssCmb[2 * t + 4]->Value(), "") << t;
+        for (int f = 2; f <= 5; ++f)
+            EXPECT_TRUE(w.medField[4 * t + f]->Value().isEmpty() || w.medField[4 * t + f]->Value() == "0")
+                << t << ' ' << f << ' ' << w.medField[4 * t + f]->Value().toStdString();
+    }
+}
