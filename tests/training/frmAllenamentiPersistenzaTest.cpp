@@ -150,3 +150,67 @@ TEST(frmAllenamentiPersistenza, LoadingOneWorkoutProgrammeLeavesNothingOfTheLast
                 << t << ' ' << f << ' ' << w.medField[4 * t + f]->Value().toStdString();
     }
 }
+
+// A save stopped at any of its eight writes leaves both tables as they were, tells once, and keeps
+// the window as typed, in its mode.
+TEST(frmAllenamentiPersistenza, SaveStoppedAtAnyWriteStoresNothing)
+{
+    EditorFixture e;
+    frmAllenamenti &w = *e.w;
+    const QStringList stops = {"TestataAllenamenti", "DettaglioAllenamenti WHEN NEW.FlagAllenamento = '0'",
+                               "DettaglioAllenamenti WHEN NEW.FlagAllenamento = '1'",
+                               "DettaglioAllenamenti WHEN NEW.FlagAllenamento = '2'",
+                               "DettaglioAllenamenti WHEN NEW.FlagAllenamento = '3'",
+                               "DettaglioAllenamenti WHEN NEW.FlagAllenamento = '4'",
+                               "DettaglioAllenamenti WHEN NEW.FlagAllenamento = '5'",
+                               "DettaglioAllenamenti WHEN NEW.FlagAllenamento = '6'"};
+    compose(e);
+    const QStringList typed = shown(w);
+    const QString before = tables(e);
+    for (const QString &stop : stops) {
+        SCOPED_TRACE(stop.toStdString());
+        ASSERT_TRUE(e.state.db.exec("CREATE TRIGGER stop BEFORE INSERT ON " + stop +
+                                    " BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
+        Boxes boxes;
+        e.press(4);
+        EXPECT_EQ(boxes.texts.size(), 1) << boxes.texts.join('|').toStdString();
+        EXPECT_TRUE(boxes.texts.value(0).contains("disco pieno"));
+        EXPECT_EQ(tables(e), before);
+        EXPECT_EQ(w.iModo, 4);
+        EXPECT_EQ(shown(w), typed);
+        ASSERT_TRUE(e.state.db.exec("DROP TRIGGER stop"));
+    }
+    Boxes none;
+    e.press(4); // once the fault is gone the same window saves
+    EXPECT_TRUE(none.texts.isEmpty());
+    EXPECT_EQ(w.iModo, 2);
+    EXPECT_EQ(count(e, "SELECT count(*) FROM DettaglioAllenamenti WHERE NumeroAllenamento = 4"), 7);
+}
+
+TEST(frmAllenamentiPersistenza, RefusedInputWritesNothing)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(frmAllenamenti &)> spoil;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"no periodisation", [](frmAllenamenti &w) { w.ssCmb[3]->setValue(QString()); }, "Mancano alcuni dati"},
+        {"a separator in a description",
+         [](frmAllenamenti &w) { w.objSeduteMaschera[2].Item("03").setdesEse("Panca #2"); },
+         "Allenamento 3, riga 3: i testi non possono contenere \"#\" o \"^\"."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorFixture e;
+        compose(e);
+        c.spoil(*e.w);
+        const QString before = tables(e);
+        Boxes boxes;
+        e.press(4);
+        EXPECT_EQ(boxes.texts, QStringList{c.message});
+        EXPECT_EQ(tables(e), before);
+        EXPECT_EQ(e.w->iModo, 4);
+    }
+}
