@@ -17,13 +17,17 @@
 #include <QToolButton>
 
 MaintenanceWindow::MaintenanceWindow(Config config, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | (config.sizable ? Qt::WindowFlags() : Qt::MSWindowsFixedSizeDialogHint)),
       m_config(std::move(config))
 {
     setObjectName(m_config.name);
     setModal(true);
     setWindowTitle(m_config.caption);
-    setFixedSize(twips(m_config.width), twips(m_config.height));
+    if (m_config.sizable)
+        resize(twips(m_config.width), twips(m_config.height));
+    else
+        setFixedSize(twips(m_config.width), twips(m_config.height));
     bar = new CommandBar(this, m_config.exitWidth);
     connect(bar, &CommandBar::clicked, this, &MaintenanceWindow::ssCmd_Click);
 }

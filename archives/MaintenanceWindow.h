@@ -58,6 +58,7 @@ public:
         bool keyDisabledInNew = false;
         QString command;    // catalogue command of the search
         QString lookupView; // the view the search shows
+        QString lookupLayout; // a layout file in the layouts folder for the view; empty for none
         // The search statement by field index (one "?" for the pattern); fields without one do not search.
         QMap<int, QString> searches;
         bool audit = true;  // the table has UserName and DataMod
@@ -65,6 +66,7 @@ public:
         int nuovoMask = 0, stampaMask = 0, eliminaMask = 0; // modes enabling buttons 0, 6, 11
         int exitWidth = 1215;
         int labelWidth = 1980; // twips; the captions stand at the left edge
+        bool sizable = false; // the user may resize the window
     };
 
     MaintenanceWindow(Config config, QWidget *parent);

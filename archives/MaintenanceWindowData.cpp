@@ -218,7 +218,9 @@ void MaintenanceWindow::CercaRecord(int index)
         modStd::CloseRecordset(rs);
         catalogue.run(m_config.command, m_config.searches.value(index), {pattern});
         const LookupConfig *view = lookup::find(m_config.lookupView);
-        const bool chosen = view && LookupView::choose(*view, this, [this](const QStringList &v) { writePick(v); });
+        const QString layout = m_config.lookupLayout.isEmpty() ? QString() : modStd::sLyoPath + m_config.lookupLayout;
+        const bool chosen =
+            view && LookupView::choose(*view, this, [this](const QStringList &v) { writePick(v); }, layout);
         activateLater();
         if (chosen) {
             modStd::rsNavigazione = rs->Clone();

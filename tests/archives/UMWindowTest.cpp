@@ -1,0 +1,169 @@
+// The units of measure window driven as a user does: searches by code and description with bound
+// patterns, the rounding step shown and stored with two decimals, creating a unit and a duplicate
+// code; and its place in the main window.
+#include "ArchiveWindowFixture.h"
+#include "ModalAnswerer.h"
+#include "Screenshot.h"
+#include "archives/ArchiveWindows.h"
+#include "archives/frmUM.h"
+#include "core/frmMain.h"
+
+#include <QAction>
+#include <functional>
+
+namespace {
+
+const QString kIdle = "10010000000010000";
+const QString kNew = "00101000000000000";
+const QString kShown = "11110000000111111";
+const QString kShownNoList = "11110000000110000";
+
+// Types a pattern into the code (0) or description (1) field and searches it with F4.
+void search(frmUM &w, Answers &a, int field, const QString &pattern, int pick)
+{
+    if (field == 1)
+        press(w, Qt::Key_Return);
+    press(w, Qt::Key_Backspace);
+    type(w, pattern);
+    a.picks << pick;
+    press(w, Qt::Key_F4);
+}
+
+void newUnit(frmUM &w, const QString &code, const QString &description)
+{
+    click(w, 0);
+    type(w, code);
+    press(w, Qt::Key_Return);
+    type(w, description);
+    press(w, Qt::Key_Return);
+    type(w, "1,5");
+    press(w, Qt::Key_Return);
+    type(w, "###");
+}
+
+struct Case
+{
+    const char *name;
+    const char *setup; // SQL run before the window opens
+    std::function<void(frmUM &, Answers &)> act;
+    int mode;
+    QString buttons;
+    QStringList values;
+    QStringList messages;     // checked by their start
+    QList<QStringList> lists; // first column of each list shown
+    const char *sql;          // the table afterwards
+    const char *expected;
+};
+
+const char *kUnits = "SELECT group_concat(CODUM || '=' || DESUM || '=' || ARROTONDAMENTO, ' ') FROM "
+                     "(SELECT * FROM TabUnitaMisura ORDER BY CODUM)";
+
+const Case kCases[] = {
+    {"an empty search lists every unit, letter codes by code", "INSERT INTO TabUnitaMisura VALUES ('2', 'Due', 1, '#')",
+     [](frmUM &w, Answers &a) { search(w, a, 0, "", -1); }, 1, kIdle, {"", " ", "0,00", " "}, {},
+     {{"FC", "KG", "MT", "T", "UN", "WT", "2"}}, "SELECT COUNT(*) FROM TabUnitaMisura", "7"},
+    {"K% lists by prefix and the pick is shown", "",
+     [](frmUM &w, Answers &a) { search(w, a, 0, "K%", 0); }, 2, kShown, {"KG", "Chilogrammi", "2,50", "###.##"}, {},
+     {{"KG"}}, "SELECT COUNT(*) FROM TabUnitaMisura", "6"},
+    {"a description without wildcard finds only the whole text", "INSERT INTO TabUnitaMisura VALUES ('MM', 'Metri al secondo', 1, '#')",
+     [](frmUM &w, Answers &a) { search(w, a, 1, "Metri", 0); }, 2, kShown, {"MT", "Metri", "50,00", "#####"}, {},
+     {{"MT"}}, "SELECT COUNT(*) FROM TabUnitaMisura", "7"},
+    {"a pattern with an apostrophe is bound", "",
+     [](frmUM &w, Answers &a) { search(w, a, 1, "x' OR '1'='1", 0); }, 1, kIdle, {" ", "x` OR `1`=`1", "0,00", " "}, {},
+     {}, "SELECT COUNT(*) FROM TabUnitaMisura", "6"},
+    {"a rounding step with three decimals is shown and stored with two", "UPDATE TabUnitaMisura SET ARROTONDAMENTO = 2.125 WHERE CODUM = 'KG'",
+     [](frmUM &w, Answers &a) {
+         search(w, a, 0, "KG", 0);
+         click(w, 1);
+         click(w, 4);
+     }, 2, kShown, {"KG", "Chilogrammi", "2,13", "###.##"}, {}, {{"KG"}},
+     "SELECT ARROTONDAMENTO FROM TabUnitaMisura WHERE CODUM = 'KG'", "2.13"},
+    {"Nuovo and Salva store the unit", "",
+     [](frmUM &w, Answers &) {
+         newUnit(w, "ZZ", "Zeta");
+         click(w, 4);
+     }, 2, kShownNoList, {"ZZ", "Zeta", "1,50", "###"}, {}, {}, kUnits,
+     "FC=Frequenza cardiaca=1.0 KG=Chilogrammi=2.5 MT=Metri=50.0 T=Tempo (ore.min.sec.decimi)=5.0 UN=Unità=1.0 "
+     "WT=Watt=5.0 ZZ=Zeta=1.5"},
+    {"a stored code after Nuovo is refused by the database and the input kept", "",
+     [](frmUM &w, Answers &) {
+         newUnit(w, "KG", "Doppione");
+         click(w, 4);
+     }, 4, kNew, {"KG", "Doppione", "1,50", "###"}, {"Insert"}, {},
+     "SELECT DESUM FROM TabUnitaMisura WHERE CODUM = 'KG'", "Chilogrammi"},
+    {"a description longer than its column is cut at 30", "",
+     [](frmUM &w, Answers &) {
+         newUnit(w, "ZZ", QString(40, 'a'));
+         click(w, 4);
+     }, 2, kShownNoList, {"ZZ", QString(30, 'a'), "1,50", "###"}, {}, {},
+     "SELECT length(DESUM) FROM TabUnitaMisura WHERE CODUM = 'ZZ'", "30"},
+};
+
+} // namespace
+
+TEST(UMWindow, ActionSequences)
+{
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        ProgramState state;
+        if (*c.setup)
+            ASSERT_TRUE(state.db.exec(c.setup));
+        Answers answers;
+        frmUM w;
+        showActive(w);
+        c.act(w, answers);
+        QTest::qWait(30);
+        EXPECT_EQ(w.iModo(), c.mode);
+        EXPECT_EQ(enabledButtons(w), c.buttons);
+        EXPECT_EQ(fieldValues(w).join('|').toStdString(), c.values.join('|').toStdString());
+        ASSERT_EQ(answers.messages.size(), c.messages.size()) << answers.messages.join('|').toStdString();
+        for (int i = 0; i < c.messages.size(); ++i)
+            EXPECT_TRUE(answers.messages[i].startsWith(c.messages[i])) << answers.messages[i].toStdString();
+        EXPECT_EQ(answers.lists, c.lists);
+        EXPECT_EQ(state.db.scalar(c.sql).toStdString(), c.expected);
+        if (QString(c.name).startsWith("K%"))
+            saveScreenshot(&w, "frmUM");
+    }
+}
+
+// On a changed unit F4 offers to save on the description and the rounding step and searches only
+// from the description; the mask field has no F4.
+TEST(UMWindow, F4ByField)
+{
+    for (int field = 1; field < 4; ++field) {
+        SCOPED_TRACE(field);
+        ProgramState state;
+        Answers answers;
+        frmUM w;
+        showActive(w);
+        answers.picks << 0;
+        click(w, 3); // shows FC
+        click(w, 1);
+        type(w, "%"); // the description changed, and a pattern for every unit
+        for (int i = 1; i < field; ++i)
+            press(w, Qt::Key_Return);
+        answers.buttons << "No";
+        answers.picks << -1;
+        press(w, Qt::Key_F4);
+        QTest::qWait(30);
+        EXPECT_EQ(answers.messages.size(), field < 3 ? 1 : 0);
+        EXPECT_EQ(answers.lists.size(), field < 2 ? 2 : 1);
+    }
+}
+
+TEST(UMWindow, ReachedFromTheMainWindow)
+{
+    ProgramState state;
+    modStd::registerArchiveWindows();
+    frmMain main;
+    EXPECT_TRUE(main.action("Unità di Misura")->isEnabled());
+    bool opened = false;
+    ModalAnswerer leave([&](QWidget *w) {
+        opened = w->isModal() && w->windowTitle() == "Unità di Misura";
+        static_cast<frmUM *>(w)->bar->ssCmd[12]->click();
+    }, "frmUM");
+    main.OpenByKey("K27");
+    EXPECT_TRUE(leave.answered());
+    EXPECT_TRUE(opened);
+    frmMain::unregisterWindow("K27");
+}
