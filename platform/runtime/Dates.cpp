@@ -17,21 +17,38 @@ int fullYear(const QString &year)
     return y < 30 ? 2000 + y : 1900 + y;
 }
 
-QDate readDate(const QString &text)
+// The time of day written after a date ("h:mm[:ss]" or "h.mm[.ss]"); midnight when none.
+QTime timeOfDay(const QString &written)
 {
-    static const QRegularExpression iso(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T].*)?$)");
-    static const QRegularExpression dmy(R"(^(\d{1,2})([/.\- ])(\d{1,2})(?:\2(\d{1,4}))?(?: +\d{1,2}[:.]\d{2}(?:[:.]\d{2})?)?$)");
+    if (written.isEmpty())
+        return QTime(0, 0);
+    static const QRegularExpression hm(R"(^(\d{1,2})[:.](\d{2})(?:[:.](\d{2}))?$)");
+    const QRegularExpressionMatch m = hm.match(written);
+    const QTime t = m.hasMatch() ? QTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QTime();
+    return t.isValid() ? t : QTime(0, 0);
+}
+
+QDateTime readDateTime(const QString &text)
+{
+    static const QRegularExpression iso(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}:\d{2}(?::\d{2})?)?.*)?$)");
+    static const QRegularExpression dmy(R"(^(\d{1,2})([/.\- ])(\d{1,2})(?:\2(\d{1,4}))?(?: +(\d{1,2}[:.]\d{2}(?:[:.]\d{2})?))?$)");
     const QString t = text.trimmed();
     QRegularExpressionMatch m = iso.match(t);
     if (m.hasMatch())
-        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        return QDateTime(QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()),
+                         timeOfDay(m.captured(4)));
     m = dmy.match(t);
     if (!m.hasMatch())
         return {};
     const int year = m.captured(4).isEmpty() ? QDate::currentDate().year() : fullYear(m.captured(4));
     if (year < 100 || year > 9999)
         return {};
-    return QDate(year, m.captured(3).toInt(), m.captured(1).toInt());
+    return QDateTime(QDate(year, m.captured(3).toInt(), m.captured(1).toInt()), timeOfDay(m.captured(5)));
+}
+
+QDate readDate(const QString &text)
+{
+    return readDateTime(text).date();
 }
 
 } // namespace
@@ -68,6 +85,12 @@ QDate ToDate(const QString &text)
 {
     const QDate date = readDate(text);
     return date.isValid() ? date : ZeroDate();
+}
+
+QDateTime ToDateTime(const QString &text)
+{
+    const QDateTime dt = readDateTime(text);
+    return dt.date().isValid() ? dt : QDateTime(ZeroDate(), QTime(0, 0));
 }
 
 QTime ToTime(const QString &text)

@@ -15,6 +15,7 @@ double DateTimeToSerial(const QDateTime &dt);// days since the zero date, the ti
 QDateTime SerialToDateTime(double serial);   // the inverse; invalid outside the years 100 to 9999
 bool IsDate(const QString &text);            // ToDate would read a date: d/m/y, d-m-y, d.m.y, d/m, yyyy-mm-dd
 QDate ToDate(const QString &text);           // the date the text reads as (time of day dropped), else ZeroDate()
+QDateTime ToDateTime(const QString &text); // the same with the time of day written after the date
 QTime ToTime(const QString &text);           // "h:mm[:ss]" or "h.mm[.ss]"; invalid when the text reads as no time
 QString DateText(const QDate &date);         // "dd/mm/yyyy" (an invalid date as the zero date)
 

@@ -7,6 +7,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace runtime {
@@ -275,6 +276,20 @@ bool IsDateMask(const QString &mask)
     return false;
 }
 
+namespace {
+
+// A mask with hours, minutes or seconds and no day, year or weekday.
+bool isTimeOnlyMask(const QString &mask)
+{
+    const QString plain = stripQuoted(mask).toLower();
+    const auto has = [&plain](QStringView letters) {
+        return std::any_of(plain.begin(), plain.end(), [letters](QChar c) { return letters.contains(c); });
+    };
+    return has(u"hns") && !has(u"dyw");
+}
+
+} // namespace
+
 QString Format(double x, const QString &mask)
 {
     if (mask.isEmpty() || !std::isfinite(x))
@@ -343,15 +358,18 @@ QString Format(const QVariant &value, const QString &mask)
         return Format(value.toBool() ? -1.0 : 0.0, mask);
     case QMetaType::QString: {
         const QString text = value.toString();
-        // With a date mask a text that reads as a date or time is one ("08.30" is no number then).
+        // With a date mask a text that reads as a date or time is one ("08.30" is no number then);
+        // under a mask of the time alone "1.10" is ten past one before it is the first of October.
+        if (IsDateMask(mask) && isTimeOnlyMask(mask) && ToTime(text).isValid())
+            return Format(ToTime(text), mask);
         if (IsDateMask(mask) && IsDate(text))
-            return Format(ToDate(text), mask);
+            return Format(ToDateTime(text), mask);
         if (IsDateMask(mask) && ToTime(text).isValid())
             return Format(ToTime(text), mask);
         if (IsNumeric(text))
             return Format(CDbl(text), mask);
         if (IsDate(text))
-            return Format(ToDate(text), mask);
+            return Format(ToDateTime(text), mask);
         const QTime time = ToTime(text);
         return time.isValid() ? Format(time, mask) : text;
     }

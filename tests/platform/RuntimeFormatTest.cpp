@@ -70,6 +70,12 @@ TEST(RuntimeFormat, FormatsValuesOfAnyKind)
         {QVariant(QString("2003-12-25")), "dd/mm/yyyy", "25/12/2003"}, {QVariant(QString("08.30")), "hh.mm", "08.30"},
         {QVariant(7), "000", "007"},                     {QVariant(1234.5), "#,##0.00", "1.234,50"},
         {QVariant(QDate(2003, 12, 25)), "dd/mm/yyyy", "25/12/2003"}, {QVariant(), "000", ""},
+        // A text is read with its time of day, and a time field's own text keeps its value.
+        {QVariant(QString("1/1/2000 1:01")), "hh.mm", "01.01"}, {QVariant(QString("16/03/2040 17:34")), "", "16/03/2040 17:34:00"},
+        {QVariant(QString("2003-12-25 08:15")), "dd/mm/yyyy hh.mm", "25/12/2003 08.15"},
+        {QVariant(QString("1.1")), "hh.mm", "01.01"},   {QVariant(QString("21.10")), "hh.mm", "21.10"},
+        {QVariant(QString("21.10")), "hh:nn", "21:10"}, {QVariant(QString("25.12")), "hh.mm", "00.00"},
+        {QVariant(QString("1.1.2000")), "dd/mm/yyyy", "01/01/2000"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Format(c.value, c.mask), c.text) << c.value.toString().toStdString() << " " << c.mask;
