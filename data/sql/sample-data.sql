@@ -20,7 +20,7 @@ INSERT INTO TabVarie VALUES ('003', '00010', '4 sedute - Serie crescenti brevi',
 INSERT INTO TabVarie VALUES ('003', '00011', '9 sedute - Concentrata', 9.0);
 INSERT INTO TabVarie VALUES ('003', '00012', '6 sedute - Concentrata breve', 6.0);
 INSERT INTO TabVarie VALUES ('003', '00013', '3 sedute - Serie crescenti rapide', 3.0);
-INSERT INTO TabVarie VALUES ('003', '00014', '1 seduta - Piramidale', 1.0);
+INSERT INTO TabVarie VALUES ('003', '00014', '0 sedute - Piramidale', 0.0);
 INSERT INTO TabVarie VALUES ('003', '00015', '3 microcicli - Multifrequenza 3', 3.0);
 INSERT INTO TabVarie VALUES ('003', '00016', '4 microcicli - Multifrequenza 4', 4.0);
 INSERT INTO TabVarie VALUES ('003', '00017', '5 microcicli - Multifrequenza 5', 5.0);

@@ -36,21 +36,25 @@ TEST_F(CalcolaSedutaTempiTest, WeightLines)
         double dc;
         bool ultima;
         double kg, secondi, gt;
+        qint16 serie = 3;
     };
+    // The last row: a line balanced down to no series counts no recoveries, only its pause.
     const Case cases[] = {{2, false, 1500, 345, 345}, {2, true, 1500, 225, 225}, {0, false, 0, 300, 300},
-                          {0, true, 0, 180, 180}};
+                          {0, true, 0, 180, 180}, {0, false, 0, 120, 120, 0}};
     sFormulaQta = "GT(0)";
     sFormulaInt = "GS(0)*GR(0)";
     for (const Case &c : cases) {
+        LineaProva linea = pesi(c.dc);
+        linea.serie = c.serie;
         if (c.ultima)
-            seduta({vuota(), pesi(c.dc)});
+            seduta({vuota(), linea});
         else
-            seduta({pesi(c.dc), vuota()});
+            seduta({linea, vuota()});
         calcola();
-        EXPECT_EQ(a.TotaleKg, c.kg) << c.dc << c.ultima;
-        EXPECT_DOUBLE_EQ(a.TotaleTempo, c.secondi / 60) << c.dc << c.ultima;
-        EXPECT_EQ(a.TotaleQuantita, c.gt) << c.dc << c.ultima;
-        EXPECT_EQ(a.TotaleIntensita, 30);
+        EXPECT_EQ(a.TotaleKg, c.kg) << c.dc << c.ultima << c.serie;
+        EXPECT_DOUBLE_EQ(a.TotaleTempo, c.secondi / 60) << c.dc << c.ultima << c.serie;
+        EXPECT_EQ(a.TotaleQuantita, c.gt) << c.dc << c.ultima << c.serie;
+        EXPECT_EQ(a.TotaleIntensita, 10 * c.serie);
         EXPECT_EQ(a.TestoCaricoStampa[c.ultima ? 2 : 1], "50,0");
     }
 }

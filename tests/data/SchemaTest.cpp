@@ -1,6 +1,7 @@
 // The database file's shape: tables and their column order, keys, widths, stored queries, and the
 // reference data a new installation starts with.
 #include "TempDatabase.h"
+#include "calc/AllenamentoEspanso.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -130,6 +131,7 @@ TEST(Schema, TextWiderThanItsColumnIsRefused)
 TEST(SampleData, PeriodisationsBeginWithTheirNumberOfTrainings)
 {
     TempDatabase db(TempDatabase::WithSampleData);
+    modKorlib::InizializzaPeriodizzazioni();
     EXPECT_EQ(db.scalar("SELECT count(*) FROM ListaPeriodizzazioni"), "17");
     sqlite3_stmt *stmt = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db.handle(),
@@ -146,6 +148,9 @@ TEST(SampleData, PeriodisationsBeginWithTheirNumberOfTrainings)
         const auto leading = QRegularExpression("^(\\d+) ").match(description);
         ASSERT_TRUE(leading.hasMatch()) << description.toStdString();
         EXPECT_EQ(leading.captured(1).toInt(), int(trainings)) << description.toStdString();
+        // The computation's own table of trainings per code decides how many a cycle has.
+        EXPECT_EQ(int(trainings), modKorlib::AllenamentoEspanso.AllenamentiPerCodice[expectedCode - 1])
+            << description.toStdString();
         descriptions << description;
     }
     sqlite3_finalize(stmt);

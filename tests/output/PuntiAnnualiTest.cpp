@@ -102,6 +102,11 @@ TEST(PuntiAnnuali, FormulasOfSet01OrTheDefaults)
     EXPECT_EQ(sFormulaTotQta, "SQR(gQ(0))+gC(0)-gC(0)");
     EXPECT_DOUBLE_EQ(dQuantitaAnnuale[1], std::sqrt(modKorlib::AllenamentoEspanso.TotaleQuantita));
     EXPECT_EQ(dIntensitaAnnuale[1], 0) << "a formula the evaluator rejects gives 0";
+
+    // Loads beyond a 16-bit field: the trainings keep their positions but store no point.
+    ASSERT_TRUE(c.exec("UPDATE TabQualita SET Q_CORC1 = 40000, Q_CORC2 = 40000"));
+    EXPECT_EQ(CalcolaPuntiAnnuali(1, 0), 2);
+    EXPECT_EQ(c.written(), 0);
 }
 
 TEST(PuntiAnnuali, ANewChartClearsTheSeriesAndPointsStopAtTheLastPosition)
