@@ -13,7 +13,9 @@ HtmlWriter::HtmlWriter(const QString &path)
         fail(QStringLiteral("nessun file HTML indicato"));
         return;
     }
-    if (!m_file.open(QIODevice::WriteOnly))
+    // Unbuffered: the writer gathers its own chunks, and each write meets the disk at once, so a
+    // full disk is reported with the system's reason rather than found later by the close.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail(m_file.errorString());
     m_buffer.reserve(kPezzo + 1024);
 }
@@ -84,8 +86,15 @@ void HtmlWriter::flush()
     char *end = m_encoder.appendToBuffer(m_utf8.data(), m_buffer);
     m_utf8.resize(end - m_utf8.data());
     m_buffer.resize(0);
-    if (m_file.write(m_utf8) != m_utf8.size())
-        fail(m_file.errorString());
+    // A short write tells no reason: the next one, on a disk that takes no more, gives the system's.
+    for (qint64 done = 0; done < m_utf8.size();) {
+        const qint64 n = m_file.write(m_utf8.constData() + done, m_utf8.size() - done);
+        if (n <= 0) {
+            fail(m_file.errorString());
+            return;
+        }
+        done += n;
+    }
 }
 
 bool HtmlWriter::commit()

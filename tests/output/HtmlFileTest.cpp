@@ -3,7 +3,10 @@
 #include "HtmlPageFixture.h"
 #include "TrainingBuilder.h"
 
+#include <csignal>
+#include <cstring>
 #include <functional>
+#include <sys/resource.h>
 
 using modKorlib::AllenamentoEspanso;
 
@@ -123,6 +126,37 @@ TEST_F(HtmlFile, AJobThatCancelsLeavesTheOldFile)
     EXPECT_EQ(page(), kOld);
     EXPECT_EQ(folderEntries(), QStringList{"scheda.html"});
     modHTML::AnnullaFileHTML(); // harmless twice
+}
+
+// A disk that takes no more bytes, as a full one: the page fails with the system's reason, never an
+// unknown error, and the old page stays. A file size limit stands in for the full disk.
+TEST_F(HtmlFile, ADiskThatTakesNoMoreGivesTheSystemsReason)
+{
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    for (const rlim_t limit : {rlim_t(0), rlim_t(300), rlim_t(70000)}) {
+        SCOPED_TRACE(limit);
+        prepare();
+        for (int k = 2; k <= 20; ++k) // a page larger than one chunk of the writer
+            mettiLinea(k, linee::pesi());
+        rlimit small = previous;
+        small.rlim_cur = limit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        bool whole = modHTML::ApriFileHTML() && modHTML::ScriviTestaHTML();
+        for (int i = 0; whole && i < 40; ++i)
+            whole = modHTML::ScriviTabellaHTML(1, 20);
+        whole = modHTML::ChiudiFileHTML() && whole;
+        setrlimit(RLIMIT_FSIZE, &previous);
+        EXPECT_FALSE(whole);
+        const QString error = modHTML::ErroreHTML();
+        EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << error.toStdString();
+        EXPECT_FALSE(error.contains(QStringLiteral("Unknown error"))) << error.toStdString();
+        EXPECT_FALSE(modHTML::FileHTMLAperto());
+        EXPECT_EQ(page(), kOld);
+        EXPECT_EQ(folderEntries(), QStringList{"scheda.html"});
+    }
+    std::signal(SIGXFSZ, previousHandler);
 }
 
 TEST_F(HtmlFile, WritersWithoutAPageFail)
