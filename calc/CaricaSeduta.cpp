@@ -5,6 +5,7 @@
 #include "calc/clsAllenamento.h"
 #include "core/modStd.h"
 #include "data/De01.h"
+#include "data/ReadFailure.h"
 #include "data/clsDettaglioAllenamenti.h"
 #include "runtime/Numbers.h"
 
@@ -21,6 +22,7 @@ void leggiSeduta(clsDettaglioAllenamenti &d, const db::ConnectionPtr &cn, qint32
     d.setNumeroAllenamento(n);
     d.setFlagAllenamento(QString::number(k));
     d.GetData();
+    checkRead(d, QStringLiteral("la seduta %1 dell'allenamento %2").arg(k + 1).arg(n));
 }
 
 template <class T>

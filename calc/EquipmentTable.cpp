@@ -2,6 +2,7 @@
 
 #include "core/modStd.h"
 #include "data/CatalogueLookups.h"
+#include "data/ReadFailure.h"
 #include "runtime/Val.h"
 
 namespace modKorlib {
@@ -9,7 +10,7 @@ namespace modKorlib {
 EquipmentTable EquipmentTable::read(De01 &catalogue)
 {
     EquipmentList list(catalogue);
-    list.load();
+    jobRead(QStringLiteral("l'elenco degli attrezzi"), [&] { list.load(); });
     db::Recordset &rs = list.rows();
     const int mnemonic = rs.fieldIndex("AtMnemo");
     const int description = rs.fieldIndex("AtDescrizione");

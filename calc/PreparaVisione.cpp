@@ -4,6 +4,7 @@
 #include "calc/CaricaSeduta.h"
 #include "calc/clsAllenamento.h"
 #include "core/modStd.h"
+#include "data/ReadFailure.h"
 #include "data/clsEsercizi.h"
 #include "data/clsQCorLun.h"
 #include "data/clsQPir.h"
@@ -66,6 +67,7 @@ void copiaEsercizio(clsEsercizi &es, const clsRecord &riga, int L)
     tAllenamentoEspanso &ae = AllenamentoEspanso;
     es.setEsNum(QString::number(riga.numEse()));
     es.GetData();
+    checkRead(es, QStringLiteral("l'esercizio %1").arg(riga.numEse()));
     ae.EsNum[L] = riga.numEse();
     ae.EsDescrizione[L] = es.pFound ? es.EsDescrizione() : QString();
     ae.EsImg[L] = es.pFound ? es.EsImg() : QString();
@@ -81,6 +83,7 @@ double arrotondamentoDi(clsUM &um, const QString &code)
 {
     um.setCODUM(code);
     um.GetData();
+    checkRead(um, QStringLiteral("l'unità di misura %1").arg(code.trimmed()));
     return um.pFound ? um.ARROTONDAMENTO() : 0.0;
 }
 
@@ -101,6 +104,7 @@ void copiaQualitaLineare(clsQCorLun &q, const clsRecord &riga, int L, qint16 cod
     tAllenamentoEspanso &ae = AllenamentoEspanso;
     q.setQNUMB(QString::number(riga.numQua()));
     q.GetData();
+    checkRead(q, QStringLiteral("la qualità %1").arg(riga.numQua()));
     if (!q.pFound) {
         // A quality missing from the archive gives an empty line, not the previous line's values.
         q.setQNAME(QString());
@@ -223,6 +227,7 @@ void CaricaPiramide(qint32 numero, const db::ConnectionPtr &cn)
 
         q.setQNUMB(QString::number(riga.numQua()));
         q.GetData();
+        checkRead(q, QStringLiteral("la qualità %1").arg(riga.numQua()));
         const bool found = q.pFound;
         ae.QNumb[k] = riga.numQua();
         ae.QMnem[k] = found ? q.QMNEM() : QString();

@@ -1,5 +1,6 @@
 #include "calc/RicercheArchivi.h"
 
+#include "data/ReadFailure.h"
 #include "data/clsAnagrafica.h"
 #include "data/clsUM.h"
 #include "db/Command.h"
@@ -14,6 +15,7 @@ std::optional<tDatiAtleta> leggiAtleta(const db::ConnectionPtr &cn, const QStrin
     atleta.setActiveConnection(cn);
     atleta.setCodiceSoggetto(codice);
     atleta.GetData();
+    checkRead(atleta, QStringLiteral("l'atleta %1").arg(codice.trimmed()));
     if (!atleta.pFound)
         return std::nullopt;
     return tDatiAtleta{atleta.Sesso(), atleta.DataNascita(), atleta.Peso()};
@@ -34,7 +36,8 @@ std::optional<tCoefficientiEsercizio> leggiEsercizio(const db::ConnectionPtr &cn
         rs->MoveFirst();
         return tCoefficientiEsercizio{rs->value(0).toDouble(), rs->value(1).toDouble()};
     } catch (const std::exception &) {
-        return std::nullopt; // an unreadable archive counts as a missing exercise: coefficient 0
+        rethrowDuringJob(QStringLiteral("l'esercizio %1").arg(esNum));
+        return std::nullopt; // out of a job an unreadable archive counts as a missing exercise
     }
 }
 
@@ -46,6 +49,7 @@ std::optional<QString> leggiMaschera(const db::ConnectionPtr &cn, const QString 
     um.setActiveConnection(cn);
     um.setCODUM(codUM);
     um.GetData();
+    checkRead(um, QStringLiteral("l'unità di misura %1").arg(codUM.trimmed()));
     if (!um.pFound)
         return std::nullopt;
     return um.MASKUM();

@@ -7,6 +7,7 @@
 #include "training/TrainingWindows.h"
 #include "core/clsMsgBox.h"
 #include "core/frmMain.h"
+#include "data/ArchiveFile.h"
 #include "data/De01.h"
 #include "print/Printers.h"
 
@@ -205,7 +206,7 @@ QString StartUp()
     UnpackImages();
 
     try {
-        De01::instance().Cn01()->Open(sDbPath);
+        ArchiveFile::open(*De01::instance().Cn01(), sDbPath);
     } catch (const db::DbError &e) {
         return e.description();
     }

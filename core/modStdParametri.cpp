@@ -1,6 +1,7 @@
 #include "core/modStdParametri.h"
 
 #include "core/modStd.h"
+#include "data/ArchiveFile.h"
 #include "data/De01.h"
 #include "db/Connection.h"
 
@@ -25,10 +26,11 @@ QString ApplyParametri(const std::array<QString, 5> &typed)
     for (std::size_t i = 0; i < paths.size(); ++i)
         paths[i] = typed[i].trimmed();
 
-    // The new database must open before anything is stored or switched.
+    // The new database must open, and be the program's, before anything is stored or switched.
     try {
         db::Connection probe;
-        probe.Open(paths[0]);
+        probe.setBusyTimeout(De01::instance().Cn01()->busyTimeout());
+        ArchiveFile::open(probe, paths[0]);
         probe.Close();
     } catch (const db::DbError &e) {
         return e.description();
@@ -40,7 +42,7 @@ QString ApplyParametri(const std::array<QString, 5> &typed)
     const QString oldPath = cn->path();
     try {
         cn->Close();
-        cn->Open(paths[0]);
+        ArchiveFile::open(*cn, paths[0]);
     } catch (const db::DbError &e) {
         // Gone between the check and the switch: back to the database in use.
         try {

@@ -7,6 +7,15 @@ namespace {
 const int kItemNotFound = 3265;
 const int kObjectOpen = 3705;
 const int kInvalidArgument = 3001;
+// A NUL would end the pattern for the engine's LIKE and match rows it should not: dropped.
+QVariant withoutNul(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return value;
+    QString text = value.toString();
+    return text.remove(QChar(0));
+}
+
 } // namespace
 
 De01::De01()
@@ -114,11 +123,11 @@ db::Command De01::command(const Entry &e) const
     cmd.CommandType = db::adCmdText;
     cmd.Name = e.name;
     if (!e.parameter.isEmpty() && !e.ownValues)
-        cmd.append(e.parameter, db::adVarChar, 255, e.parameterValue);
+        cmd.append(e.parameter, db::adVarChar, 255, withoutNul(e.parameterValue));
     for (const QVariant &v : e.values) {
         const bool number = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
                             || v.typeId() == QMetaType::Double;
-        cmd.append(QString(), number ? db::adDouble : db::adVarChar, 255, v);
+        cmd.append(QString(), number ? db::adDouble : db::adVarChar, 255, withoutNul(v));
     }
     cmd.ActiveConnection = m_cn;
     return cmd;

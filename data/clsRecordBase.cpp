@@ -45,6 +45,17 @@ QString keyCondition(const data::Descriptor &d, const QString &separator)
     return parts.join(separator);
 }
 
+// The engine's length checks stop at a NUL, so a text holding one could overflow its column
+// unseen: such a text is refused before anything is written.
+void refuseNul(const QList<db::Parameter> &params)
+{
+    for (const db::Parameter &p : params) {
+        if (p.Value.typeId() == QMetaType::QString && p.Value.toString().contains(QChar(0)))
+            throw runtime::RuntimeError(5, QString("Il campo %1 contiene un carattere nullo, che non può essere "
+                                                   "archiviato.").arg(p.Name.mid(1).trimmed()));
+    }
+}
+
 } // namespace
 
 clsRecordBase::clsRecordBase(const data::Descriptor &descriptor, QObject *parent)
@@ -164,6 +175,7 @@ db::RecordsetPtr clsRecordBase::query(const QString &sql, const QString &name,
 
 void clsRecordBase::execute(const QString &sql, const QString &name, const QList<db::Parameter> &params) const
 {
+    refuseNul(params);
     command(sql, name, params).ExecuteNonQuery();
 }
 
@@ -206,9 +218,11 @@ void clsRecordBase::RaiseError(const QString &operation, const QString &message,
         err.setSource("OLEDB");
         err.setDescription(operation + " : " + first.description);
         number = first.nativeError;
+        m_lastFailure = first.description;
     } else {
         err.setSource("GEN");
         err.setDescription(operation + " : " + message);
+        m_lastFailure = message;
     }
     err.setCode(QString::number(number));
     err.setClass(m_desc.errorName);

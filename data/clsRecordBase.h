@@ -106,6 +106,9 @@ protected:
     void RaiseError(const QString &operation, const QString &message, int number);
 
 public:
+    // The reason of the last failure raised, as the engine or the run time gave it.
+    QString lastFailure() const { return m_lastFailure; }
+
     // A text of decimal digits (blanks around allowed) without its leading zeros; any other text unchanged.
     static QString plainDigits(const QString &number);
 
@@ -120,6 +123,7 @@ private:
     QVector<QVariant> m_values;
     db::ConnectionPtr m_cn;
     mutable std::array<QString, 4> m_sql; // statement texts, built on first use
+    QString m_lastFailure;
 };
 
 // Accessor pairs of a record property held in a column.

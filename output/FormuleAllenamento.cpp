@@ -2,6 +2,7 @@
 
 #include "calc/modKorlib.h"
 #include "data/De01.h"
+#include "data/ReadFailure.h"
 #include "data/clsFormula.h"
 
 namespace modStampa {
@@ -29,6 +30,7 @@ tFormule LeggiFormule()
     formula.setActiveConnection(De01::instance().Cn01());
     formula.setId(QStringLiteral("01"));
     formula.GetData();
+    checkRead(formula, QStringLiteral("le formule di calcolo"));
     if (!formula.pFound)
         return {QStringLiteral("gC(0)*gR(0)*gS(0)"), QStringLiteral("(gC(0) ^ 2) * (( gR(0) / 2) ^ 0.5) + gS(0) * 2"),
                 QStringLiteral("gQ(0)"), QStringLiteral("gI(0)/gT(0)^0.5")};

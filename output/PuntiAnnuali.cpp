@@ -11,6 +11,7 @@
 #include "data/clsTabVarie.h"
 #include "data/clsTestataAllenamenti.h"
 #include "data/De01.h"
+#include "data/ReadFailure.h"
 #include "output/FormuleAllenamento.h"
 #include "output/modStampa.h"
 #include "runtime/Numbers.h"
@@ -78,6 +79,7 @@ qint16 CalcolaPuntiAnnuali(qint32 lNumeroAllenamento, qint16 iPunti)
         dIntensitaAnnuale.fill(0);
         iPunti = 0;
     }
+    const JobReads job;
     clsEvaluator ev;
     leggiFormule();
 
@@ -86,6 +88,7 @@ qint16 CalcolaPuntiAnnuali(qint32 lNumeroAllenamento, qint16 iPunti)
     testata.setActiveConnection(cn);
     testata.setNumeroAllenamento(lNumeroAllenamento);
     testata.GetData();
+    checkRead(testata, QStringLiteral("l'intestazione dell'allenamento %1").arg(lNumeroAllenamento));
     if (!testata.pFound)
         return iPunti;
 
@@ -93,6 +96,7 @@ qint16 CalcolaPuntiAnnuali(qint32 lNumeroAllenamento, qint16 iPunti)
     atleta.setActiveConnection(cn);
     atleta.setCodiceSoggetto(testata.CodiceSoggetto());
     atleta.GetData();
+    checkRead(atleta, QStringLiteral("l'atleta %1").arg(testata.CodiceSoggetto().trimmed()));
     modStd::sAtletaStampa = atleta.pFound ? atleta.RagioneSociale() : QString();
 
     clsTabVarie periodo;
@@ -100,9 +104,11 @@ qint16 CalcolaPuntiAnnuali(qint32 lNumeroAllenamento, qint16 iPunti)
     periodo.setIDTabella("003");
     periodo.setCodice(testata.Periodizzazione());
     periodo.GetData();
+    checkRead(periodo, QStringLiteral("la periodizzazione %1").arg(testata.Periodizzazione().trimmed()));
     if (!periodo.pFound)
         return iPunti;
-    const std::optional<int> code = CatalogueLookups::PeriodizationCode(periodo.Descrizione());
+    const std::optional<int> code = jobRead(QStringLiteral("l'elenco delle periodizzazioni"),
+                                            [&] { return CatalogueLookups::PeriodizationCode(periodo.Descrizione()); });
     if (!code)
         return iPunti;
     tAllenamentoEspanso &ae = AllenamentoEspanso;

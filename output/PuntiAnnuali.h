@@ -17,8 +17,9 @@ extern QString sFormulaTotInt;
 
 // Appends the points of programme lNumeroAllenamento after position iPunti and returns the new
 // count: iPunti + N + 1 for a linear programme of N trainings, iPunti + 9 for a pyramidal one,
-// iPunti unchanged for a code above 14 or a programme that can't be read. Called with iPunti 0 the
-// series are cleared first; points stop at position 356, keeping those gathered.
+// iPunti unchanged for a code above 14 or a programme not found. Called with iPunti 0 the series
+// are cleared first; points stop at position 356, keeping those gathered. A read that fails throws
+// ReadFailure naming what could not be read: the chart is not drawn on missing points.
 qint16 CalcolaPuntiAnnuali(qint32 lNumeroAllenamento, qint16 iPunti);
 
 } // namespace modStampa

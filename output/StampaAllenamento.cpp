@@ -5,6 +5,7 @@
 #include "core/modStd.h"
 #include "data/CatalogueLookups.h"
 #include "data/De01.h"
+#include "data/ReadFailure.h"
 #include "data/clsAnagrafica.h"
 #include "data/clsTabVarie.h"
 #include "data/clsTestataAllenamenti.h"
@@ -47,18 +48,22 @@ void Esegui(qint32 numero, qint16 tutto)
 
     testata.setNumeroAllenamento(numero);
     testata.GetData();
+    checkRead(testata, QStringLiteral("l'intestazione dell'allenamento %1").arg(numero));
     if (!testata.pFound)
         return;
     atleta.setCodiceSoggetto(testata.CodiceSoggetto());
     atleta.GetData();
+    checkRead(atleta, QStringLiteral("l'atleta %1").arg(testata.CodiceSoggetto().trimmed()));
     modStd::sAtletaStampa = atleta.pFound ? atleta.RagioneSociale() : QString();
 
     periodo.setIDTabella(QStringLiteral("003"));
     periodo.setCodice(testata.Periodizzazione());
     periodo.GetData();
+    checkRead(periodo, QStringLiteral("la periodizzazione %1").arg(testata.Periodizzazione().trimmed()));
     if (!periodo.pFound)
         return;
-    const std::optional<int> codice = CatalogueLookups::PeriodizationCode(periodo.Descrizione());
+    const std::optional<int> codice = jobRead(QStringLiteral("l'elenco delle periodizzazioni"),
+                                              [&] { return CatalogueLookups::PeriodizationCode(periodo.Descrizione()); });
     if (!codice)
         throw ErroreScheda(QStringLiteral("La periodizzazione \"%1\" non si trova nell'elenco delle "
                                           "periodizzazioni: l'allenamento non viene stampato.")
@@ -86,9 +91,12 @@ void Esegui(qint32 numero, qint16 tutto)
 void StampaAllenamento(qint32 lNumeroAllenamento, qint16 bTuttoCiclo)
 {
     try {
+        const JobReads job;
         Esegui(lNumeroAllenamento, bTuttoCiclo);
     } catch (const ErroreScheda &e) {
         Avviso(e.message());
+    } catch (const ReadFailure &e) {
+        Avviso(Fallimento(e.message()));
     } catch (const PrintError &e) {
         Avviso(Fallimento(e.message()));
     } catch (const runtime::RuntimeError &e) {

@@ -3,6 +3,7 @@
 
 #include "core/modStd.h"
 #include "data/De01.h"
+#include "data/ReadFailure.h"
 #include "data/clsEsercizi.h"
 #include "output/HtmlWriter.h"
 #include "output/OpzioniStampa.h"
@@ -45,6 +46,7 @@ bool leggiEsercizio(clsEsercizi &ese, int p)
     ese.setEsNum(QString::number(modStampa::iEserciziLegenda[p]));
     ese.pFound = false;
     ese.GetData();
+    checkRead(ese, QStringLiteral("l'esercizio %1").arg(modStampa::iEserciziLegenda[p]));
     return ese.pFound;
 }
 
@@ -99,6 +101,11 @@ bool scrivi(const std::function<void(HtmlWriter &)> &corpo)
         return false;
     try {
         corpo(*g_pagina);
+    } catch (const ReadFailure &) {
+        // The job reports what it could not read; the page is dropped with it.
+        g_pagina->fail(QStringLiteral("lettura non riuscita"));
+        annotaErrore();
+        throw;
     } catch (const runtime::RuntimeError &e) {
         g_pagina->fail(e.description());
     } catch (const std::exception &e) {

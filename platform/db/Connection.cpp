@@ -13,6 +13,37 @@ Connection::~Connection()
     Close();
 }
 
+namespace {
+
+// What went wrong at the open, said for the user with the file's name; the engine's own text
+// follows in brackets for diagnosis.
+QString openFailure(const QString &path, int code, const QString &engineText)
+{
+    QString what;
+    switch (code & 0xff) {
+    case SQLITE_NOTADB:
+        what = QString("Il file '%1' non è un archivio del programma: non è un database.").arg(path);
+        break;
+    case SQLITE_CORRUPT:
+        what = QString("L'archivio '%1' è danneggiato e non può essere letto.").arg(path);
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        what = QString("L'archivio '%1' è bloccato da un altro programma.").arg(path);
+        break;
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+        what = QString("Non si hanno i permessi per aprire l'archivio '%1'.").arg(path);
+        break;
+    default:
+        what = QString("Impossibile aprire l'archivio '%1'.").arg(path);
+        break;
+    }
+    return what + QString(" (%1)").arg(engineText);
+}
+
+} // namespace
+
 void Connection::Open(const QString &path)
 {
     Close();
@@ -26,8 +57,10 @@ void Connection::Open(const QString &path)
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         const int code = db ? sqlite3_extended_errcode(db) : rc;
         sqlite3_close(db);
-        fail(message, code);
+        fail(openFailure(path, code, message), code);
     }
+    // Before any statement: a file another program holds is waited for here as everywhere else.
+    sqlite3_busy_timeout(db, m_busyTimeout);
     // The engine reads the file lazily: ask it something so that a file that is not a database
     // fails here and not at the first save.
     char *message = nullptr;
@@ -36,9 +69,8 @@ void Connection::Open(const QString &path)
         const int code = sqlite3_extended_errcode(db);
         sqlite3_free(message);
         sqlite3_close(db);
-        fail(text, code);
+        fail(openFailure(path, code, text), code);
     }
-    sqlite3_busy_timeout(db, m_busyTimeout);
     RegisterRuntimeFunctions(db);
     m_db = db;
     m_path = path;

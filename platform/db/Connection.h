@@ -37,6 +37,7 @@ public:
 
     // Milliseconds to wait for a file locked by another program before failing.
     void setBusyTimeout(int ms);
+    int busyTimeout() const { return m_busyTimeout; }
 
     // Runs statements without parameters (several allowed); throws DbError on failure.
     void execute(const QString &sql);

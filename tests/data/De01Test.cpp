@@ -251,6 +251,10 @@ TEST_F(CatalogueFixture, UserPatternsAreBoundNeverPasted)
         }
     }
     EXPECT_EQ(column("cmd_viewAnagrafica", "RagioneSociale", "a'\"%"), QStringList({"Strano"}));
+    // A NUL would cut the pattern short for the engine: it is dropped, the rest still applies.
+    EXPECT_EQ(column("cmd_viewAnagrafica", "RagioneSociale", QString(QChar(0)) + "00001"), QStringList({"Rossi Marco"}));
+    EXPECT_EQ(column("cmd_viewAnagrafica", "RagioneSociale", QString("0000") + QChar(0) + "2"),
+              QStringList({"Bianchi Giulia"}));
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Anagrafica"), "3");
     EXPECT_EQ(CatalogueLookups::PeriodizationCode("L'ATLETA \"forte\" 100%", de), 20);
 }
@@ -263,7 +267,7 @@ TEST_F(CatalogueFixture, PeriodizationCodeOfADescription)
     EXPECT_FALSE(CatalogueLookups::PeriodizationCode("", de).has_value());
     EXPECT_FALSE(de.recordset("rscmd_LstPerAll")->isOpen());
     de.run("cmd_LstPerAll", QString("x")); // left open by someone else: the lookup closes it first
-    EXPECT_EQ(CatalogueLookups::PeriodizationCode("1 seduta - Piramidale", de), 14);
+    EXPECT_EQ(CatalogueLookups::PeriodizationCode("0 sedute - Piramidale", de), 14);
 }
 
 TEST_F(CatalogueFixture, EquipmentListFindsAndWalksByPosition)

@@ -211,6 +211,40 @@ TEST_P(RecordContract, DuplicateInsertFailsThroughTheErrorRecord)
     EXPECT_FALSE(r->pErrors);
 }
 
+// The engine's width check stops at a NUL: a text holding one is refused and nothing is written.
+TEST_P(RecordContract, ATextHoldingNulIsRefusedAndNothingIsWritten)
+{
+    auto r = make();
+    const auto &d = r->descriptor();
+    int text = -1;
+    for (int i = 0; i < d.columns.size() && text < 0; ++i)
+        if ((d.columns[i].kind == Kind::Text || d.columns[i].kind == Kind::Memo) && !d.keys.contains(i))
+            text = i;
+    if (text < 0)
+        GTEST_SKIP() << "no text column besides the key";
+    const QString withNul = QString("a") + QChar(0) + QString(200, QChar('x'));
+    const QString rows = QString("SELECT count(*) FROM %1").arg(d.table);
+    ErrorSpy spy(*r);
+
+    fill(*r, 1);
+    r->setColumnValue(text, withNul);
+    r->Insert();
+    ASSERT_EQ(spy.errors.size(), 1);
+    EXPECT_TRUE(spy.errors.first().Description().startsWith(QString("Insert : Il campo %1 ").arg(d.columns[text].name)))
+        << spy.errors.first().Description().toStdString();
+    EXPECT_EQ(f.db.scalar(rows), "0");
+
+    fill(*r, 1);
+    r->Insert();
+    r->setColumnValue(text, withNul);
+    r->Update();
+    ASSERT_EQ(spy.errors.size(), 2);
+    EXPECT_TRUE(r->pDirty);
+    r->GetData();
+    expectHolds(*r, 1, "after the refused update");
+    EXPECT_EQ(f.db.scalar(rows), "1");
+}
+
 TEST_P(RecordContract, MissingKeyIsNoFailure)
 {
     auto r = make();
