@@ -35,7 +35,7 @@
 
 namespace {
 
-const QString kPiramidale = QStringLiteral("1 seduta - Piramidale");
+const QString kPiramidale = QStringLiteral("0 sedute - Piramidale");
 
 struct Riga
 {

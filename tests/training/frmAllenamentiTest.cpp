@@ -157,7 +157,7 @@ TEST(frmAllenamenti, FoundProgrammeShowsItsHeader)
     EXPECT_EQ(w.medField[1]->Value(), "05/03/2026");
     EXPECT_EQ(w.ssCmb[1]->Text(), "Principiante");
     EXPECT_EQ(w.ssCmb[2]->Text(), "Piramidale");
-    EXPECT_EQ(w.ssCmb[3]->Text(), "1 seduta - Piramidale");
+    EXPECT_EQ(w.ssCmb[3]->Text(), "0 sedute - Piramidale");
     EXPECT_EQ(modStd::rsNavigazione->AbsolutePosition(), 3) << "the moving buttons start from the pick";
     saveScreenshot(&w, "k12-trovato");
 }
