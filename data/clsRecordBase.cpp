@@ -45,12 +45,13 @@ QString keyCondition(const data::Descriptor &d, const QString &separator)
     return parts.join(separator);
 }
 
-// The engine's length checks stop at a NUL, so a text holding one could overflow its column
-// unseen: such a text is refused before anything is written.
+// The engine's width checks stop at a NUL, so a text holding one could overflow its column unseen:
+// such a text is refused before anything is written. Memo texts have no width, and the stored
+// workouts mark their empty fields with a NUL.
 void refuseNul(const QList<db::Parameter> &params)
 {
     for (const db::Parameter &p : params) {
-        if (p.Value.typeId() == QMetaType::QString && p.Value.toString().contains(QChar(0)))
+        if (p.Type == db::adVarChar && p.Value.typeId() == QMetaType::QString && p.Value.toString().contains(QChar(0)))
             throw runtime::RuntimeError(5, QString("Il campo %1 contiene un carattere nullo, che non può essere "
                                                    "archiviato.").arg(p.Name.mid(1).trimmed()));
     }

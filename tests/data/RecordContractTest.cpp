@@ -218,10 +218,10 @@ TEST_P(RecordContract, ATextHoldingNulIsRefusedAndNothingIsWritten)
     const auto &d = r->descriptor();
     int text = -1;
     for (int i = 0; i < d.columns.size() && text < 0; ++i)
-        if ((d.columns[i].kind == Kind::Text || d.columns[i].kind == Kind::Memo) && !d.keys.contains(i))
+        if (d.columns[i].kind == Kind::Text && !d.keys.contains(i))
             text = i;
     if (text < 0)
-        GTEST_SKIP() << "no text column besides the key";
+        GTEST_SKIP() << "no text column of a set width besides the key";
     const QString withNul = QString("a") + QChar(0) + QString(200, QChar('x'));
     const QString rows = QString("SELECT count(*) FROM %1").arg(d.table);
     ErrorSpy spy(*r);
