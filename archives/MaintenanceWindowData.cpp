@@ -9,17 +9,6 @@
 
 #include <QLocale>
 
-namespace {
-
-QString numberText(double value)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 15);
-}
-
-} // namespace
-
 int MaintenanceWindow::columnIndex(const char *name) const
 {
     const data::Descriptor &d = m_record->descriptor();
@@ -63,7 +52,7 @@ void MaintenanceWindow::MostraDati()
             const Field &cfg = m_config.fields[i];
             const QVariant v = m_record->columnValue(cfg.column);
             switch (cfg.conversion) {
-            case Conversion::Number: fields[i]->setValue(numberText(v.toDouble())); break;
+            case Conversion::Number: fields[i]->setValue(modStd::NumeroInLocale(v.toDouble())); break;
             case Conversion::Date: {
                 const QDate d = v.toDate();
                 fields[i]->setValue(d.isValid() && d != modStd::ZeroDate() ? d.toString("dd/MM/yyyy") : QString());

@@ -18,18 +18,6 @@
 #include <QStyle>
 #include <QToolButton>
 
-namespace {
-
-// A percentage as the system writes numbers: its decimal separator, no thousands grouping.
-QString numberText(double value)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 15);
-}
-
-} // namespace
-
 frmEseView::frmEseView(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -144,8 +132,8 @@ void frmEseView::Display()
     medField[0]->setValue(m_ese->EsNum());
     medField[1]->setValue(m_ese->EsDescrizione());
     medField[2]->setValue(m_ese->EsStretch());
-    medField[3]->setValue(numberText(m_ese->EsPerM()));
-    medField[4]->setValue(numberText(m_ese->EsPerF()));
+    medField[3]->setValue(modStd::NumeroInLocale(m_ese->EsPerM()));
+    medField[4]->setValue(modStd::NumeroInLocale(m_ese->EsPerF()));
     medField[5]->setValue(m_ese->EsImg());
     Text1[0]->setPlainText(m_ese->EsNote());
     ShowPicture();

@@ -104,4 +104,7 @@ QDate ToDate(const QString &text);
 // Moves rsNavigazione: 0 first, 1 previous, 2 next, 3 last; sets iPosizione.
 void MoveRecord(qint16 direction);
 
+// A number as the windows show it: the locale's decimal separator, no thousands grouping.
+QString NumeroInLocale(double value);
+
 } // namespace modStd

@@ -3,7 +3,16 @@
 
 #include "runtime/Dates.h"
 
+#include <QLocale>
+
 namespace modStd {
+
+QString NumeroInLocale(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
 
 void CloseRecordset(db::Recordset &rs)
 {
