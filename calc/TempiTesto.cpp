@@ -2,8 +2,10 @@
 
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
+#include "runtime/RuntimeError.h"
 #include "runtime/Val.h"
 
+#include <QStringList>
 #include <cmath>
 
 namespace modKorlib {
@@ -52,6 +54,37 @@ double SecondiDaTesto(const QString &text)
     // Seconds past 32767 do not fit a 16-bit count: a 32-bit count holds them.
     const qint32 secondi = runtime::CLng(runtime::Val(kept.mid(point + 1)));
     return minuti * 60 + secondi;
+}
+
+double TempoInSecondi(const QString &text)
+{
+    const QStringList parti = text.split(u':');
+    if (parti.size() != 3)
+        return 0;
+    try {
+        return runtime::Val(parti[0]) * 3600 + runtime::Val(parti[1]) * 60 + runtime::Val(parti[2]);
+    } catch (const runtime::RuntimeError &) {
+        return 0; // a part too large for a number is no time either
+    }
+}
+
+QString SecondiInTempo(double secondi)
+{
+    double ore = runtime::Int(secondi / 3600);
+    const double resto = secondi - ore * 3600;
+    double mm = runtime::Int(resto / 60);
+    double ss = runtime::RoundHalfEven(resto - mm * 60);
+    // 59.5 seconds or more round to the next minute, never shown as 60.
+    if (ss >= 60) {
+        ss -= 60;
+        ++mm;
+    }
+    if (mm >= 60) {
+        mm -= 60;
+        ++ore;
+    }
+    return runtime::Format(ore, QStringLiteral("0")) + u':' + dueCifre(mm) + u':' + dueCifre(ss) +
+           QStringLiteral(":0");
 }
 
 QString FormatoOre(double minuti)

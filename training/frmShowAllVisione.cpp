@@ -22,6 +22,7 @@
 #include "training/StatoVisione.h"
 #include "training/VisioneLineare.h"
 #include "training/frmGetSeduta.h"
+#include "training/frmTappeto.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -66,9 +67,6 @@ QString numeroImmagine(const QString &img)
 
 constexpr int kColonnaImmagine = 13;
 constexpr qint16 kUltimoFotogramma = 26; // frame "Z"
-
-// The treadmill runner is not part of the viewer yet: its button stays off.
-constexpr bool kTappetoCollegato = false;
 
 } // namespace
 
@@ -186,7 +184,7 @@ void frmShowAll::abilitaCorsa()
 {
     for (QLabel *l : lblKCal)
         l->setVisible(bCorsa);
-    cmdCarpet->setEnabled(bCorsa && kTappetoCollegato);
+    cmdCarpet->setEnabled(bCorsa);
 }
 
 void frmShowAll::Form_Deactivate()
@@ -411,6 +409,10 @@ void frmShowAll::PreparaOpzioniStampa()
 void frmShowAll::cmdCarpet_Click()
 {
     // The treadmill run comes first; its end asks for the confirmation.
+    modale([this] {
+        frmTappeto tappeto(this);
+        tappeto.exec();
+    });
     ConfermaAllenamento();
 }
 

@@ -3,6 +3,7 @@
 #include "QStringPrinter.h"
 #include "calc/ArrotondaCarico.h"
 #include "calc/TempiTesto.h"
+#include "runtime/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -93,4 +94,41 @@ TEST(TestoPasso, WritesMinutesAndSecondsPerKilometre)
     EXPECT_EQ(TestoPasso(12), "12'00'' km");
     EXPECT_EQ(TestoPasso(60.0 / 13.3), "4'31'' km");
     EXPECT_EQ(TestoPasso(3.999), "4'00'' km") << "59.94 seconds carry into the minute";
+}
+
+TEST(TempoInSecondi, ReadsHoursOfAnyLengthAndRefusesWhatIsNoTime)
+{
+    const std::pair<QString, double> cases[] = {
+        {"1:02:03", 3723},
+        {"0:03:36", 216},
+        {"10:00:01", 36001},     // two-digit hours, not the first digit only
+        {"123:04:05", 443045},
+        {"0:21:", 1260},         // a time whose seconds were cut off
+        {"0:00:00", 0},
+        {"", 0},
+        {"1000,0", 0},           // a metre load shown as a number
+        {"1:02:03:4", 0},        // tenths still on: not this reader's form
+        {"1:02", 0},
+    };
+    for (const auto &[text, secondi] : cases)
+        EXPECT_DOUBLE_EQ(TempoInSecondi(text), secondi) << qPrintable(text);
+}
+
+TEST(SecondiInTempo, WritesHoursMinutesSecondsAndAZeroTenthReadBackWhole)
+{
+    const std::pair<double, QString> cases[] = {
+        {3725, "1:02:05:0"},
+        {3722, "1:02:02:0"},
+        {0, "0:00:00:0"},
+        {59.5, "0:01:00:0"},     // half to even is 60: carried into the minute
+        {58.5, "0:00:58:0"},
+        {3599.6, "1:00:00:0"},   // and on into the hour
+        {36000, "10:00:00:0"},
+        {442845, "123:00:45:0"},
+    };
+    for (const auto &[secondi, testo] : cases) {
+        EXPECT_EQ(SecondiInTempo(secondi), testo) << secondi;
+        // The runner reads its own texts back once the tenth is dropped.
+        EXPECT_DOUBLE_EQ(TempoInSecondi(testo.chopped(2)), runtime::RoundHalfEven(secondi)) << secondi;
+    }
 }
