@@ -42,6 +42,21 @@ double minutiSenzaPunto(const QString &kept)
 
 QString dueCifre(double x) { return runtime::Format(x, QStringLiteral("00")); }
 
+// Whole hours, minutes and seconds as "h:mm:ss". Seconds rounded up to 60 are carried into the
+// minute, and on into the hour, never shown as 60.
+QString testoOre(double ore, double mm, double ss)
+{
+    if (ss >= 60) {
+        ss -= 60;
+        ++mm;
+    }
+    if (mm >= 60) {
+        mm -= 60;
+        ++ore;
+    }
+    return runtime::Format(ore, QStringLiteral("0")) + u':' + dueCifre(mm) + u':' + dueCifre(ss);
+}
+
 } // namespace
 
 double SecondiDaTesto(const QString &text)
@@ -70,40 +85,19 @@ double TempoInSecondi(const QString &text)
 
 QString SecondiInTempo(double secondi)
 {
-    double ore = runtime::Int(secondi / 3600);
+    const double ore = runtime::Int(secondi / 3600);
     const double resto = secondi - ore * 3600;
-    double mm = runtime::Int(resto / 60);
-    double ss = runtime::RoundHalfEven(resto - mm * 60);
-    // 59.5 seconds or more round to the next minute, never shown as 60.
-    if (ss >= 60) {
-        ss -= 60;
-        ++mm;
-    }
-    if (mm >= 60) {
-        mm -= 60;
-        ++ore;
-    }
-    return runtime::Format(ore, QStringLiteral("0")) + u':' + dueCifre(mm) + u':' + dueCifre(ss) +
-           QStringLiteral(":0");
+    const double mm = runtime::Int(resto / 60);
+    return testoOre(ore, mm, runtime::RoundHalfEven(resto - mm * 60)) + QStringLiteral(":0");
 }
 
 QString FormatoOre(double minuti)
 {
     // 32-bit hours: a long session of more than 546 hours would overflow 60 × a 16-bit hour count.
-    qint32 ore = runtime::CLng(runtime::Int(minuti / 60));
+    const qint32 ore = runtime::CLng(runtime::Int(minuti / 60));
     const double resto = minuti - 60.0 * ore;
-    double mm = runtime::Int(resto);
-    double ss = runtime::RoundHalfEven((resto - mm) * 60);
-    // A remainder of 59.5 seconds or more rounds to a whole minute: carried, never shown as 60.
-    if (ss >= 60) {
-        ss -= 60;
-        ++mm;
-    }
-    if (mm >= 60) {
-        mm -= 60;
-        ++ore;
-    }
-    return QString::number(ore) + u':' + dueCifre(mm) + u':' + dueCifre(ss);
+    const double mm = runtime::Int(resto);
+    return testoOre(ore, mm, runtime::RoundHalfEven((resto - mm) * 60));
 }
 
 QString TestoPasso(double minutiAlKm)
