@@ -138,6 +138,8 @@ public:
     void CollegaListe();         // binds every combo's list, each command run once
     void CollegaLista(int i);   // binds combo i's list again, keeping its value
     void MostraFCMax(const QString &codice);
+    // The periodisation list the cyclicity allows (every periodisation for an empty or unknown one).
+    void CollegaPeriodizzazioni(const QString &ciclicita);
 
     // ---- grid (frmAllenamentiGriglia.cpp) ------------------------------------------------------
     void AggiornaGriglia();     // shows the current tab's workout in the grid
@@ -172,6 +174,12 @@ private:
     void mostraScheda(int tab);
     void tornaInattivo();
     void impostaModo(qint16 modo);
+
+    // Reactions to picks (frmAllenamentiCascata.cpp).
+    void PropostaCaricoLimite(const QString &qualifica);
+    void ApplicaModello(int index);
+    void avanzaFocus(int index);
+    void apriListaDopo(DataCombo *combo);
 
     // Saving (frmAllenamentiPersistenza.cpp).
     using TestiSedute = std::array<QString, 7>;

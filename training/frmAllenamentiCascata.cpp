@@ -1,15 +1,39 @@
 // The programme editor's combos: their lists, bound from the catalogue's list commands and bound
-// again before each drops down, the reaction to a pick, and the heart-rate caption.
+// again before each drops down, the reactions to a pick (heart rate, identifier, limit load, tabs,
+// speciality templates, the focus that leads through a new programme) and the heart-rate caption.
 #include "training/frmAllenamenti.h"
 
+#include "calc/TestoEsercizi.h"
+#include "calc/modKorlib.h"
 #include "core/clsMsgBox.h"
 #include "core/modStd.h"
 #include "data/De01.h"
+#include "data/clsAnagrafica.h"
+#include "data/clsCaricoLimite.h"
+#include "data/clsModelli.h"
+#include "data/clsTestataAllenamenti.h"
 #include "forms/DataCombo.h"
+#include "kxTBox.h"
+#include "runtime/Dates.h"
+#include "runtime/Format.h"
+#include "runtime/NumberText.h"
+#include "runtime/Val.h"
 
 #include <QLabel>
+#include <QTabWidget>
+#include <QTimer>
+#include <optional>
 
 namespace {
+
+const QString kPrefissoFC = QStringLiteral(" Frequenza cardiaca massima teorica: ");
+const QString kPeriodizzazioni = QStringLiteral("cmd_LstPeriodizzazioni");
+const QString kSpecialita = QStringLiteral("cmd_LSTSpecialita");
+// The pyramidal periodisation; the others lie below it (single programmes) or above it (composed).
+const QString kPiramidale = QStringLiteral("00014");
+
+bool isSpecialita(int i) { return i >= 5 && i % 2 == 1; }
+bool isTipologia(int i) { return i >= 4 && i % 2 == 0; }
 
 // The list command of combo i: 0 athletes, 1 qualifications, 2 cyclicities, 3 periodisations, then
 // typology and speciality of each workout.
@@ -19,25 +43,73 @@ QString comandoLista(int i)
                                          "cmd_LstPeriodizzazioni"};
     if (i < 4)
         return testa[i];
-    return i % 2 == 0 ? QStringLiteral("cmd_LstTipologie") : QStringLiteral("cmd_LSTSpecialita");
+    return isTipologia(i) ? QStringLiteral("cmd_LstTipologie") : kSpecialita;
 }
 
-// Runs a list command again and hands its rows to the combos; a failure is shown and the combos keep
-// their lists and values.
-bool collega(const QString &comando, const QList<DataCombo *> &combos)
+void mostraErrore(const std::exception &e)
+{
+    if (modStd::objMsgBox)
+        modStd::objMsgBox->Show(QString::fromUtf8(e.what()), 1, 1, 2, modStd::sTitolo);
+}
+
+// Runs a list command (with a new text and its values when given) and hands its rows to the
+// combos, which keep their values; a failure is shown and the combos keep their lists.
+bool collega(const QString &comando, const QList<DataCombo *> &combos,
+             const std::optional<std::pair<QString, QVariantList>> &testo = std::nullopt)
 {
     De01 &catalogo = De01::instance();
     try {
         modStd::CloseRecordset(catalogo.recordset(comando));
-        catalogo.run(comando);
+        if (testo)
+            catalogo.run(comando, testo->first, testo->second);
+        else
+            catalogo.run(comando);
         for (DataCombo *c : combos)
             c->setRecordset(catalogo.recordset(comando));
         return true;
     } catch (const std::exception &e) {
-        if (modStd::objMsgBox)
-            modStd::objMsgBox->Show(QString::fromUtf8(e.what()), 1, 1, 2, modStd::sTitolo);
+        mostraErrore(e);
         return false;
     }
+}
+
+// The catalogue's statement with one more condition, put before its ordering.
+QString conCondizione(const QString &statement, const QString &condizione)
+{
+    const qsizetype ordine = statement.lastIndexOf(QStringLiteral(" ORDER BY"), -1, Qt::CaseInsensitive);
+    if (ordine < 0)
+        return statement + " AND " + condizione;
+    return statement.left(ordine) + " AND " + condizione + statement.mid(ordine);
+}
+
+// What the archive says of an athlete, read with a record object of its own.
+struct Atleta
+{
+    bool femmina = false;
+    double peso = 0;
+    QString sesso;
+    std::optional<int> eta; // none without a birth date: the zero date is no birth
+};
+
+std::optional<Atleta> leggiAtleta(const QString &codice)
+{
+    if (codice.trimmed().isEmpty())
+        return std::nullopt;
+    clsAnagrafica a;
+    a.setActiveConnection(De01::instance().Cn01());
+    a.setCodiceSoggetto(codice);
+    a.GetData();
+    if (!a.pFound)
+        return std::nullopt;
+    Atleta out;
+    out.sesso = a.Sesso().trimmed();
+    out.femmina = out.sesso.compare(QStringLiteral("F"), Qt::CaseInsensitive) == 0;
+    out.peso = a.Peso();
+    const QDate nascita = a.DataNascita();
+    // The age is the difference of the years: the birthday is not considered.
+    if (nascita.isValid() && nascita != runtime::ZeroDate())
+        out.eta = QDate::currentDate().year() - nascita.year();
+    return out;
 }
 
 } // namespace
@@ -56,9 +128,35 @@ void frmAllenamenti::CollegaListe()
     collega(comandoLista(5), specialita);
 }
 
+// A speciality list holds the templates of its workout's typology only (none without one); the
+// others run their command again as it stands (the periodisations as the last cyclicity left them).
 void frmAllenamenti::CollegaLista(int i)
 {
-    collega(comandoLista(i), {ssCmb[i]});
+    if (!isSpecialita(i)) {
+        collega(comandoLista(i), {ssCmb[i]});
+        return;
+    }
+    De01 &catalogo = De01::instance();
+    const QString tipologia = ssCmb[i - 1]->Value().trimmed();
+    QString testo = catalogo.storedText(catalogo.position(kSpecialita));
+    // The typology is compared for equality and bound: a blank one matches no template.
+    testo.replace(QStringLiteral("LIKE '%'"), QStringLiteral("= ?"));
+    collega(kSpecialita, {ssCmb[i]}, std::make_pair(testo, QVariantList{tipologia.isEmpty() ? "XXX%" : tipologia}));
+}
+
+// The periodisations a cyclicity allows: below the pyramidal one for 1, above it for 2, only it for
+// 3, every one for any other code (an empty one included).
+void frmAllenamenti::CollegaPeriodizzazioni(const QString &ciclicita)
+{
+    static const char *const confronto[4] = {nullptr, "Codice < ?", "Codice > ?", "Codice = ?"};
+    De01 &catalogo = De01::instance();
+    const QString catalogato = catalogo.storedText(catalogo.position(kPeriodizzazioni));
+    const int c = ciclicita.trimmed().isEmpty() ? 0 : int(runtime::Val(ciclicita));
+    if (c >= 1 && c <= 3)
+        collega(kPeriodizzazioni, {ssCmb[3]},
+                std::make_pair(conCondizione(catalogato, confronto[c]), QVariantList{kPiramidale}));
+    else
+        collega(kPeriodizzazioni, {ssCmb[3]}, std::make_pair(catalogato, QVariantList{}));
 }
 
 void frmAllenamenti::ssCmb_DropDown(int index)
@@ -66,15 +164,114 @@ void frmAllenamenti::ssCmb_DropDown(int index)
     CollegaLista(index);
 }
 
-void frmAllenamenti::ssCmb_Click(int)
+void frmAllenamenti::ssCmb_Click(int index)
 {
     if (iModo == Visualizzato) {
         iModo = Modifica;
         AbilitaPulsanti();
     }
+    const QString codice = ssCmb[index]->Value();
+    if (index == 0) {
+        MostraFCMax(codice);
+        if (iModo == Nuovo) {
+            medField[0]->setValue(objTestataAllenamenti->NewId(codice));
+            medField[1]->setValue(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        }
+    } else if (index == 1 && iModo == Nuovo) {
+        PropostaCaricoLimite(codice);
+    } else if (index == 2) {
+        const int c = int(runtime::Val(codice));
+        if (c >= 1 && c <= 3)
+            for (int t = 1; t < 7; ++t)
+                SSTab1->setTabEnabled(t, c == 2);
+        CollegaPeriodizzazioni(codice);
+    } else if (isSpecialita(index) && (iModo == Nuovo || iModo == Modifica)) {
+        ApplicaModello(index);
+    }
+    if (iModo == Nuovo)
+        avanzaFocus(index);
 }
 
-void frmAllenamenti::MostraFCMax(const QString &)
+// The limit load of workout 1 for the athlete's sex and age under the qualification picked; nothing
+// when the athlete, the birth date or the row is missing.
+void frmAllenamenti::PropostaCaricoLimite(const QString &qualifica)
 {
-    lblFC->setText(QStringLiteral(" Frequenza cardiaca massima teorica: "));
+    const std::optional<Atleta> atleta = leggiAtleta(ssCmb[0]->Value());
+    if (!atleta || !atleta->eta)
+        return;
+    clsCaricoLimite limite;
+    limite.setActiveConnection(De01::instance().Cn01());
+    limite.setCodice(qualifica);
+    limite.setTipo(atleta->sesso);
+    limite.setAnnoLimite(QString::number(*atleta->eta));
+    limite.GetCLim();
+    if (limite.pFound)
+        medField[4]->setValue(runtime::CStr(limite.CaricoLimite()));
+}
+
+// The speciality's template replaces the rows of the current tab's workout, its placeholder loads
+// worked out for the athlete; the workout's load fields stay as they are.
+void frmAllenamenti::ApplicaModello(int index)
+{
+    const int w = SSTab1->currentIndex();
+    objSpecialita->setCodTipologia(ssCmb[index - 1]->Value());
+    objSpecialita->setCodElemento(ssCmb[index]->Value());
+    objSpecialita->GetData();
+    if (!objSpecialita->pFound || bModelloInCorso || w < 0)
+        return;
+    bModelloInCorso = true;
+    modKorlib::tOpzioniLettura opzioni;
+    opzioni.carichi = modKorlib::tFormaCarico::SeiCifre;
+    opzioni.applica = true;
+    opzioni.codiceAtleta = ssCmb[0]->Value();
+    opzioni.oggi = QDate::currentDate();
+    modKorlib::EserciziDaTesto(objSeduteMaschera[w], objSpecialita->Esercizi(), opzioni);
+    AggiornaGriglia();
+    SSTab1->setCurrentIndex(w);
+    // The rows changed as a grid edit changes them: an update stores them, leaving asks first.
+    objTestataAllenamenti->pDirty = true;
+    txtGrid1Tag = QStringLiteral("T");
+    bModelloInCorso = false;
+}
+
+// A new programme is composed in order: each pick moves on to the next combo and opens its list,
+// up to the speciality of a workout, which leads to its minimum load.
+void frmAllenamenti::avanzaFocus(int index)
+{
+    if (isSpecialita(index)) {
+        const int t = (index - 5) / 2;
+        medField[4 * t + 2]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // After the periodisation comes the typology of workout 1, whichever tab is showing.
+    if (index == 3 && SSTab1->currentIndex() != 0)
+        SSTab1->setCurrentIndex(0);
+    apriListaDopo(ssCmb[index + 1]);
+}
+
+// The focus on the combo now; its list opens once the event that led here is over.
+void frmAllenamenti::apriListaDopo(DataCombo *combo)
+{
+    combo->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, combo, [combo] {
+        if (combo->isVisible() && combo->isEnabled() && combo->hasFocus())
+            combo->showPopup();
+    });
+}
+
+// The caption and the body weight the workout computation uses; an athlete who is not found shows
+// the bare caption and weighs 0, one without a birth date shows no heart rate.
+void frmAllenamenti::MostraFCMax(const QString &codice)
+{
+    lblFC->setText(kPrefissoFC);
+    const std::optional<Atleta> atleta = leggiAtleta(codice);
+    modKorlib::dPesoAtleta = atleta ? atleta->peso : 0;
+    if (!atleta)
+        return;
+    if (!atleta->eta) {
+        lblFC->setText(kPrefissoFC + QStringLiteral("(data di nascita mancante)"));
+        return;
+    }
+    const int fc = (atleta->femmina ? 210 : 220) - *atleta->eta;
+    lblFC->setText(kPrefissoFC + runtime::Format(double(fc), QStringLiteral("#####")));
 }

@@ -10,7 +10,6 @@
 #include "runtime/Val.h"
 
 #include <QTabWidget>
-#include <QTimer>
 
 namespace {
 
@@ -79,11 +78,7 @@ void frmAllenamenti::ssCmd_Click(int index)
         AbilitaPulsanti();
         abilitaChiave(true);
         // The coach starts from the athlete: its list opens once the press is over.
-        ssCmb[0]->setFocus(Qt::OtherFocusReason);
-        QTimer::singleShot(0, ssCmb[0], [c = ssCmb[0]] {
-            if (c->isVisible() && c->isEnabled() && c->hasFocus())
-                c->showPopup();
-        });
+        apriListaDopo(ssCmb[0]);
         break;
     case cmdModifica:
         iModo = Modifica;

@@ -52,6 +52,8 @@ void frmAllenamenti::CaricaAllenamenti()
     for (int t = 1; t < 7; ++t)
         SSTab1->setTabEnabled(t, sette);
     txtGrid1Tag = QStringLiteral("F");
+    // Every periodisation can be shown, whatever cyclicity was picked before.
+    CollegaPeriodizzazioni(QString());
     MostraTestata();
     modKorlib::tOpzioniLettura opzioni;
     opzioni.carichi = modKorlib::tFormaCarico::SeiCifre;
@@ -95,6 +97,7 @@ void frmAllenamenti::PulisciMaschera()
     MostraFCMax(QString());
     for (DataCombo *c : ssCmb)
         c->setValue(QString());
+    CollegaPeriodizzazioni(QString());
 }
 
 void frmAllenamenti::AzzeraAllenamenti()

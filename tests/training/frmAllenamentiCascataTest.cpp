@@ -1,0 +1,346 @@
+// The programme editor's reactions to picks, as a coach composes a programme: the athlete's heart
+// rate, identifier and date, the limit load from the qualification, the tabs and periodisations a
+// cyclicity allows, the speciality templates filling a workout, and the focus leading from one list
+// to the next.
+#include "EditorFixture.h"
+
+#include "calc/TestoEsercizi.h"
+#include "calc/modKorlib.h"
+#include "data/clsTestataAllenamenti.h"
+#include "db/RecordsetModel.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+const QString kPrefisso = " Frequenza cardiaca massima teorica: ";
+
+// The sample's athletes, plus one without a birth date but with sex and weight, a cyclicity the
+// program does not know, and a template of typology 00002 with a heart-rate and a weight placeholder.
+void completaArchivi(EditorFixture &e)
+{
+    ASSERT_TRUE(e.state.db.exec(
+        "INSERT INTO Anagrafica (CodiceSoggetto, RagioneSociale, Sesso, Peso) VALUES ('00004', 'Verdi Anna', 'F', 61);"
+        "INSERT INTO TabVarie VALUES ('004', '9', 'Sperimentale', 0.0);"
+        "INSERT INTO Specialita VALUES ('00002', '00009', 'Prova cardio', "
+        "'2#Squat#1#BIL#0##0##KG#99999#1#FMAX#^99#Corsa#6#TAPIS#0##0##FC#99999#8#RAERO#^"
+        "4#Lat machine#4#CAVI#0##0##KG#004500#3#IPERT#^', 'Lumaro', '2026-01-01');"))
+        << e.state.db.lastError().toStdString();
+}
+
+int anni(int nascita) { return QDate::currentDate().year() - nascita; }
+
+void chiudiListe(frmAllenamenti &w)
+{
+    for (DataCombo *c : w.ssCmb)
+        if (c->listView()->isVisible())
+            c->hidePopup();
+}
+
+// Picks the row of `code` in the combo's list as a user does: the list opened, the row chosen, Enter.
+void scegli(EditorFixture &e, int combo, const QString &code)
+{
+    frmAllenamenti &w = *e.w;
+    chiudiListe(w);
+    DataCombo *c = w.ssCmb[combo];
+    c->setFocus();
+    c->showPopup();
+    QTableView *list = c->listView();
+    const int column = c->recordsetModel()->fieldColumn(combo == 0 ? "CodiceSoggetto"
+                                                        : combo >= 5 && combo % 2 ? "CodElemento"
+                                                                                  : "Codice");
+    int row = -1;
+    for (int r = 0; r < c->Rows(); ++r)
+        if (c->recordsetModel()->data(c->recordsetModel()->index(r, column)).toString() == code)
+            row = r;
+    ASSERT_GE(row, 0) << "combo " << combo << " lists no " << code.toStdString();
+    list->setCurrentIndex(list->model()->index(row, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::qWait(20);
+}
+
+// The codes a combo's list holds.
+QStringList codici(const DataCombo *c, const QString &field = "Codice")
+{
+    QStringList out;
+    const int column = c->recordsetModel()->fieldColumn(field);
+    for (int r = 0; r < c->Rows(); ++r)
+        out << c->recordsetModel()->data(c->recordsetModel()->index(r, column)).toString();
+    return out;
+}
+
+QString limiti(const frmAllenamenti &w)
+{
+    QStringList out;
+    for (int t = 0; t < 7; ++t)
+        out << w.medField[4 * t + 4]->Value();
+    return out.join(',');
+}
+
+QString schede(const frmAllenamenti &w)
+{
+    QString out;
+    for (int t = 0; t < 7; ++t)
+        out += w.SSTab1->isTabEnabled(t) ? '1' : '0';
+    return out;
+}
+
+QStringList intervallo(int da, int a)
+{
+    QStringList out;
+    for (int n = da; n <= a; ++n)
+        out << QString("%1").arg(n, 5, 10, QChar('0'));
+    return out;
+}
+
+// Programme 1 of Rossi Marco, shown and then put in modify mode.
+void inModifica(EditorFixture &e)
+{
+    e.w->ssCmb[0]->setValue("00001");
+    e.search(0);
+    e.press(1);
+    ASSERT_EQ(e.w->iModo, 8);
+}
+
+} // namespace
+
+TEST(frmAllenamentiCascata, PicksInTheHeader)
+{
+    struct Pick
+    {
+        int combo;
+        QString code;
+    };
+    struct Case
+    {
+        const char *name;
+        bool modify; // programme 1 shown and then "Modifica"; else "Nuovo"
+        std::vector<Pick> picks;
+        QString id, date, lblFC;
+        double peso;
+        QString limits, tabs;
+        QStringList periodisations; // empty: not checked
+    };
+    const QString oggi = QDate::currentDate().toString("dd/MM/yyyy");
+    const QString vuoti = "0,0,0,0,0,0,0"; // an empty whole-number field reads 0
+    const QStringList tutte = intervallo(1, 17);
+    const std::vector<Case> cases = {
+        {"a man: 220 less his age, his third programme", false, {{0, "00001"}}, "03", oggi,
+         kPrefisso + QString::number(220 - anni(1991)), 78.5, vuoti, "1111111", {}},
+        {"a woman: 210 less her age, her second programme", false, {{0, "00002"}}, "02", oggi,
+         kPrefisso + QString::number(210 - anni(1998)), 58, vuoti, "1111111", {}},
+        {"no birth date: no heart rate and no limit, the weight kept", false, {{0, "00004"}, {1, "00002"}}, "01",
+         oggi, kPrefisso + "(data di nascita mancante)", 61, vuoti, "1111111", {}},
+        {"an athlete without programmes, sex or weight, then one found", false, {{0, "00003"}, {0, "00002"}}, "02",
+         oggi, kPrefisso + QString::number(210 - anni(1998)), 58, vuoti, "1111111", {}},
+        {"qualification in a new programme: workout 1's limit only", false, {{0, "00001"}, {1, "00002"}}, "03", oggi,
+         kPrefisso + QString::number(220 - anni(1991)), 78.5, "7200,0,0,0,0,0,0", "1111111", {}},
+        {"qualification for a woman", false, {{0, "00002"}, {1, "00004"}}, "02", oggi,
+         kPrefisso + QString::number(210 - anni(1998)), 58, "8400,0,0,0,0,0,0", "1111111", {}},
+        {"qualification with no athlete changes nothing", false, {{1, "00002"}}, "", "", kPrefisso, 0, vuoti,
+         "1111111", {}},
+        {"qualification in a changed programme changes nothing", true, {{1, "00003"}}, "01", "12/01/2026",
+         kPrefisso + QString::number(220 - anni(1991)), 78.5, vuoti, "1000000", {}},
+        {"cyclicity 1: one workout, periodisations below the pyramidal", false, {{2, "1"}}, "", "", kPrefisso, 0,
+         vuoti, "1000000", intervallo(1, 13)},
+        {"cyclicity 2: seven workouts, periodisations above", false, {{2, "2"}}, "", "", kPrefisso, 0, vuoti,
+         "1111111", intervallo(15, 17)},
+        {"cyclicity 3: one workout, the pyramidal only", false, {{2, "3"}}, "", "", kPrefisso, 0, vuoti, "1000000",
+         {"00014"}},
+        {"an unknown cyclicity keeps the tabs and lists all", false, {{2, "1"}, {2, "9"}}, "", "", kPrefisso, 0,
+         vuoti, "1000000", tutte},
+        {"cyclicity in a changed programme", true, {{2, "2"}}, "01", "12/01/2026",
+         kPrefisso + QString::number(220 - anni(1991)), 78.5, vuoti, "1111111", intervallo(15, 17)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorFixture e;
+        completaArchivi(e);
+        frmAllenamenti &w = *e.w;
+        if (c.modify)
+            inModifica(e);
+        else
+            e.nuovo();
+        modKorlib::dPesoAtleta = -1;
+        for (const Pick &p : c.picks)
+            scegli(e, p.combo, p.code);
+        chiudiListe(w);
+        EXPECT_EQ(w.iModo, c.modify ? 8 : 4);
+        EXPECT_EQ(w.medField[0]->Value(), c.id);
+        EXPECT_EQ(w.medField[1]->Value(), c.date);
+        EXPECT_EQ(w.lblFC->text(), c.lblFC);
+        if (c.picks.front().combo == 0) {
+            EXPECT_EQ(modKorlib::dPesoAtleta, c.peso);
+        }
+        EXPECT_EQ(limiti(w), c.limits);
+        EXPECT_EQ(schede(w), c.tabs);
+        if (!c.periodisations.isEmpty()) {
+            EXPECT_EQ(codici(w.ssCmb[3]), c.periodisations);
+        }
+    }
+}
+
+// A pick in a shown programme makes it a changed one; loading and clearing show the athlete's heart
+// rate, or only the caption, and every periodisation whatever cyclicity was picked before.
+TEST(frmAllenamentiCascata, LoadingAndClearingShowTheAthleteAndEveryPeriodisation)
+{
+    EditorFixture e;
+    frmAllenamenti &w = *e.w;
+    e.nuovo();
+    scegli(e, 2, "3");
+    chiudiListe(w);
+    ASSERT_EQ(codici(w.ssCmb[3]), QStringList{"00014"});
+    e.press(2); // Annulla
+    EXPECT_EQ(codici(w.ssCmb[3]).size(), 17);
+    w.ssCmb[0]->setValue("00002");
+    e.search(0);
+    ASSERT_EQ(w.iModo, 2);
+    EXPECT_EQ(w.lblFC->text(), kPrefisso + QString::number(210 - anni(1998)));
+    EXPECT_EQ(modKorlib::dPesoAtleta, 58);
+    EXPECT_EQ(w.ssCmb[3]->Text(), "0 sedute - Piramidale");
+    scegli(e, 1, "00004");
+    EXPECT_EQ(w.iModo, 8);
+    EXPECT_EQ(e.buttons(), "2,4,9");
+    e.press(2);
+    EXPECT_EQ(w.lblFC->text(), kPrefisso);
+    EXPECT_EQ(modKorlib::dPesoAtleta, 0);
+}
+
+// The template of a workout's speciality fills the current tab's workout: placeholders worked out
+// for the athlete as the stored-text reader works them out, other rows as stored; again after edits.
+TEST(frmAllenamentiCascata, SpecialityTemplateFillsTheCurrentWorkout)
+{
+    for (const QString atleta : {"00001", "00002"}) {
+        SCOPED_TRACE(atleta.toStdString());
+        EditorFixture e;
+        completaArchivi(e);
+        frmAllenamenti &w = *e.w;
+        e.nuovo();
+        scegli(e, 0, atleta);
+        scegli(e, 2, "2");
+        chiudiListe(w);
+        w.SSTab1->setCurrentIndex(3);
+        w.objTestataAllenamenti->pDirty = false;
+        scegli(e, 10, "00002");
+        scegli(e, 11, "00009");
+        chiudiListe(w);
+
+        clsAllenamento atteso;
+        modKorlib::tOpzioniLettura opzioni;
+        opzioni.applica = true;
+        opzioni.codiceAtleta = atleta;
+        modKorlib::EserciziDaTesto(atteso, e.state.db.scalar("SELECT Esercizi FROM Specialita WHERE CodElemento = "
+                                                             "'00009'"),
+                                   opzioni);
+        const clsAllenamento &s = w.objSeduteMaschera[3];
+        const int fc = atleta == "00001" ? 220 - anni(1991) : 210 - anni(1998);
+        EXPECT_EQ(s.Item("02").Carico(), QString::number(fc));
+        EXPECT_EQ(s.Item("01").Carico(), atteso.Item("01").Carico());
+        EXPECT_NE(s.Item("01").Carico(), "099999");
+        EXPECT_EQ(s.Item("03").Carico(), "004500");
+        EXPECT_EQ(s.Item("03").desEse(), "Lat machine");
+        EXPECT_EQ(s.Item("04").numEse(), 0);
+        EXPECT_EQ(modKorlib::EserciziInTesto(s, modKorlib::tFormaNumeri::Allenamento),
+                  modKorlib::EserciziInTesto(atteso, modKorlib::tFormaNumeri::Allenamento));
+        EXPECT_EQ(w.SSTab1->currentIndex(), 3);
+        EXPECT_TRUE(w.objTestataAllenamenti->pDirty);
+        EXPECT_EQ(w.objSeduteMaschera[0].Item("01").numEse(), 0) << "other workouts untouched";
+        EXPECT_EQ(w.medField[14]->Value(), "0") << "load fields untouched";
+
+        // The same template again replaces what was edited.
+        w.objSeduteMaschera[3].Item("03").setCarico("000001");
+        w.objSeduteMaschera[3].Item("05").setnumEse(7);
+        scegli(e, 11, "00009");
+        chiudiListe(w);
+        EXPECT_EQ(w.objSeduteMaschera[3].Item("03").Carico(), "004500");
+        EXPECT_EQ(w.objSeduteMaschera[3].Item("05").numEse(), 0);
+        EXPECT_FALSE(w.bModelloInCorso);
+    }
+}
+
+// In a shown programme a template counts as a change to store: "Salva" in place writes it.
+TEST(frmAllenamentiCascata, TemplateInAShownProgrammeIsStored)
+{
+    EditorFixture e;
+    completaArchivi(e);
+    frmAllenamenti &w = *e.w;
+    w.ssCmb[0]->setValue("00001");
+    e.search(0);
+    scegli(e, 4, "00002");
+    scegli(e, 5, "00009");
+    chiudiListe(w);
+    EXPECT_EQ(w.iModo, 8);
+    EXPECT_EQ(w.objSeduteMaschera[0].Item("03").desEse(), "Lat machine");
+    EditorFixture::answer([&] { e.press(4); }, "No"); // not as a new programme
+    EXPECT_EQ(w.iModo, 2);
+    EXPECT_TRUE(e.state.db.scalar("SELECT Esercizi FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 AND "
+                                  "FlagAllenamento = '0'")
+                    .contains("Lat machine"));
+}
+
+TEST(frmAllenamentiCascata, SpecialityListHoldsTheWorkoutTypologyTemplates)
+{
+    EditorFixture e;
+    completaArchivi(e);
+    frmAllenamenti &w = *e.w;
+    e.nuovo();
+    w.ssCmb[5]->showPopup();
+    EXPECT_EQ(w.ssCmb[5]->Rows(), 0) << "no typology, no template";
+    chiudiListe(w);
+    for (const auto &[tipologia, attesi] :
+         std::vector<std::pair<QString, QStringList>>{{"00001", {"00001"}}, {"00002", {"00009"}}, {"00004", {}}}) {
+        scegli(e, 4, tipologia);
+        chiudiListe(w);
+        w.ssCmb[5]->showPopup();
+        EXPECT_EQ(codici(w.ssCmb[5], "CodElemento"), attesi) << tipologia.toStdString();
+        chiudiListe(w);
+    }
+    // Workout 2 keeps its own list while workout 1's changes.
+    w.ssCmb[6]->setValue("00001");
+    w.ssCmb[7]->showPopup();
+    chiudiListe(w);
+    w.ssCmb[7]->setValue("00001");
+    scegli(e, 4, "00002");
+    chiudiListe(w);
+    w.ssCmb[5]->showPopup();
+    chiudiListe(w);
+    EXPECT_EQ(w.ssCmb[7]->Text(), "Forza generale di base");
+}
+
+// "Nuovo" and one pick in each list: every next list opens by itself, once, and the speciality of
+// workout 1 leads to its minimum load.
+TEST(frmAllenamentiCascata, NewProgrammeChainEndsOnTheMinimumLoad)
+{
+    EditorFixture e;
+    completaArchivi(e);
+    frmAllenamenti &w = *e.w;
+    std::vector<std::unique_ptr<QSignalSpy>> aperture;
+    for (DataCombo *c : w.ssCmb)
+        aperture.push_back(std::make_unique<QSignalSpy>(c, &DataCombo::DropDown));
+    e.press(0);
+    const std::vector<std::pair<int, QString>> picks = {{0, "00001"}, {1, "00002"}, {2, "1"},
+                                                        {3, "00004"}, {4, "00001"}, {5, "00001"}};
+    for (const auto &[combo, code] : picks) {
+        SCOPED_TRACE(combo);
+        DataCombo *c = w.ssCmb[combo];
+        ASSERT_TRUE(c->listView()->isVisible()) << "the list opened by itself";
+        QTableView *list = c->listView();
+        int row = codici(c, combo == 0 ? "CodiceSoggetto" : combo == 5 ? "CodElemento" : "Codice").indexOf(code);
+        ASSERT_GE(row, 0);
+        list->setCurrentIndex(list->model()->index(row, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QTest::qWait(30);
+    }
+    EXPECT_EQ(e.focus(), "medField2");
+    for (int i = 0; i < 18; ++i)
+        EXPECT_EQ(aperture[i]->count(), i < 6 ? 1 : 0) << i;
+    EXPECT_FALSE(w.ssCmb[5]->listView()->isVisible());
+    EXPECT_EQ(w.medField[0]->Value(), "03");
+    EXPECT_EQ(w.medField[4]->Value(), "7200");
+    EXPECT_EQ(w.objSeduteMaschera[0].Item("01").desEse(), "Panca piana");
+    saveScreenshot(&w, "k12-nuovo-catena");
+}
