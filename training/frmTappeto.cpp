@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -72,10 +73,10 @@ void frmTappeto::creaControlli()
     // Times New Roman and Lucida Console as this system's fonts resolve them.
     Label1 = etichetta("Label1", twipsRect(120, 60, kLarghezza - 240, 1740),
                        carattere("Liberation Serif", 72, false, true), Qt::AlignHCenter);
-    creaBarra(1980, Label3, pBar, Label4, 0);
+    creaBarra(1980, 0, Label3, pBar, Label4);
     Label2 = etichetta("Label2", twipsRect(120, 2700, kLarghezza - 240, 1320),
                        carattere("Liberation Mono", 54, true, true), Qt::AlignRight);
-    creaBarra(4320, Label5, pBarTot, Label6, 7);
+    creaBarra(4320, 1, Label5, pBarTot, Label6);
     Label6->setText(m_corsa.testoTotale());
     pBarTot->setMaximum(m_corsa.barraTotaleMassimo());
 
@@ -89,20 +90,21 @@ void frmTappeto::creaControlli()
     }
 }
 
-// A bar with "0" at its start and a label at its end, framed, with ticks at its quarters.
-void frmTappeto::creaBarra(int y, QLabel *&inizio, QProgressBar *&barra, QLabel *&fine, int primaLinea)
+// Bar n (0 the effort's, 1 the whole run's) with "0" at its start and a label at its end, framed,
+// with ticks at its quarters: labels 3 and 4 or 5 and 6, lines 1 to 7 or 8 to 14.
+void frmTappeto::creaBarra(int y, int n, QLabel *&inizio, QProgressBar *&barra, QLabel *&fine)
 {
     const QFont normale = font();
-    inizio = etichetta(QString("Label%1").arg(primaLinea == 0 ? 3 : 5), twipsRect(120, y, 480, kBarraAltezza),
-                       normale, Qt::AlignRight);
+    inizio = etichetta(QString("Label%1").arg(3 + 2 * n), twipsRect(120, y, 480, kBarraAltezza), normale,
+                       Qt::AlignRight);
     inizio->setText("0");
     barra = new QProgressBar(this);
-    barra->setObjectName(primaLinea == 0 ? "pBar" : "pBarTot");
+    barra->setObjectName(n == 0 ? "pBar" : "pBarTot");
     barra->setGeometry(twipsRect(kBarraX, y, kBarraLarghezza, kBarraAltezza));
     barra->setTextVisible(false);
     barra->setRange(0, 1);
     barra->setValue(0);
-    fine = etichetta(QString("Label%1").arg(primaLinea == 0 ? 4 : 6),
+    fine = etichetta(QString("Label%1").arg(4 + 2 * n),
                      twipsRect(kBarraX + kBarraLarghezza + 120, y, 1500, kBarraAltezza), normale, Qt::AlignLeft);
 
     const int sinistra = kBarraX - 60, destra = kBarraX + kBarraLarghezza + 60;
@@ -114,9 +116,9 @@ void frmTappeto::creaBarra(int y, QLabel *&inizio, QProgressBar *&barra, QLabel 
         twipsRect(kBarraX + kBarraLarghezza / 2, sotto, 15, 150),
         twipsRect(kBarraX + kBarraLarghezza * 3 / 4, sotto, 15, 150)};
     for (int i = 0; i < 7; ++i) {
-        QFrame *&linea = Line[primaLinea + i];
+        QFrame *&linea = Line[7 * n + i];
         linea = new QFrame(this);
-        linea->setObjectName(QString("Line%1").arg(primaLinea + i + 1));
+        linea->setObjectName(QString("Line%1").arg(7 * n + i + 1));
         linea->setGeometry(tratti[i]);
         linea->setStyleSheet("background-color: black;");
     }

@@ -49,7 +49,7 @@ private slots:
 
 private:
     void creaControlli();
-    void creaBarra(int y, QLabel *&inizio, QProgressBar *&barra, QLabel *&fine, int primaLinea);
+    void creaBarra(int y, int n, QLabel *&inizio, QProgressBar *&barra, QLabel *&fine);
     QLabel *etichetta(const QString &nome, const QRect &r, const QFont &font, Qt::Alignment a);
     void mostra();
 
