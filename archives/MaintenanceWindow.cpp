@@ -59,7 +59,7 @@ void MaintenanceWindow::buildFields()
         if (!cfg.label.isEmpty()) {
             label = new QLabel(cfg.label, this);
             label->setObjectName(QString("Label1_%1").arg(i));
-            label->setGeometry(twipsRect(0, top, m_config.labelWidth, 255));
+            label->setGeometry(twipsRect(cfg.labelLeft, top, cfg.labelWidth >= 0 ? cfg.labelWidth : m_config.labelWidth, 255));
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setAutoFillBackground(true);
@@ -142,7 +142,7 @@ void MaintenanceWindow::ssCmd_Click(int index)
         setMode(New);
         PulisciMaschera();
         AbilitaPulsanti();
-        focusField(m_config.keyFields.first());
+        focusKey();
         proposeCode();
         break;
     case 1:
@@ -173,7 +173,7 @@ void MaintenanceWindow::Annulla()
     } else {
         setMode(Idle);
         PulisciMaschera();
-        focusField(m_config.keyFields.first());
+        focusKey();
     }
     AbilitaPulsanti();
 }
@@ -186,16 +186,22 @@ bool MaintenanceWindow::keyBlank() const
     return false;
 }
 
+bool MaintenanceWindow::keyMissing()
+{
+    if (!keyBlank())
+        return false;
+    showMessage("Il codice è obbligatorio!", 3);
+    focusKey();
+    return true;
+}
+
 // A failed or refused save keeps the mode and what was typed.
 void MaintenanceWindow::Salva()
 {
     if (!ValidaCampi())
         return;
-    if (m_mode == New && keyBlank()) {
-        showMessage("Il codice è obbligatorio!", 3);
-        focusField(m_config.keyFields.first());
+    if (m_mode == New && keyMissing())
         return;
-    }
     if (saveRecord() != SaveResult::Saved)
         return;
     setMode(Shown);
@@ -225,7 +231,7 @@ void MaintenanceWindow::Elimina()
     setMode(Idle);
     PulisciMaschera();
     AbilitaPulsanti();
-    focusField(m_config.keyFields.first());
+    focusKey();
 }
 
 bool MaintenanceWindow::deleteRecord()
@@ -249,11 +255,8 @@ MaintenanceWindow::Pending MaintenanceWindow::ConfermaModifiche()
         return Pending::None;
     if (showMessage("Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?", 2, 2, 0) != 1)
         return Pending::Declined;
-    if (m_mode == New && keyBlank()) {
-        showMessage("Il codice è obbligatorio!", 3);
-        focusField(m_config.keyFields.first());
+    if (m_mode == New && keyMissing())
         return Pending::Refused;
-    }
     const SaveResult result = saveRecord();
     if (result != SaveResult::Saved)
         return result == SaveResult::Refused ? Pending::Refused : Pending::Failed;
@@ -306,7 +309,7 @@ void MaintenanceWindow::Form_Activate()
 {
     if (m_mode == Idle) {
         setMode(Idle);
-        focusField(m_config.keyFields.first());
+        focusKey();
     } else if (m_mode == Shown) {
         setMode(Shown);
         focusField(1);

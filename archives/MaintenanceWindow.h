@@ -47,6 +47,7 @@ public:
         bool validable = false;
         bool greenLabel = false; // the description's light green caption
         int top = -1, left = 2040; // twips; top -1: one row every 360 from 480
+        int labelLeft = 0, labelWidth = -1; // twips; width -1: the window's labelWidth
     };
 
     struct Config
@@ -67,6 +68,7 @@ public:
         int exitWidth = 1215;
         int labelWidth = 1980; // twips; the captions stand at the left edge
         bool sizable = false; // the user may resize the window
+        int searchAlways = -1; // a search from any field runs this field's statement; -1 by the field
     };
 
     MaintenanceWindow(Config config, QWidget *parent);
@@ -98,6 +100,14 @@ protected:
     virtual void keyEnabledChanged(bool) {}         // a combo key follows the key fields
     virtual void medField_Validate(int index, bool &Cancel);
     virtual void writePick(const QStringList &values); // the lookup view's pick: the key columns
+    // The pattern of a search from a field: by default the field's text; a window searching by
+    // another control (a combo) gives that control's value.
+    virtual QString searchPattern(int index) const { return fieldText(index); }
+    // The key control that gets the focus when the key is to be typed (the first key field).
+    virtual void focusKey() { focusField(m_config.keyFields.first()); }
+    // Before a new record is saved: true (after the message, with the focus on it) when a part of
+    // the key is missing.
+    virtual bool keyMissing();
 
     // An extra control changed by the user: a shown record becomes modified.
     void extraChanged();
@@ -118,6 +128,7 @@ protected:
     void closeWindow(); // the window's own close ("Esci", F10), also for F10 in an extra control
     void activateLater();
     void focusField(int index);
+    QString fieldText(int index) const;
 
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -139,7 +150,6 @@ private:
     bool keyBlank() const;
     int columnIndex(const char *name) const; // -1 when the table has no such column
     bool isKey(int index) const { return m_config.keyFields.contains(index); }
-    QString fieldText(int index) const;
     QVariant fieldValue(int index) const;
     void writeFields(const std::function<void()> &write); // the window's own writes: no change
 

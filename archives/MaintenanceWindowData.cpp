@@ -196,9 +196,11 @@ void MaintenanceWindow::writePick(const QStringList &values)
 void MaintenanceWindow::CercaRecord(int index)
 {
     modStd::bSelezionato = false;
+    if (m_config.searchAlways >= 0)
+        index = m_config.searchAlways;
     if (!m_config.searches.contains(index) || index < 0 || index >= fields.size())
         return;
-    QString pattern = fieldText(index).trimmed();
+    QString pattern = searchPattern(index).trimmed();
     if (pattern.isEmpty())
         pattern = "%";
     De01 &catalogue = De01::instance();

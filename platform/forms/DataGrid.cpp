@@ -191,12 +191,13 @@ void DataGrid::mouseDoubleClickEvent(QMouseEvent *event)
         emit rowChosen(index.row());
 }
 
-void DataGrid::PrintRows(Printer &printer, const QString &title) const
+void DataGrid::PrintRows(Printer &printer, const QString &title, const PageTexts &page) const
 {
     // Widths in twips, as the layout keeps them.
     printer.setScaleMode(Printer::Twips);
     const double left = 720;
-    const double bottom = printer.ScaleHeight() - 720;
+    const double footerY = printer.ScaleHeight() - 720;
+    const double bottom = page.footer ? footerY - printer.TextHeight() : footerY;
     QList<double> widths;
     for (int c = 0; c < Cols(); ++c)
         widths << columnWidth(c) * 15.0;
@@ -216,25 +217,37 @@ void DataGrid::PrintRows(Printer &printer, const QString &title) const
         printer.setCurrentX(left);
         printer.setCurrentY(y + printer.TextHeight());
     };
+    auto printAt = [&](double y, const QString &text) {
+        printer.setCurrentX(left);
+        printer.setCurrentY(y);
+        printer.Print(text);
+        printer.setCurrentY(y + printer.TextHeight());
+    };
     QStringList captions;
     for (int c = 0; c < Cols(); ++c)
         captions << m_model->headerData(c, Qt::Horizontal).toString();
+    int pageNumber = 1;
     auto printHeading = [&] {
         printer.setCurrentY(720);
+        if (!page.header.isEmpty())
+            printAt(720, page.header);
         printer.setFontBold(true);
-        if (!title.isEmpty()) {
-            printer.setCurrentX(left);
-            printer.Print(title);
-            printer.setCurrentY(printer.CurrentY() + printer.TextHeight());
-        }
+        if (!title.isEmpty())
+            printAt(printer.CurrentY(), title);
         printLine(captions);
         printer.setFontBold(false);
+    };
+    auto printFooter = [&] {
+        if (page.footer)
+            printAt(footerY, page.footer(pageNumber));
     };
 
     printHeading();
     for (int r = 0; r < Rows(); ++r) {
         if (printer.CurrentY() + printer.TextHeight() > bottom) {
+            printFooter();
             printer.NewPage();
+            ++pageNumber;
             printHeading();
         }
         QStringList cells;
@@ -242,5 +255,6 @@ void DataGrid::PrintRows(Printer &printer, const QString &title) const
             cells << cellText(r, c);
         printLine(cells);
     }
+    printFooter();
     printer.EndDoc();
 }

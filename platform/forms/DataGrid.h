@@ -7,6 +7,7 @@
 #include "db/Recordset.h"
 
 #include <QTableView>
+#include <functional>
 
 class Printer;
 
@@ -48,9 +49,17 @@ public:
     // (once the grid is shown); the first row in view becomes the current row. Columns do not scroll.
     void Scroll(int columns, int rows);
 
+    // What every printed page shows besides the rows: a header line above the title and a footer
+    // line at the bottom, given the page number (from 1). Empty texts print nothing.
+    struct PageTexts
+    {
+        QString header;
+        std::function<QString(int page)> footer;
+    };
+
     // Prints the captions and every row in the layout's columns and widths on the printer, starting
     // a new page when one is full, and ends the document. Printer failures reach the caller.
-    void PrintRows(Printer &printer, const QString &title = QString()) const;
+    void PrintRows(Printer &printer, const QString &title = QString(), const PageTexts &page = {}) const;
 
 signals:
     // The user chose a row (double click, or Enter).

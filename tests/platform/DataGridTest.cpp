@@ -140,3 +140,40 @@ TEST(DataGrid, PrintsCaptionsAndEveryRowOverPages)
     EXPECT_EQ(recording.device().documentsEnded(), 1);
     EXPECT_FALSE(recording.printer().DocumentOpen());
 }
+
+// The header and the footer stand on every page, the footer with its own page number and below
+// every row of its page.
+TEST(DataGrid, PrintsAPageHeaderAndFooterOnEveryPage)
+{
+    Rows rows(120);
+    RecordingPrinter recording;
+    DataGrid grid;
+    grid.setGridLayout({{"AtNum", "Num.", 600, Qt::AlignRight}, {"AtDescrizione", "Descrizione", 3000, Qt::AlignLeft}});
+    grid.setRecordset(rows.open());
+    grid.PrintRows(recording.printer(), QString(),
+                   {"Testata", [](int page) { return QString("Pagina %1").arg(page); }});
+
+    int pages = 1;
+    double lowestRow = 0;
+    QStringList expected{"Testata"};
+    QStringList seen;
+    for (const auto &op : recording.device().ops()) {
+        if (op.kind == RecordingBackend::Kind::NewPage) {
+            ++pages;
+            lowestRow = 0;
+        } else if (op.kind == RecordingBackend::Kind::Text && op.text.startsWith("Pagina")) {
+            seen << op.text;
+            EXPECT_GT(op.rect.top(), lowestRow) << op.text.toStdString();
+        } else if (op.kind == RecordingBackend::Kind::Text && op.text == "Testata") {
+            seen << op.text;
+        } else if (op.kind == RecordingBackend::Kind::Text) {
+            lowestRow = qMax(lowestRow, op.rect.bottom());
+        }
+    }
+    ASSERT_GE(pages, 2);
+    QStringList want;
+    for (int p = 1; p <= pages; ++p)
+        want << "Testata" << QString("Pagina %1").arg(p);
+    EXPECT_EQ(seen, want);
+    EXPECT_EQ(recording.device().documentsEnded(), 1);
+}
