@@ -27,9 +27,9 @@ GridLayout layoutPredefinito()
             {"Stretch", "Stretch", 750, Qt::AlignLeft},  {"Img", "Img", 900, Qt::AlignLeft}};
 }
 
-// The print and chart windows are not part of the viewer yet: their buttons stay off.
-constexpr bool kGraficiCollegati = false;
-constexpr bool kStampaCollegata = false;
+// The chart windows and the print dialog are offered from the viewer.
+constexpr bool kGraficiCollegati = true;
+constexpr bool kStampaCollegata = true;
 
 } // namespace
 

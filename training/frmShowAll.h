@@ -46,6 +46,8 @@ public:
     bool SeriePeriodo();
     // Sets the print options of a whole-cycle print of the programme.
     void PreparaOpzioniStampa();
+    // "Stampa Allenamenti" over the viewer, then the job when it comes back confirmed.
+    void Stampa();
     // "Confermi l'allenamento ?": "Sì" records the shown training as the programme's last one done.
     void ConfermaAllenamento();
     // The picture of the current line at frame k (1 is "A"); the frame counter moves on when found.

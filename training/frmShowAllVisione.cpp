@@ -15,6 +15,11 @@
 #include "forms/ControlArray.h"
 #include "forms/DataGrid.h"
 #include "forms/PictureBox.h"
+#include "output/StampaAllenamento.h"
+#include "output/frmGrpCarico.h"
+#include "output/frmGrpPeriod.h"
+#include "output/frmGrpQualita.h"
+#include "output/frmPrintAll.h"
 #include "output/modStampa.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
@@ -352,11 +357,17 @@ void frmShowAll::Command1_Click()
         break;
     case 3:
         // The period chart draws the series once they are filled.
-        SeriePeriodo();
+        if (SeriePeriodo())
+            modale([&] { frmGrpPeriod(m_programma, this).exec(); });
+        return;
+    case 4:
+        modale([&] { frmGrpCarico(m_programma, this).exec(); });
+        return;
+    case 5:
+        modale([&] { frmGrpQualita(m_programma, this).exec(); });
         return;
     case 6:
-        // The print dialog and the job follow the options.
-        PreparaOpzioniStampa();
+        Stampa();
         return;
     default:
         return;
@@ -404,6 +415,17 @@ void frmShowAll::PreparaOpzioniStampa()
     modStampa::bStampaFincature = false;
     modStampa::bStampaLegenda = false;
     modStampa::sFileHTML.clear();
+}
+
+void frmShowAll::Stampa()
+{
+    PreparaOpzioniStampa();
+    modale([&] { frmPrintAll(m_programma, VisioneLineare::NumeroAllenamenti(), this).exec(); });
+    if (!modStampa::bStampaConfermata)
+        return;
+    modStampa::StampaAllenamento(m_programma.NumeroAllenamento, 0);
+    // The job expanded the programme again for its own range: the viewer's training comes back.
+    MostraAllenamento();
 }
 
 void frmShowAll::cmdCarpet_Click()

@@ -11,6 +11,10 @@
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
+#include "output/StampaAllenamento.h"
+#include "output/frmGrpCarico.h"
+#include "output/frmGrpQualita.h"
+#include "output/frmPrintPir.h"
 #include "output/modStampa.h"
 #include "runtime/NumberText.h"
 #include "runtime/RuntimeError.h"
@@ -199,9 +203,8 @@ void frmShowPir::buildButtons()
             c->setGeometry(twipsRect(gr.x + (i - gr.primo) * 480, 4710, 450, 420));
             c->setToolTip(QString::fromUtf8(suggerimenti[i]));
             c->setIcon(style()->standardIcon(figure[i]));
-            // The charts and the print dialog are wired in once they exist; the training buttons
-            // have nothing to step through in a programme of one workout.
-            c->setEnabled(false);
+            // The training buttons have nothing to step through in a programme of one workout.
+            c->setEnabled(i >= 4);
             connect(c, &QToolButton::clicked, this, [this, i] { Command1_Click(i); });
         }
     }
@@ -398,10 +401,19 @@ int frmShowPir::ApriModale(QDialog &finestra)
 
 void frmShowPir::Command1_Click(int index)
 {
-    // The charts (4, 5) and the print dialog (6) open through ApriModale; the print dialog after
-    // the options are set for it.
-    if (index == 6)
+    if (index == 4) {
+        frmGrpCarico grafico(m_programma, this);
+        ApriModale(grafico);
+    } else if (index == 5) {
+        frmGrpQualita grafico(m_programma, this);
+        ApriModale(grafico);
+    } else if (index == 6) {
         PreparaOpzioniStampa();
+        frmPrintPir dialogo(m_programma, this);
+        ApriModale(dialogo);
+        if (modStampa::bStampaConfermata)
+            modStampa::StampaAllenamento(m_programma.NumeroAllenamento, 0);
+    }
 }
 
 void frmShowPir::Command2_Click()

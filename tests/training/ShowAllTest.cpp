@@ -211,7 +211,7 @@ TEST(ShowAll, AWeightsProgrammeHidesTheRunningFigures)
     EXPECT_FALSE(f->cmdCarpet->isEnabled());
     for (QLabel *l : f->lblKCal)
         EXPECT_TRUE(l->isHidden());
-    // Printing and the charts are not offered yet.
+    // Printing and the charts are offered.
     for (int i = 3; i <= 6; ++i)
-        EXPECT_FALSE(f->Command1[i]->isEnabled()) << i;
+        EXPECT_TRUE(f->Command1[i]->isEnabled()) << i;
 }

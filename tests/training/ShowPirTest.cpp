@@ -16,11 +16,18 @@
 #include "core/frmMsgBox.h"
 #include "forms/PictureBox.h"
 #include "kxTBox.h"
+#include "RecordingPrinter.h"
+#include "output/ScegliFileHTML.h"
+#include "output/frmGrafico.h"
+#include "output/frmPrintPir.h"
 #include "output/modStampa.h"
 #include "training/StatoVisione.h"
 #include "training/frmShowPir.h"
 
+#include <QBarSeries>
+#include <QChart>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -463,7 +470,7 @@ TEST_F(Viewer, AQualityThatCannotBeReadIsToldAndTheLinesBeforeItStayInView)
     w->close();
 }
 
-TEST_F(Viewer, OnlyTheCloseButtonWorksUntilChartsAndPrintingAreWiredIn)
+TEST_F(Viewer, ChartAndPrintButtonsOpenTheirWindowsAndOnlyAConfirmedDialogPrints)
 {
     salvaPiramidale(state.db, 308, {{1, "KG", "008000", 1}, {2, "KG", "010000", 3}, {99, "T", "002450", 8},
                                     {10, "UN", "000020", 12}, {4, "KG", "005000", 4}});
@@ -471,8 +478,8 @@ TEST_F(Viewer, OnlyTheCloseButtonWorksUntilChartsAndPrintingAreWiredIn)
     modStampa::sFileHTML = "vecchio.html";
     modStampa::iDaSeduta = 2;
     auto w = apri(308);
-    for (QToolButton *b : w->Command1)
-        EXPECT_FALSE(b->isEnabled()) << b->toolTip().toStdString();
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(w->Command1[std::size_t(i)]->isEnabled(), i >= 4) << i;
     EXPECT_EQ(w->Label2[0]->text(), "Allenamento");
     EXPECT_EQ(w->Label2[1]->text(), "Grafici");
     EXPECT_EQ(w->Label2[2]->text(), "Stampa");
@@ -482,6 +489,55 @@ TEST_F(Viewer, OnlyTheCloseButtonWorksUntilChartsAndPrintingAreWiredIn)
     EXPECT_FALSE(modStampa::bStampaConfermata || modStampa::bStampaFincature || modStampa::bStampaLegenda);
     EXPECT_EQ(modStampa::sFileHTML, "");
     EXPECT_EQ(modStampa::iDaSeduta, 2);
+
+    // Each window opens modally over the viewer; the charts draw workout 0's five lines.
+    RecordingPrinter recorder;
+    struct Caso
+    {
+        int pulsante;
+        const char *finestra;
+        int colonne; // bars of a chart, -1 for the print dialog
+    };
+    for (const Caso &c : {Caso{4, "frmGrpCarico", 5}, Caso{5, "frmGrpQualita", 5}, Caso{6, "frmPrintPir", -1}}) {
+        bool modale = false;
+        int barre = -1;
+        ModalAnswerer risposta([&](QWidget *shown) {
+            modale = shown->isModal();
+            if (auto *g = qobject_cast<frmGrafico *>(shown)) {
+                barre = 0;
+                for (QAbstractSeries *s : g->chart()->series())
+                    barre += int(static_cast<QBarSeries *>(s)->count());
+                saveScreenshot(g, QString("34-%1-piramidale").arg(c.finestra));
+                QTest::keyClick(g, Qt::Key_Escape);
+            } else {
+                QTest::mouseClick(static_cast<frmPrintPir *>(shown)->cmdPrintAll[DialogoStampa::kAnnulla], Qt::LeftButton);
+            }
+        }, c.finestra, 3000);
+        QTest::mouseClick(w->Command1[std::size_t(c.pulsante)], Qt::LeftButton);
+        EXPECT_TRUE(risposta.answered()) << c.finestra;
+        EXPECT_TRUE(modale) << c.finestra;
+        EXPECT_EQ(barre, c.colonne) << c.finestra;
+    }
+    EXPECT_TRUE(recorder.device().ops().empty()) << "\"Annulla\" prints nothing";
+
+    // "Stampa su file" with the Save dialog cancelled closes the dialog and starts no job.
+    modStampa::MostraDialogoFile = [](QFileDialog &) { return QString(); };
+    ModalAnswerer suFile([](QWidget *shown) {
+        QTest::mouseClick(static_cast<frmPrintPir *>(shown)->cmdPrintAll[DialogoStampa::kSuFile], Qt::LeftButton);
+    }, "frmPrintPir", 3000);
+    QTest::mouseClick(w->Command1[6], Qt::LeftButton);
+    modStampa::MostraDialogoFile = nullptr;
+    EXPECT_TRUE(suFile.answered());
+    EXPECT_TRUE(recorder.device().ops().empty());
+
+    // "Stampa" prints the pyramidal sheet once.
+    ModalAnswerer stampa([](QWidget *shown) {
+        QTest::mouseClick(static_cast<frmPrintPir *>(shown)->cmdPrintAll[DialogoStampa::kStampa], Qt::LeftButton);
+    }, "frmPrintPir", 3000);
+    QTest::mouseClick(w->Command1[6], Qt::LeftButton);
+    EXPECT_TRUE(stampa.answered());
+    EXPECT_EQ(recorder.device().documentsEnded(), 1);
+    EXPECT_TRUE(w->isVisible());
 
     if (!qEnvironmentVariableIsEmpty("LUMARO_SCREENSHOTS")) {
         QProcess::execute(LUMARO_PICTURES_TOOL, {modStd::sImgPath, "2a.jpg", "2b.jpg", "2c.jpg"});

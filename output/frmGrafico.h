@@ -1,0 +1,37 @@
+#pragma once
+// The window of one chart: the chart fills it, F10 prints a picture of the window on the current
+// printer (a failure is told once and the window stays open), Esc closes it. The load, quality,
+// period and annual charts are built on it.
+#include "output/DatiGrafici.h"
+#include "training/ProgrammaCorrente.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QChart;
+class QChartView;
+
+class frmGrafico : public QDialog
+{
+    Q_OBJECT
+public:
+    QChartView *MSChart1;
+    QChart *chart() const;
+
+    // Prints the window's picture: one document of one picture on the current printer.
+    bool Stampa();
+
+    // "Allenamento N°" + identifier + " del " + date + " - Sig: " + athlete.
+    static QString Titolo(const ProgrammaCorrente &programma);
+
+protected:
+    // `larghezza`, `altezza`: the window's size in twips.
+    frmGrafico(const QString &caption, int larghezza, int altezza, QWidget *parent);
+
+    // One bar per column, each its own legend entry.
+    void Barre(const std::vector<DatiGrafici::tColonna> &colonne);
+    // One line per series name, the value of row i at x = i (1-based), rows without labels.
+    void Linee(const QStringList &nomi, const std::vector<DatiGrafici::tRiga> &righe);
+
+    void keyPressEvent(QKeyEvent *event) override;
+};

@@ -1,0 +1,15 @@
+#include "output/frmGrpQualita.h"
+
+#include "forms/Twips.h"
+
+#include <QChart>
+#include <QChartView>
+
+frmGrpQualita::frmGrpQualita(const ProgrammaCorrente &programma, QWidget *parent)
+    : frmGrafico(QStringLiteral("Grafico Qualità"), 9660, 6000, parent)
+{
+    setObjectName("frmGrpQualita");
+    MSChart1->setGeometry(twipsRect(60, 60, 9615, 5895));
+    chart()->setTitle(Titolo(programma));
+    Barre(DatiGrafici::ConteggioQualita());
+}
