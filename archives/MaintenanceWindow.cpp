@@ -59,8 +59,9 @@ void MaintenanceWindow::buildFields()
         if (!cfg.label.isEmpty()) {
             label = new QLabel(cfg.label, this);
             label->setObjectName(QString("Label1_%1").arg(i));
-            label->setGeometry(twipsRect(cfg.labelLeft, top, cfg.labelWidth >= 0 ? cfg.labelWidth : m_config.labelWidth, 255));
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setGeometry(twipsRect(cfg.labelLeft, cfg.labelTop >= 0 ? cfg.labelTop : top,
+                                         cfg.labelWidth >= 0 ? cfg.labelWidth : m_config.labelWidth, 255));
+            label->setAlignment(cfg.labelAlignment);
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setAutoFillBackground(true);
             label->setStyleSheet(cfg.greenLabel ? "background-color: #C0FFC0;" : "background-color: #E0E0E0;");

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QVector>
 #include <memory>
+#include <optional>
 
 class CommandBar;
 class FocusValidator;
@@ -36,11 +37,12 @@ public:
         {
         }
         QString label;   // caption of Label1 at its left; empty for none
-        int column;      // the record column bound
+        int column;      // the record column bound; -1 for a field the window fills itself
         int width;       // twips
         qint16 maxLength;
         F4 f4 = F4::None;
         bool f6 = true;  // F6 puts back the record object's value
+        bool f6Marks = false; // F6 on a field with no value to put back still marks it changed
         Conversion conversion = Conversion::Text;
         qint32 kind = 0; // kxTBox field kind (Testo)
         QString mask;
@@ -48,6 +50,9 @@ public:
         bool greenLabel = false; // the description's light green caption
         int top = -1, left = 2040; // twips; top -1: one row every 360 from 480
         int labelLeft = 0, labelWidth = -1; // twips; width -1: the window's labelWidth
+        int labelTop = -1; // twips; -1: beside the field, a caption above it stands at labelTop
+        Qt::Alignment labelAlignment = Qt::AlignRight | Qt::AlignVCenter;
+        std::optional<QString> clearValue; // what clearing writes, when not the window's clearValue
     };
 
     struct Config

@@ -50,6 +50,8 @@ void MaintenanceWindow::MostraDati()
     writeFields([this] {
         for (int i = 0; i < fields.size(); ++i) {
             const Field &cfg = m_config.fields[i];
+            if (cfg.column < 0)
+                continue;
             const QVariant v = m_record->columnValue(cfg.column);
             switch (cfg.conversion) {
             case Conversion::Number: fields[i]->setValue(modStd::NumeroInLocale(v.toDouble())); break;
@@ -68,7 +70,8 @@ void MaintenanceWindow::MostraDati()
 void MaintenanceWindow::LeggiDati()
 {
     for (int i = 0; i < fields.size(); ++i)
-        m_record->setColumnValue(m_config.fields[i].column, fieldValue(i));
+        if (m_config.fields[i].column >= 0)
+            m_record->setColumnValue(m_config.fields[i].column, fieldValue(i));
     readExtra();
     if (!m_config.audit)
         return;
@@ -93,8 +96,9 @@ void MaintenanceWindow::InserisciRecord()
 void MaintenanceWindow::PulisciMaschera()
 {
     writeFields([this] {
-        for (kxTBox *f : std::as_const(fields)) {
-            f->setValue(m_config.clearValue);
+        for (int i = 0; i < fields.size(); ++i) {
+            kxTBox *f = fields[i];
+            f->setValue(m_config.fields[i].clearValue.value_or(m_config.clearValue));
             f->setChecked(false);
             f->setDirty(false);
         }
@@ -124,10 +128,12 @@ void MaintenanceWindow::medField_KeyFunctionPress(int index, qint16 keyNumber)
     if (keyNumber == 4 && cfg.f4 != F4::None) {
         if (offerSave() && cfg.f4 == F4::Search)
             CercaRecord(index);
-    } else if (keyNumber == 6 && cfg.f6) {
+    } else if (keyNumber == 6 && cfg.f6 && cfg.column >= 0) {
         writeFields([&] { fields[index]->setValue(m_record->columnValue(cfg.column).toString()); });
         fields[index]->setDirty(true);
         medField_Change(index);
+    } else if (keyNumber == 6 && cfg.f6Marks) {
+        fields[index]->setDirty(true);
     } else if (keyNumber == 10) {
         if (offerSave())
             closeWindow();
