@@ -1,8 +1,10 @@
 // Saving one programme (a header and seven workouts of 500-character texts in one transaction)
-// through the record classes, beside the same eight inserts through the raw SQLite C API.
+// through the record classes, beside the same eight inserts through the raw SQLite C API with its
+// two statements prepared once for the connection.
 #include "data/clsDettaglioAllenamenti.h"
 #include "data/clsTestataAllenamenti.h"
 #include "db/Connection.h"
+#include "SameRun.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -90,6 +92,33 @@ void bindText(sqlite3_stmt *st, int i, const char *text)
     sqlite3_bind_text(st, i, text, -1, SQLITE_STATIC);
 }
 
+// The statements of a save, prepared once for the connection.
+struct RawStatements
+{
+    sqlite3_stmt *begin = nullptr;
+    sqlite3_stmt *commit = nullptr;
+    sqlite3_stmt *header = nullptr;
+    sqlite3_stmt *workout = nullptr;
+    explicit RawStatements(sqlite3 *db)
+    {
+        sqlite3_prepare_v2(db, "BEGIN", -1, &begin, nullptr);
+        sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
+        sqlite3_prepare_v2(db, "INSERT INTO TestataAllenamenti(NumeroAllenamento,CodiceSoggetto,IDAllenamento,"
+                               "DataAllenamento,Qualifica,Ciclicita,Periodizzazione,Stampato,UltimoAllenamento,"
+                               "UserName,DataMod) VALUES (?,?,?,?,?,?,?,?,?,?,?)", -1, &header, nullptr);
+        sqlite3_prepare_v2(db, "INSERT INTO DettaglioAllenamenti(NumeroAllenamento,FlagAllenamento,Tipologia,"
+                               "Specialita,CaricoMinimo,CaricoMassimo,CaricoLimite,PercentualeScarico,Esercizi,"
+                               "UserName,DataMod) VALUES (?,?,?,?,?,?,?,?,?,?,?)", -1, &workout, nullptr);
+    }
+    ~RawStatements()
+    {
+        sqlite3_finalize(begin);
+        sqlite3_finalize(commit);
+        sqlite3_finalize(header);
+        sqlite3_finalize(workout);
+    }
+};
+
 void RawSqlite(benchmark::State &state)
 {
     BenchDb file;
@@ -98,52 +127,57 @@ void RawSqlite(benchmark::State &state)
     relax(db);
     const QByteArray text = kText.toUtf8();
     int number = 0;
-    for (auto _ : state) {
-        ++number;
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO TestataAllenamenti(NumeroAllenamento,CodiceSoggetto,IDAllenamento,"
-                               "DataAllenamento,Qualifica,Ciclicita,Periodizzazione,Stampato,UltimoAllenamento,"
-                               "UserName,DataMod) VALUES (?,?,?,?,?,?,?,?,?,?,?)", -1, &st, nullptr);
-        sqlite3_bind_int(st, 1, number);
-        bindText(st, 2, "00001");
-        bindText(st, 3, "01");
-        bindText(st, 4, "2026-12-14");
-        bindText(st, 5, "00002");
-        bindText(st, 6, "2");
-        bindText(st, 7, "00015");
-        bindText(st, 8, "N");
-        sqlite3_bind_int(st, 9, 0);
-        bindText(st, 10, "coach");
-        bindText(st, 11, "2026-12-14");
-        sqlite3_step(st);
-        sqlite3_finalize(st);
-        for (int w = 0; w < 7; ++w) {
-            const char flag[2] = {char('0' + w), 0};
-            sqlite3_prepare_v2(db, "INSERT INTO DettaglioAllenamenti(NumeroAllenamento,FlagAllenamento,Tipologia,"
-                                   "Specialita,CaricoMinimo,CaricoMassimo,CaricoLimite,PercentualeScarico,Esercizi,"
-                                   "UserName,DataMod) VALUES (?,?,?,?,?,?,?,?,?,?,?)", -1, &st, nullptr);
+    {
+        RawStatements raw(db);
+        for (auto _ : state) {
+            ++number;
+            sqlite3_step(raw.begin);
+            sqlite3_reset(raw.begin);
+            sqlite3_stmt *st = raw.header;
             sqlite3_bind_int(st, 1, number);
-            bindText(st, 2, flag);
-            bindText(st, 3, "00001");
-            bindText(st, 4, "00001");
-            sqlite3_bind_double(st, 5, 10);
-            sqlite3_bind_double(st, 6, 100);
-            sqlite3_bind_double(st, 7, 80);
-            sqlite3_bind_int(st, 8, 10);
-            sqlite3_bind_text(st, 9, text.constData(), int(text.size()), SQLITE_STATIC);
+            bindText(st, 2, "00001");
+            bindText(st, 3, "01");
+            bindText(st, 4, "2026-12-14");
+            bindText(st, 5, "00002");
+            bindText(st, 6, "2");
+            bindText(st, 7, "00015");
+            bindText(st, 8, "N");
+            sqlite3_bind_int(st, 9, 0);
             bindText(st, 10, "coach");
             bindText(st, 11, "2026-12-14");
             sqlite3_step(st);
-            sqlite3_finalize(st);
+            sqlite3_reset(st);
+            st = raw.workout;
+            for (int w = 0; w < 7; ++w) {
+                const char flag[2] = {char('0' + w), 0};
+                sqlite3_bind_int(st, 1, number);
+                bindText(st, 2, flag);
+                bindText(st, 3, "00001");
+                bindText(st, 4, "00001");
+                sqlite3_bind_double(st, 5, 10);
+                sqlite3_bind_double(st, 6, 100);
+                sqlite3_bind_double(st, 7, 80);
+                sqlite3_bind_int(st, 8, 10);
+                sqlite3_bind_text(st, 9, text.constData(), int(text.size()), SQLITE_STATIC);
+                bindText(st, 10, "coach");
+                bindText(st, 11, "2026-12-14");
+                sqlite3_step(st);
+                sqlite3_reset(st);
+            }
+            sqlite3_step(raw.commit);
+            sqlite3_reset(raw.commit);
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
     sqlite3_close(db);
 }
 
 } // namespace
 
-BENCHMARK(RecordClasses)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RawSqlite)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+BENCHMARK(RecordClasses)->Unit(benchmark::kMicrosecond)->Apply(bench::repeated15);
+BENCHMARK(RawSqlite)->Unit(benchmark::kMicrosecond)->Apply(bench::repeated15);
+
+int main(int argc, char **argv)
+{
+    bench::runInterleaved(argc, argv);
+    return 0;
+}

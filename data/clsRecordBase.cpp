@@ -133,26 +133,45 @@ db::Parameter clsRecordBase::parameter(int column, const QString &suffix) const
     return db::Parameter{"@" + QString(c.name) + suffix, parameterType(c.kind), db::adParamInput, size, value};
 }
 
-QList<db::Parameter> clsRecordBase::statementParameters(Statement which) const
+const clsRecordBase::ParameterPlan &clsRecordBase::plan(Statement which) const
 {
-    QList<db::Parameter> params;
+    ParameterPlan &p = m_plans[int(which)];
+    if (!p.columns.isEmpty() || m_desc.columns.isEmpty())
+        return p;
+    auto add = [&](int column, const QString &suffix) {
+        p.parameters << parameter(column, suffix);
+        p.parameters.last().Value = QVariant();
+        p.columns << column;
+    };
     switch (which) {
     case Statement::Insert:
         for (int i = 0; i < m_desc.columns.size(); ++i)
-            params << parameter(i);
+            add(i, QString());
         break;
     case Statement::Update:
         for (int i = 0; i < m_desc.columns.size(); ++i)
             if (!m_desc.keys.contains(i))
-                params << parameter(i);
+                add(i, QString());
         for (int k : m_desc.keys)
-            params << parameter(k, " ");
+            add(k, " ");
         break;
     case Statement::Delete:
     case Statement::Select:
         for (int k : m_desc.keys)
-            params << parameter(k);
+            add(k, QString());
         break;
+    }
+    return p;
+}
+
+QList<db::Parameter> clsRecordBase::statementParameters(Statement which) const
+{
+    const ParameterPlan &p = plan(which);
+    QList<db::Parameter> params = p.parameters;
+    for (int i = 0; i < params.size(); ++i) {
+        const int column = p.columns[i];
+        params[i].Value = m_desc.columns[column].plainDigits ? QVariant(plainDigits(m_values[column].toString()))
+                                                             : m_values[column];
     }
     return params;
 }

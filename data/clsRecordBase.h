@@ -124,6 +124,15 @@ private:
     db::ConnectionPtr m_cn;
     mutable std::array<QString, 4> m_sql; // statement texts, built on first use
     QString m_lastFailure;
+    // Each statement's parameters without their values (names, types, sizes), built on first use,
+    // with the column each takes its value from.
+    struct ParameterPlan
+    {
+        QList<db::Parameter> parameters;
+        QVector<int> columns;
+    };
+    mutable std::array<ParameterPlan, 4> m_plans;
+    const ParameterPlan &plan(data::Statement which) const;
 };
 
 // Accessor pairs of a record property held in a column.

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QVarLengthArray>
 #include <sqlite3.h>
 
 namespace db {
@@ -10,21 +11,39 @@ namespace {
 
 const QDate kZeroDate(1899, 12, 30);
 
-// Finalizes the statement however the run ends.
+// A statement of the connection's kept ones, given back however the run ends.
 struct Statement
 {
+    StatementCache &cache;
+    const QString &sql;
     sqlite3_stmt *stmt = nullptr;
-    ~Statement() { sqlite3_finalize(stmt); }
+    ~Statement() { cache.giveBack(sql, stmt); }
 };
 
-void bindText(sqlite3_stmt *stmt, int index, const QString &text, const Connection &cn)
+// The texts bound for one run: sqlite reads them in place, and they outlive the run's bindings.
+using BoundTexts = QVarLengthArray<QByteArray, 16>;
+
+void bindUtf8(sqlite3_stmt *stmt, int index, QByteArray utf8, BoundTexts &texts, const Connection &cn)
 {
-    const QByteArray utf8 = text.toUtf8();
-    if (sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+    texts.append(std::move(utf8));
+    const QByteArray &kept = texts.last();
+    if (sqlite3_bind_text(stmt, index, kept.constData(), int(kept.size()), SQLITE_STATIC) != SQLITE_OK)
         cn.fail(SQLITE_ERROR);
 }
 
-void bind(sqlite3_stmt *stmt, int index, const Parameter &p, const Connection &cn)
+// "YYYY-MM-DD", as Qt::ISODate writes the years 1 to 9999, without building a string first.
+QByteArray isoText(const QDate &date)
+{
+    const int y = date.year();
+    if (y < 1 || y > 9999)
+        return date.toString(Qt::ISODate).toUtf8();
+    const int m = date.month(), d = date.day();
+    const char text[10] = {char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10), char('0' + y % 10),
+                           '-', char('0' + m / 10), char('0' + m % 10), '-', char('0' + d / 10), char('0' + d % 10)};
+    return QByteArray(text, 10);
+}
+
+void bind(sqlite3_stmt *stmt, int index, const Parameter &p, BoundTexts &texts, const Connection &cn)
 {
     int rc = SQLITE_OK;
     if (p.Value.isNull() && p.Value.typeId() != QMetaType::QString) {
@@ -47,11 +66,11 @@ void bind(sqlite3_stmt *stmt, int index, const Parameter &p, const Connection &c
             if (!date.isValid() || date == kZeroDate)
                 rc = sqlite3_bind_null(stmt, index);
             else
-                bindText(stmt, index, date.toString(Qt::ISODate), cn);
+                bindUtf8(stmt, index, isoText(date), texts, cn);
             break;
         }
         default:
-            bindText(stmt, index, p.Value.toString(), cn);
+            bindUtf8(stmt, index, p.Value.toString().toUtf8(), texts, cn);
             break;
         }
     }
@@ -178,12 +197,12 @@ void Command::run(bool wantRows, Recordset *into, int *changes) const
 {
     if (!ActiveConnection)
         throw UsageError("La connessione non è impostata.", 3709);
-    const Connection &cn = *ActiveConnection;
+    Connection &cn = *ActiveConnection;
     sqlite3 *db = cn.handle();
 
-    Statement st;
-    const QByteArray sql = CommandText.toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st.stmt, nullptr) != SQLITE_OK)
+    BoundTexts texts; // before the statement: its bindings are cleared before the texts go
+    Statement st{cn.statements(), CommandText};
+    if (cn.statements().take(db, CommandText, &st.stmt) != SQLITE_OK)
         cn.fail(SQLITE_ERROR);
     if (!st.stmt)
         cn.fail("Il testo del comando è vuoto.", SQLITE_MISUSE);
@@ -192,7 +211,7 @@ void Command::run(bool wantRows, Recordset *into, int *changes) const
         cn.fail(QString("Numero di parametri errato: %1 attesi, %2 forniti.").arg(markers).arg(Parameters.size()),
                 SQLITE_RANGE);
     for (int i = 0; i < Parameters.size(); ++i)
-        bind(st.stmt, i + 1, Parameters[i], cn);
+        bind(st.stmt, i + 1, Parameters[i], texts, cn);
 
     const int columns = sqlite3_column_count(st.stmt);
     QList<FieldInfo> fields;

@@ -74,10 +74,12 @@ void Connection::Open(const QString &path)
     RegisterRuntimeFunctions(db);
     m_db = db;
     m_path = path;
+    ++m_openings;
 }
 
 void Connection::Close()
 {
+    m_statements.clear();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -98,17 +100,34 @@ bool Connection::inTransaction() const
 
 void Connection::BeginTrans()
 {
-    execute("BEGIN");
+    executeKept(QStringLiteral("BEGIN"));
 }
 
 void Connection::CommitTrans()
 {
-    execute("COMMIT");
+    executeKept(QStringLiteral("COMMIT"));
 }
 
 void Connection::RollbackTrans()
 {
-    execute("ROLLBACK");
+    executeKept(QStringLiteral("ROLLBACK"));
+}
+
+void Connection::executeKept(const QString &sql)
+{
+    sqlite3 *db = handle();
+    sqlite3_stmt *stmt = nullptr;
+    int rc = m_statements.take(db, sql, &stmt);
+    if (rc == SQLITE_OK && stmt)
+        rc = sqlite3_step(stmt);
+    if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) {
+        m_statements.giveBack(sql, stmt);
+        return;
+    }
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    const int code = sqlite3_extended_errcode(db);
+    m_statements.giveBack(sql, stmt);
+    fail(message, code);
 }
 
 void Connection::execute(const QString &sql)

@@ -2,6 +2,7 @@
 // The one connection to the training database: an existing SQLite file opened read-write, never
 // created; it can be closed and opened again on another file while its holders keep it.
 #include "db/DbTypes.h"
+#include "db/StatementCache.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +25,9 @@ public:
     void Close();
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }
+    // Counts the files opened so far: what was read from the connection before another opening
+    // may belong to another database.
+    quint64 openings() const { return m_openings; }
     int State() const { return isOpen() ? adStateOpen : adStateClosed; }
 
     void BeginTrans();
@@ -45,14 +49,22 @@ public:
     // The raw handle, for commands; throws UsageError when the connection is closed.
     sqlite3 *handle() const;
 
+    // The statements prepared on the file now open; emptied when the connection closes.
+    StatementCache &statements() { return m_statements; }
+
     // Lists the engine's current error and throws it.
     [[noreturn]] void fail(int rc) const;
     [[noreturn]] void fail(const QString &description, int nativeError) const;
 
 private:
+    // Runs a statement without parameters kept among the connection's statements.
+    void executeKept(const QString &sql);
+
     sqlite3 *m_db = nullptr;
+    StatementCache m_statements;
     QString m_path;
     int m_busyTimeout = 5000;
+    quint64 m_openings = 0;
     mutable QList<ProviderError> m_errors;
 };
 
