@@ -1,16 +1,24 @@
-// Time of computing every training of a programme's cycle on an equipment list already read: a
-// 20-line programme of code 1 (36 trainings) and of code 16 with three workouts (12 trainings), with
-// weight, running, paced-run and walking lines and the two line formulas; and the balancing of one
-// 20-line workout.
+// Time of computing every training of a programme's cycle (expansion done) as the sheets, the page
+// and the annual points do it: one job reading the equipment list from the database and computing
+// a 20-line programme of code 1 (36 trainings), with weight, running, paced-run and walking lines
+// and the two line formulas; beside its reference in the same run, reading the rows the computation
+// needs (the equipment list) from SQLite once with its statement prepared once. Also the code 16
+// cycle with three workouts on a list already read, and the balancing of one 20-line workout.
+#include "SameRun.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/BilanciaSerie.h"
 #include "calc/CalcolaSeduta.h"
+#include "calc/ComputationJob.h"
 #include "calc/Periodizzazione.h"
 #include "calc/modKorlib.h"
+#include "data/De01.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 using namespace modKorlib;
 
@@ -75,6 +83,81 @@ void programma(qint16 codice, qint16 sedute)
     }
 }
 
+// The database of the job: the schema with the equipment list above in TabAttrezzi.
+struct BenchDb
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath("bench.db");
+    BenchDb()
+    {
+        QFile schema(QString(LUMARO_SQL_DIR) + "/schema.sql");
+        schema.open(QIODevice::ReadOnly);
+        sqlite3 *db = nullptr;
+        sqlite3_open(path.toUtf8().constData(), &db);
+        sqlite3_exec(db, schema.readAll().constData(), nullptr, nullptr, nullptr);
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO TabAttrezzi(AtNum, AtDescrizione, AtMnemo) VALUES (?, ?, ?)", -1, &st, nullptr);
+        const EquipmentTable t = elenco();
+        QStringList mnemonics;
+        for (int n = 1; n <= 119; ++n)
+            mnemonics << QStringLiteral("A%1").arg(n);
+        mnemonics << QStringLiteral("DIST");
+        for (int m = 100; m <= 4000; m += 100)
+            mnemonics << QStringLiteral("m%1").arg(m);
+        for (int n = 1; n <= t.count(); ++n) {
+            sqlite3_bind_text(st, 1, QByteArray::number(n).constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, t.description(n).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 3, mnemonics[n - 1].toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+};
+
+// One sheet's computation: a job, and every training of the cycle computed as the sheets ask it.
+void LumaroCycle(benchmark::State &state)
+{
+    BenchDb file;
+    De01 catalogue;
+    catalogue.Cn01()->Open(file.path);
+    programma(1, 1);
+    const tAllenamentoEspanso &a = AllenamentoEspanso;
+    const qint16 trainings = qint16(a.AllenamentiPerCodice[1]);
+    for (auto _ : state) {
+        ComputationJob job(catalogue);
+        for (qint16 n = 1; n <= trainings; ++n) {
+            PassoProgressione(n);
+            const qint16 k = a.SedutaCorrente;
+            CalcolaSeduta(n, a.Passo, qint16(Linea(k, 1)), qint16(Linea(k, a.NumRighe[k])));
+        }
+        benchmark::DoNotOptimize(a.TotaleKcal);
+    }
+}
+
+// The reference: the equipment list's rows read once, with the catalogue's statement prepared once.
+void ReferenceRead(benchmark::State &state)
+{
+    BenchDb file;
+    De01 catalogue;
+    catalogue.Cn01()->Open(file.path); // the same connection set-up, with its SQL functions
+    sqlite3 *db = catalogue.Cn01()->handle();
+    const QByteArray sql = catalogue.CommandText("cmd_LstAttrezzi").toUtf8();
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
+    const int columns = sqlite3_column_count(st);
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < columns; ++c)
+                bytes += std::size_t(sqlite3_column_bytes(st, c)) + (sqlite3_column_text(st, c) ? 1 : 0);
+        sqlite3_reset(st);
+        benchmark::DoNotOptimize(bytes);
+    }
+    sqlite3_finalize(st);
+}
+
 void ciclo(benchmark::State &state, qint16 codice, qint16 sedute)
 {
     programma(codice, sedute);
@@ -109,16 +192,16 @@ void bilanciamento(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK_CAPTURE(ciclo, code1_36_trainings, 1, 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ciclo, code16_3_workouts, 16, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LumaroCycle)->Unit(benchmark::kMicrosecond)->Apply(bench::repeated15);
+BENCHMARK(ReferenceRead)->Unit(benchmark::kMicrosecond)->Apply(bench::repeated15);
+BENCHMARK_CAPTURE(ciclo, code1_36_trainings_list_read, 1, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ciclo, code16_3_workouts_list_read, 16, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(bilanciamento)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runInterleaved(argc, argv);
     return 0;
 }

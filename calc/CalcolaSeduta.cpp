@@ -4,7 +4,6 @@
 #include "calc/ArrotondaCarico.h"
 #include "calc/CalcolaSedutaRiga.h"
 #include "calc/TipoLinea.h"
-#include "data/De01.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 
@@ -162,10 +161,11 @@ void RiduciVelocita(qint16 i, qint16 first, const EquipmentTable &attrezzi)
     a.CaricoCalcolato[i] = ArrotondaCarico(a.CaricoCalcolato[i], segnoArrotondamento(i), a.Arrotondamento[i]);
 }
 
-bool CalcolaSeduta(qint16 n, qint16 passo, qint16 first, qint16 last, const EquipmentTable &attrezzi)
+bool CalcolaSeduta(qint16 n, qint16 passo, qint16 first, qint16 last, const EquipmentTable &attrezzi,
+                   clsEvaluator &valutatore)
 {
     tAllenamentoEspanso &a = ae();
-    tCorsaSeduta run(attrezzi);
+    tCorsaSeduta run(attrezzi, valutatore);
     run.n = n;
     run.passo = passo;
     run.first = first;
@@ -188,14 +188,27 @@ bool CalcolaSeduta(qint16 n, qint16 passo, qint16 first, qint16 last, const Equi
     return false;
 }
 
+bool CalcolaSeduta(qint16 n, qint16 passo, qint16 first, qint16 last, const EquipmentTable &attrezzi)
+{
+    clsEvaluator valutatore;
+    return CalcolaSeduta(n, passo, first, last, attrezzi, valutatore);
+}
+
+bool CalcolaSeduta(qint16 n, qint16 passo, qint16 first, qint16 last, ComputationJob &job)
+{
+    return CalcolaSeduta(n, passo, first, last, job.equipment(), job.evaluator());
+}
+
 bool CalcolaSeduta(qint16 n, qint16 passo, qint16 first, qint16 last, De01 &catalogue)
 {
-    return CalcolaSeduta(n, passo, first, last, EquipmentTable::read(catalogue));
+    ComputationJob job(catalogue);
+    return CalcolaSeduta(n, passo, first, last, job);
 }
 
 bool CalcolaSeduta(qint16 n, qint16 passo, qint16 first, qint16 last)
 {
-    return CalcolaSeduta(n, passo, first, last, De01::instance());
+    std::optional<ComputationJob> own;
+    return CalcolaSeduta(n, passo, first, last, ComputationJob::inForce(own));
 }
 
 } // namespace modKorlib

@@ -8,7 +8,7 @@ namespace modKorlib {
 
 struct tCorsaSeduta
 {
-    explicit tCorsaSeduta(const EquipmentTable &elenco) : attrezzi(elenco) {}
+    tCorsaSeduta(const EquipmentTable &elenco, clsEvaluator &formule) : attrezzi(elenco), valutatore(formule) {}
 
     const EquipmentTable &attrezzi;
     qint16 n = 0;
@@ -22,7 +22,7 @@ struct tCorsaSeduta
     double v = 0;
     // The time of the last paced run that worked it out, deliberately kept from line to line.
     qint32 tMT = 0;
-    clsEvaluator valutatore;
+    clsEvaluator &valutatore; // the job's, which keeps the formulas taken apart
 };
 
 // The line's load percentage at the run's step, having set its series, repetitions, load and

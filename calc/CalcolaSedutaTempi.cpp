@@ -138,10 +138,11 @@ void corsaAPasso(tCorsaSeduta &run, const tRiga &r)
     a.Velocita[r.i] = runtime::Format(run.v, QStringLiteral("#0.00"));
 }
 
+// The value a formula's second reading gives; one reading serves when a second gives the same.
 double formula(tCorsaSeduta &run, const QString &testo)
 {
-    run.valutatore.Evaluate(testo, true, false);
-    return run.valutatore.Result();
+    const double value = run.valutatore.Evaluate(testo, true, false);
+    return run.valutatore.Pure() ? value : run.valutatore.Result();
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include "core/modStd.h"
 #include "data/CatalogueLookups.h"
 #include "data/ReadFailure.h"
+#include "runtime/RuntimeError.h"
 #include "runtime/Val.h"
+
+#include <cmath>
+#include <limits>
 
 namespace modKorlib {
 
@@ -16,6 +20,7 @@ EquipmentTable EquipmentTable::read(De01 &catalogue)
     const int description = rs.fieldIndex("AtDescrizione");
     EquipmentTable table;
     table.m_descriptions.reserve(list.count());
+    table.m_values.reserve(list.count());
     for (int row = 0; row < list.count(); ++row) {
         table.appendRow(mnemonic < 0 ? QVariant() : rs.at(row, mnemonic),
                         description < 0 ? QString() : rs.at(row, description).toString());
@@ -32,6 +37,12 @@ void EquipmentTable::append(const QString &mnemonic, const QString &description)
 void EquipmentTable::appendRow(const QVariant &mnemonic, const QString &description)
 {
     m_descriptions.append(description);
+    double number = std::numeric_limits<double>::quiet_NaN();
+    try {
+        number = numberAfterFirst(description);
+    } catch (const runtime::RuntimeError &) {
+    }
+    m_values.append(number);
     if (mnemonic.isNull())
         return;
     const QString key = mnemonic.toString().toCaseFolded();
@@ -51,7 +62,10 @@ QString EquipmentTable::description(int position) const
 
 double EquipmentTable::value(int position) const
 {
-    return numberAfterFirst(description(position));
+    if (position < 1 || position > count())
+        return 0;
+    const double number = m_values[position - 1];
+    return std::isnan(number) ? numberAfterFirst(m_descriptions[position - 1]) : number;
 }
 
 double numberAfterFirst(const QString &text)

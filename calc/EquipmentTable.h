@@ -35,6 +35,9 @@ private:
     void appendRow(const QVariant &mnemonic, const QString &description); // a null mnemonic matches nothing
 
     QVector<QString> m_descriptions;
+    // The number of each description, worked out once; NaN where working it out fails, which is
+    // then reported where the number is used.
+    QVector<double> m_values;
     QHash<QString, int> m_positions; // case-folded mnemonic -> first position
 };
 

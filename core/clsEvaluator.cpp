@@ -1,10 +1,7 @@
 #include "core/clsEvaluator.h"
 
 #include "runtime/Arith.h"
-#include "runtime/DecimalDigits.h"
 #include "runtime/RuntimeError.h"
-
-#include <string>
 
 using runtime::RuntimeError;
 
@@ -12,8 +9,8 @@ namespace {
 
 // Brackets and function arguments nest through recursion; deeper texts fail like an exhausted stack.
 constexpr int kMaxDepth = 500;
-
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+// Texts taken apart and kept by one evaluator; past this many they are all dropped.
+constexpr int kKeptTexts = 32;
 
 // Counts one level of nesting for as long as it lives.
 class DepthGuard
@@ -39,6 +36,7 @@ private:
 clsEvaluator::clsEvaluator()
     : m_clock([] { return QDateTime::currentDateTime(); }), m_random(&clsEvaluator::DefaultRandom)
 {
+    setExpression(QString());
 }
 
 QString clsEvaluator::ReplaceText(const QString &SourceText, const QString &StrToReplace,
@@ -56,6 +54,18 @@ QString clsEvaluator::StripBlanks(const QString &text) const { return ReplaceTex
 void clsEvaluator::setExpression(const QString &text)
 {
     m_expression = ReplaceText(StripBlanks(text).toUpper(), ".", ",");
+    m_program = std::make_shared<const evaluator::Program>(evaluator::compile(m_expression, kMaxDepth));
+}
+
+const clsEvaluator::Compiled &clsEvaluator::compiled(const QString &text)
+{
+    const auto found = m_compiled.constFind(text);
+    if (found != m_compiled.cend())
+        return *found;
+    if (m_compiled.size() >= kKeptTexts)
+        m_compiled.clear();
+    setExpression(text);
+    return *m_compiled.insert(text, Compiled{m_expression, m_program});
 }
 
 double clsEvaluator::Result()
@@ -64,7 +74,7 @@ double clsEvaluator::Result()
     m_depth = 0;
     double value = 0;
     try {
-        value = EvalSum(m_expression);
+        value = runSum(0);
     } catch (const RuntimeError &) {
         // A failure no product or function trapped, such as an overflow of the outermost sum.
         m_error = 16;
@@ -78,57 +88,40 @@ double clsEvaluator::Result()
 double clsEvaluator::Evaluate(const QString &Expressn, bool Silent, bool Testing)
 {
     Q_UNUSED(Silent) // nothing is ever shown: the outcome is the error code
-    setExpression(Expressn);
+    const Compiled &c = compiled(Expressn);
+    m_expression = c.expression;
+    m_program = c.program;
     const double value = Result();
     return Testing ? double(m_error) : value;
 }
 
-qsizetype clsEvaluator::FindOperator(QStringView text, QChar a, QChar b)
-{
-    int depth = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if ((c == a || c == b) && depth == 0 && i > 0)
-            return i;
-        if (c == u'(') {
-            ++depth;
-        } else if (c == u')' && --depth < 0) {
-            m_error = 8;
-            return -1;
-        }
-    }
-    return -1;
-}
+// The steps below run a text taken apart exactly as reading it afresh would: the faults of the
+// text are met at the same step, and a fault stops the products and functions met after it.
 
-clsEvaluator::Pieces clsEvaluator::SplitTerms(QStringView text, QChar a, QChar b)
-{
-    Pieces pieces;
-    for (qsizetype p = FindOperator(text, a, b); p >= 0; p = FindOperator(text, a, b)) {
-        pieces.append(text.left(p));
-        text = text.mid(p); // the operator leads the next piece
-    }
-    pieces.append(text);
-    return pieces;
-}
-
-double clsEvaluator::EvalSum(QStringView text)
+double clsEvaluator::runSum(int index)
 {
     DepthGuard guard(m_depth);
+    const evaluator::Sum &s = m_program->sums[index];
+    if (s.unbalanced)
+        m_error = 8;
     double total = 0;
-    for (QStringView piece : SplitTerms(text, u'+', u'-'))
-        total = runtime::Add(total, EvalProduct(piece));
+    for (int product : s.products)
+        total = runtime::Add(total, runProduct(product));
     return total;
 }
 
-double clsEvaluator::EvalProduct(QStringView text)
+double clsEvaluator::runProduct(int index)
 {
     if (m_error != 0)
         return 0;
     try {
+        const evaluator::Product &p = m_program->products[index];
+        if (p.unbalanced)
+            m_error = 8;
         double total = 0;
-        QChar op; // shared by the pieces: a factor that returns at once leaves the previous one
-        for (QStringView piece : SplitTerms(text, u'*', u'/')) {
-            const double value = EvalFactor(piece, op);
+        QChar op; // shared by the factors: a factor that returns at once leaves the previous one
+        for (int factor : p.factors) {
+            const double value = runFactor(factor, op);
             if (op == u'+')
                 total = runtime::Add(total, value);
             else if (op == u'*')
@@ -143,26 +136,18 @@ double clsEvaluator::EvalProduct(QStringView text)
     }
 }
 
-double clsEvaluator::EvalFactor(QStringView text, QChar &op)
+double clsEvaluator::runFactor(int index, QChar &op)
 {
     if (m_error != 0)
         return 0;
-    op = u'+';
-    bool negate = false;
-    if (text.startsWith(u'-')) {
-        negate = true;
-        text = text.mid(1);
-    } else if (text.startsWith(u'+') || text.startsWith(u'*') || text.startsWith(u'/')) {
-        op = text.front();
-        text = text.mid(1);
-    }
-    const double first = readOperand(text);
+    const evaluator::Factor &f = m_program->factors[index];
+    const bool negate = f.lead == '-';
+    op = f.lead == 0 || negate ? QChar(u'+') : QChar(f.lead);
+    const double first = runOperand(f.first);
     double result = first;
-    if (!text.isEmpty()) {
-        const QChar sign = text.front();
-        text = text.mid(1);
-        const double second = readOperand(text);
-        if (sign == u'^') {
+    if (f.second >= 0) {
+        const double second = runOperand(f.second);
+        if (f.sign == '^') {
             try {
                 result = runtime::Pow(first, second);
             } catch (const RuntimeError &) {
@@ -174,82 +159,43 @@ double clsEvaluator::EvalFactor(QStringView text, QChar &op)
             result = 0;
         }
     }
-    if (!text.isEmpty())
+    if (f.leftover)
         m_error = 2; // a second power, or anything else left over
     return negate ? -result : result;
 }
 
-double clsEvaluator::readOperand(QStringView &text)
+double clsEvaluator::runOperand(int index)
 {
-    if (text.startsWith(u'(')) {
-        const QStringView inside = BracketContent(text);
-        return EvalSum(inside);
-    }
-    if (!text.isEmpty() && isDigit(text.front()))
-        return ParseNumber(text);
-    QStringView name, argument;
-    SplitFunction(text, name, argument);
-    return EvalFunction(name, argument);
-}
-
-double clsEvaluator::ParseNumber(QStringView &text)
-{
-    std::string number;
-    bool comma = false;
-    qsizetype i = 0;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (isDigit(c)) {
-            number += char(c.unicode());
-        } else if (c == u',' && !comma) {
-            number += '.';
-            comma = true;
-        } else {
-            if (c == u',')
-                m_error = 1;
-            break;
-        }
-    }
-    text = text.mid(i);
-    return runtime::detail::parseDecimal(number);
-}
-
-QStringView clsEvaluator::BracketContent(QStringView &text)
-{
-    int depth = 1;
-    for (qsizetype i = 1; i < text.size(); ++i) {
-        if (text[i] == u'(') {
-            ++depth;
-        } else if (text[i] == u')' && --depth == 0) {
-            const QStringView inside = text.mid(1, i - 1);
-            text = text.mid(i + 1);
-            return inside;
-        }
-    }
-    m_error = 8;
-    return {};
-}
-
-void clsEvaluator::SplitFunction(QStringView &text, QStringView &name, QStringView &argument)
-{
-    const qsizetype open = text.indexOf(u'(');
-    if (open < 0) {
+    const evaluator::Operand &o = m_program->operands[index];
+    switch (o.kind) {
+    case evaluator::Operand::Bracket:
+        if (o.unclosed)
+            m_error = 8;
+        return runSum(o.sum);
+    case evaluator::Operand::Number:
+        if (o.secondComma)
+            m_error = 1;
+        if (o.overflow)
+            throw RuntimeError::overflow();
+        return o.value;
+    case evaluator::Operand::NoBracket:
         m_error = 2;
-        name = argument = QStringView();
-        return;
+        return 0;
+    case evaluator::Operand::Function:
+        if (o.unclosed)
+            m_error = 8;
+        return runFunction(o);
     }
-    name = text.left(open);
-    text = text.mid(open);
-    argument = BracketContent(text);
+    return 0;
 }
 
-double clsEvaluator::EvalFunction(QStringView name, QStringView argument)
+double clsEvaluator::runFunction(const evaluator::Operand &o)
 {
     if (m_error != 0)
         return 0;
     try {
-        const double x = EvalSum(argument); // also for constants: PI() leaves code 2 yet gives PI
-        return functionValue(name, x);
+        const double x = runSum(o.sum); // also for constants: PI() leaves code 2 yet gives PI
+        return functionValue(o.fn, x);
     } catch (const RuntimeError &) {
         m_error = 16;
         return 0;

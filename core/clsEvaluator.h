@@ -3,12 +3,15 @@
 // one power per factor, brackets, named functions and the six variables of the training computation.
 // The outcome is one error code (0, 1, 2, 4, 8, 16); a malformed text never raises to the caller.
 
+#include "core/EvaluatorProgram.h"
+
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringView>
-#include <QVarLengthArray>
 
 #include <functional>
+#include <memory>
 
 class clsEvaluator
 {
@@ -20,6 +23,8 @@ public:
 
     QString Expression() const { return m_expression; }
     void setExpression(const QString &text);          // stores the text without blanks, upper-cased, "." as ","
+    // The stored text reads no random number, clock or date: evaluating it again gives the same.
+    bool Pure() const { return m_program->pure; }
     qint32 Error() const { return m_error; }           // the code of the last evaluation
     double Result();                                   // evaluates the stored text afresh
     bool Assigned() const { return m_assigned; }       // the last evaluation ended with code 0
@@ -31,22 +36,25 @@ public:
     static double DefaultRandom(double x);             // the program's one generator, same sequence each run
 
 private:
-    using Pieces = QVarLengthArray<QStringView, 8>;
+    struct Compiled
+    {
+        QString expression; // the stored text
+        std::shared_ptr<const evaluator::Program> program;
+    };
 
     QString StripBlanks(const QString &text) const;
-    double EvalSum(QStringView text);
-    Pieces SplitTerms(QStringView text, QChar a, QChar b);
-    qsizetype FindOperator(QStringView text, QChar a, QChar b);
-    double EvalProduct(QStringView text);
-    double EvalFactor(QStringView text, QChar &op);
-    double readOperand(QStringView &text);
-    double ParseNumber(QStringView &text);
-    QStringView BracketContent(QStringView &text);
-    void SplitFunction(QStringView &text, QStringView &name, QStringView &argument);
-    double EvalFunction(QStringView name, QStringView argument);
-    double functionValue(QStringView name, double x);
+    const Compiled &compiled(const QString &text);
+    double runSum(int index);
+    double runProduct(int index);
+    double runFactor(int index, QChar &op);
+    double runOperand(int index);
+    double runFunction(const evaluator::Operand &o);
+    double functionValue(evaluator::Fn fn, double x);
 
     QString m_expression;
+    std::shared_ptr<const evaluator::Program> m_program; // the stored text taken apart
+    // The texts given to Evaluate, each taken apart once: a computation alternates a few formulas.
+    QHash<QString, Compiled> m_compiled;
     double m_value = 0;
     qint32 m_error = 0;
     bool m_assigned = false;

@@ -5,13 +5,12 @@
 #include "runtime/Arith.h"
 #include "runtime/Numbers.h"
 
-#include <QLatin1String>
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
 using namespace runtime;
+using evaluator::Fn;
 
 namespace {
 
@@ -27,42 +26,6 @@ struct ExpPair
     double plus, minus;
     explicit ExpPair(double x) : plus(Exp(x)), minus(Exp(-x)) {}
 };
-
-enum class Fn {
-    ABS, ATN, COS, EXP, FIX, INT, LOG, RND, SGN, SIN, SQR, TAN, SEC, COSEC, COTAN, ARCSIN, ARCCOS,
-    ARCSEC, ARCCOSEC, ARCCOTAN, HSIN, HCOS, HTAN, HSEC, HCOSEC, HCOTAN, HARCSIN, HARCCOS, HARCTAN,
-    HARCSEC, HARCCOSEC, HARCCOTAN, TIMER, YEAR, MONTH, DAY, WEEKDAY, HOUR, MINUTE, SECOND, PI, E, ZERO,
-    GC, GR, GS, GT, GQ, GI, Unknown
-};
-
-struct Entry
-{
-    const char *name;
-    Fn fn;
-};
-
-constexpr Entry kTable[] = {
-    {"ABS", Fn::ABS}, {"ATN", Fn::ATN}, {"COS", Fn::COS}, {"EXP", Fn::EXP}, {"FIX", Fn::FIX},
-    {"INT", Fn::INT}, {"LOG", Fn::LOG}, {"RND", Fn::RND}, {"SGN", Fn::SGN}, {"SIN", Fn::SIN},
-    {"SQR", Fn::SQR}, {"TAN", Fn::TAN}, {"SEC", Fn::SEC}, {"COSEC", Fn::COSEC}, {"COTAN", Fn::COTAN},
-    {"ARCSIN", Fn::ARCSIN}, {"ARCCOS", Fn::ARCCOS}, {"ARCSEC", Fn::ARCSEC}, {"ARCCOSEC", Fn::ARCCOSEC},
-    {"ARCCOTAN", Fn::ARCCOTAN}, {"HSIN", Fn::HSIN}, {"HCOS", Fn::HCOS}, {"HTAN", Fn::HTAN},
-    {"HSEC", Fn::HSEC}, {"HCOSEC", Fn::HCOSEC}, {"HCOTAN", Fn::HCOTAN}, {"HARCSIN", Fn::HARCSIN},
-    {"HARCCOS", Fn::HARCCOS}, {"HARCTAN", Fn::HARCTAN}, {"HARCSEC", Fn::HARCSEC},
-    {"HARCCOSEC", Fn::HARCCOSEC}, {"HARCCOTAN", Fn::HARCCOTAN}, {"TIMER", Fn::TIMER}, {"YEAR", Fn::YEAR},
-    {"MONTH", Fn::MONTH}, {"DAY", Fn::DAY}, {"WEEKDAY", Fn::WEEKDAY}, {"HOUR", Fn::HOUR},
-    {"MINUTE", Fn::MINUTE}, {"SECOND", Fn::SECOND}, {"PI", Fn::PI}, {"E", Fn::E}, {"ZERO", Fn::ZERO},
-    {"GC", Fn::GC}, {"GR", Fn::GR}, {"GS", Fn::GS}, {"GT", Fn::GT}, {"GQ", Fn::GQ}, {"GI", Fn::GI},
-};
-
-// Names match exactly, case included (the stored text is already upper-cased).
-Fn lookup(QStringView name)
-{
-    for (const Entry &entry : kTable)
-        if (name == QLatin1String(entry.name, qsizetype(std::strlen(entry.name))))
-            return entry.fn;
-    return Fn::Unknown;
-}
 
 // The trigonometric and hyperbolic functions, each failing as its formula's operations fail.
 double mathValue(Fn fn, double x)
@@ -105,9 +68,8 @@ double mathValue(Fn fn, double x)
 
 } // namespace
 
-double clsEvaluator::functionValue(QStringView name, double x)
+double clsEvaluator::functionValue(Fn fn, double x)
 {
-    const Fn fn = lookup(name);
     const QDateTime now = fn >= Fn::TIMER && fn <= Fn::SECOND ? m_clock() : QDateTime();
     switch (fn) {
     case Fn::RND: return Checked(m_random(x));

@@ -47,14 +47,15 @@ void leggiFormule()
 }
 
 // Computes training s of the expanded training and its two points at position `posizione`.
-void puntiDellAllenamento(clsEvaluator &ev, qint16 s, int posizione)
+void puntiDellAllenamento(modKorlib::ComputationJob &job, qint16 s, int posizione)
 {
     using namespace modKorlib;
     tAllenamentoEspanso &ae = AllenamentoEspanso;
     PassoProgressione(s); // a number beyond the cycle keeps the step of the last valid one
     const qint16 w = ae.SedutaCorrente;
+    clsEvaluator &ev = job.evaluator();
     try {
-        CalcolaSeduta(s, ae.Passo, qint16(Linea(w, 1)), qint16(Linea(w, ae.NumRighe[w])));
+        CalcolaSeduta(s, ae.Passo, qint16(Linea(w, 1)), qint16(Linea(w, ae.NumRighe[w])), job);
     } catch (const runtime::RuntimeError &) {
         // A training whose values overflow their fields gives no point rather than ending the chart.
         dQuantitaAnnuale[posizione] = 0;
@@ -79,8 +80,10 @@ qint16 CalcolaPuntiAnnuali(qint32 lNumeroAllenamento, qint16 iPunti)
         dIntensitaAnnuale.fill(0);
         iPunti = 0;
     }
-    const JobReads job;
-    clsEvaluator ev;
+    const JobReads reads;
+    // A chart computing several programmes reads the equipment list once when it runs them in a job.
+    std::optional<ComputationJob> own;
+    ComputationJob &job = ComputationJob::inForce(own);
     leggiFormule();
 
     const db::ConnectionPtr cn = De01::instance().Cn01();
@@ -128,7 +131,7 @@ qint16 CalcolaPuntiAnnuali(qint32 lNumeroAllenamento, qint16 iPunti)
         const int posizione = iPunti + s;
         if (posizione > kUltimoPuntoAnnuale)
             return qint16(kUltimoPuntoAnnuale);
-        puntiDellAllenamento(ev, s, posizione);
+        puntiDellAllenamento(job, s, posizione);
     }
     return qint16(std::min(iPunti + n + 1, kUltimoPuntoAnnuale));
 }

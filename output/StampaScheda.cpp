@@ -1,6 +1,7 @@
 #include "output/StampaScheda.h"
 
 #include "calc/AllenamentoEspanso.h"
+#include "calc/ComputationJob.h"
 #include "calc/Periodizzazione.h"
 #include "core/modStd.h"
 #include "core/modStdPrint.h"
@@ -120,6 +121,9 @@ void ScriviSuFileHTML()
 void StampaSchedaAllenamento()
 {
     CorrenteSalvato corrente;
+    // Every training of the sheet or page computed on one reading of the equipment list.
+    std::optional<modKorlib::ComputationJob> own;
+    modKorlib::ComputationJob::inForce(own);
     ControllaIntervallo();
     Servizio(CalcoloScheda().CalcolaSeduta, "CalcolaSeduta");
     if (sFileHTML.isEmpty()) {

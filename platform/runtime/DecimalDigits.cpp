@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <limits>
 
 namespace runtime::detail {
@@ -35,45 +36,73 @@ bool Fixed::isZero() const
     return true;
 }
 
-Fixed fixedDigits(double x, int decimals)
+bool FixedAscii::isZero() const
 {
-    Fixed f;
-    const Significant s = significantDigits(x, 15);
-    if (s.zero || s.exponent + decimals < -1) {
-        f.fraction = QString(decimals, u'0');
+    return whole.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
+}
+
+FixedAscii fixedAscii(double x, int decimals)
+{
+    FixedAscii f;
+    x = std::fabs(x);
+    if (x == 0 || !std::isfinite(x)) {
+        f.fraction.assign(std::size_t(decimals), '0');
         return f;
     }
-    // Digit i of s.digits weighs 10^(exponent - i); keep those down to 10^-decimals.
-    const int keep = s.exponent + decimals + 1; // digits kept, may exceed the 15 known ones
-    QString kept = keep <= 0 ? QString() : s.digits.left(keep);
-    if (keep > kept.size())
-        kept += QString(keep - kept.size(), u'0');
-    const bool roundUp = keep >= 0 && keep < s.digits.size() && s.digits[keep] >= u'5';
-    int wholeCount = s.exponent + 1; // digits of kept before the point
+    // The 15 significant digits d.dddddddddddddde±x.
+    char buffer[64];
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14).ptr;
+    std::string digits;
+    const char *p = buffer;
+    for (; p != end && *p != 'e'; ++p)
+        if (*p != '.')
+            digits += *p;
+    int exponent = 0;
+    if (p != end) {
+        const bool negative = p + 1 != end && p[1] == '-';
+        std::from_chars(p + 2, end, exponent);
+        exponent = negative ? -exponent : exponent;
+    }
+    if (exponent + decimals < -1) {
+        f.fraction.assign(std::size_t(decimals), '0');
+        return f;
+    }
+    // Digit i weighs 10^(exponent - i); keep those down to 10^-decimals.
+    const int keep = exponent + decimals + 1; // digits kept, may exceed the 15 known ones
+    std::string kept = keep <= 0 ? std::string() : digits.substr(0, std::size_t(keep));
+    if (keep > int(kept.size()))
+        kept.append(std::size_t(keep) - kept.size(), '0');
+    const bool roundUp = keep >= 0 && keep < int(digits.size()) && digits[std::size_t(keep)] >= '5';
+    int wholeCount = exponent + 1; // digits of kept before the point
     if (roundUp) {
         int i = int(kept.size()) - 1;
-        for (; i >= 0 && kept[i] == u'9'; --i)
-            kept[i] = u'0';
+        for (; i >= 0 && kept[std::size_t(i)] == '9'; --i)
+            kept[std::size_t(i)] = '0';
         if (i >= 0) {
-            kept[i] = QChar(kept[i].unicode() + 1);
+            ++kept[std::size_t(i)];
         } else {
-            kept.prepend(u'1');
+            kept.insert(kept.begin(), '1');
             ++wholeCount;
         }
     }
     // Place the point: the whole part may be empty (value below 1), the fraction may need zeros in front.
     if (wholeCount > 0) {
-        f.whole = kept.left(wholeCount);
-        f.fraction = kept.mid(wholeCount);
+        const std::size_t cut = std::min(std::size_t(wholeCount), kept.size());
+        f.whole = kept.substr(0, cut);
+        f.fraction = kept.substr(cut);
     } else {
-        f.fraction = QString(-wholeCount, u'0') + kept;
+        f.fraction = std::string(std::size_t(-wholeCount), '0') + kept;
     }
-    while (f.whole.startsWith(u'0'))
-        f.whole.remove(0, 1);
-    f.fraction = f.fraction.left(decimals);
-    if (f.fraction.size() < decimals)
-        f.fraction += QString(decimals - f.fraction.size(), u'0');
+    f.whole.erase(0, std::min(f.whole.find_first_not_of('0'), f.whole.size()));
+    f.fraction.resize(std::size_t(decimals), '0');
     return f;
+}
+
+Fixed fixedDigits(double x, int decimals)
+{
+    const FixedAscii a = fixedAscii(x, decimals);
+    return Fixed{QString::fromLatin1(a.whole.data(), qsizetype(a.whole.size())),
+                 QString::fromLatin1(a.fraction.data(), qsizetype(a.fraction.size()))};
 }
 
 double parseDecimal(const std::string &number)

@@ -27,6 +27,15 @@ struct Fixed
 };
 Fixed fixedDigits(double x, int decimals);
 
+// The same as ASCII digits, for writers that build their text at once.
+struct FixedAscii
+{
+    std::string whole;
+    std::string fraction;
+    bool isZero() const;
+};
+FixedAscii fixedAscii(double x, int decimals);
+
 // The value of an ASCII decimal number ("-12.5e3"), read the same whatever the C locale says;
 // throws RuntimeError 6 when it is too large for a double (a value too small gives 0).
 double parseDecimal(const std::string &number);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace runtime {
 
@@ -263,6 +264,53 @@ QString stripQuoted(const QString &mask)
     return out;
 }
 
+// The plain masks numbers are written with most ("0", "00", "#0", "#0.00", "######0.0"): hashes,
+// at least one zero, then maybe a point and zeros. Laid directly, with what the tokens would give.
+struct PlainMask
+{
+    int minWhole = 0;
+    int decimals = 0;
+};
+
+std::optional<PlainMask> plainMask(const QString &mask)
+{
+    const qsizetype n = mask.size();
+    qsizetype i = 0;
+    while (i < n && mask[i] == u'#')
+        ++i;
+    const qsizetype zeros = i;
+    while (i < n && mask[i] == u'0')
+        ++i;
+    PlainMask m;
+    m.minWhole = int(i - zeros);
+    if (i < n && mask[i] == u'.') {
+        const qsizetype first = ++i;
+        while (i < n && mask[i] == u'0')
+            ++i;
+        m.decimals = int(i - first);
+    }
+    if (m.minWhole == 0 || i != n)
+        return std::nullopt;
+    return m;
+}
+
+QString formatPlain(double x, const PlainMask &m)
+{
+    const detail::FixedAscii fixed = detail::fixedAscii(x, m.decimals);
+    QString out;
+    out.reserve(qsizetype(fixed.whole.size() + fixed.fraction.size()) + m.minWhole + 2);
+    if (x < 0 && !fixed.isZero())
+        out += u'-';
+    if (int(fixed.whole.size()) < m.minWhole)
+        out += QString(m.minWhole - qsizetype(fixed.whole.size()), u'0');
+    out += QLatin1StringView(fixed.whole.data(), qsizetype(fixed.whole.size()));
+    if (m.decimals > 0) {
+        out += QLocale().decimalPoint();
+        out += QLatin1StringView(fixed.fraction.data(), qsizetype(fixed.fraction.size()));
+    }
+    return out;
+}
+
 } // namespace
 
 bool IsDateMask(const QString &mask)
@@ -294,6 +342,8 @@ QString Format(double x, const QString &mask)
 {
     if (mask.isEmpty() || !std::isfinite(x))
         return CStr(x);
+    if (const std::optional<PlainMask> plain = plainMask(mask))
+        return formatPlain(x, *plain);
     if (IsDateMask(mask)) {
         const QDateTime dt = SerialToDateTime(x);
         return dt.isValid() ? Format(dt, mask) : CStr(x);

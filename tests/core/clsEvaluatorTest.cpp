@@ -186,3 +186,27 @@ TEST_F(Evaluator, DeepNestingEndsWithACodeNotACrash)
     EXPECT_DOUBLE_EQ(eval.Evaluate(shallow, true, false), 1);
     EXPECT_EQ(eval.Error(), 0);
 }
+
+// One evaluator reading many texts in turn, as a computation alternates its formulas, gives for
+// each what a fresh evaluator gives, on the first reading and on every later one.
+TEST_F(Evaluator, TextsReadInTurnGiveWhatEachGivesAlone)
+{
+    QStringList texts;
+    for (const Case &c : kCases)
+        texts << QString::fromLatin1(c.text);
+    for (int i = 0; i < 40; ++i)
+        texts << QString("GC(0)*%1+GS(0)").arg(i);
+    for (int round = 0; round < 3; ++round) {
+        for (const QString &text : texts) {
+            clsEvaluator alone;
+            const double expected = alone.Evaluate(text, true, false);
+            EXPECT_EQ(eval.Evaluate(text, true, false), expected) << text.toStdString();
+            EXPECT_EQ(eval.Error(), alone.Error()) << text.toStdString();
+            EXPECT_EQ(eval.Expression(), alone.Expression()) << text.toStdString();
+        }
+    }
+    eval.Evaluate("GC(0)", true, false);
+    eval.setExpression("GS(0)*2");
+    EXPECT_EQ(eval.Result(), 6) << "a text set afterwards is the one read";
+    EXPECT_EQ(eval.Evaluate("GC(0)", true, false), 80);
+}

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 using namespace runtime;
 
 TEST(RuntimeFormat, LaysNumbersIntoEveryMaskOfTheSystem)
@@ -45,6 +49,25 @@ TEST(RuntimeFormat, KeepsLiteralsSectionsAndTheGeneralForm)
     };
     for (const auto &c : cases)
         EXPECT_EQ(Format(c.x, c.mask), c.text) << c.x << " " << c.mask;
+}
+
+// The plain masks the computation writes with are laid directly; a mask with an empty second
+// section takes the general road for the same number, so both must write the same text.
+TEST(RuntimeFormat, PlainMasksWriteWhatTheGeneralRoadWrites)
+{
+    const char *masks[] = {"0", "00", "#0", "#0.00", "######0.0", "0.", "000.000", "#0.0000000000"};
+    std::vector<double> values = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.05, 0.005, 0.0049999, 9.995, 99.95,
+                                  -0.04, -0.05, 59.5, 1e15, 123456789012345.6, 1e20, 1.7e308, 1e-300,
+                                  5e-7, -999999.95, 4.35, 18.0, 7.25, 0.1 + 0.2};
+    std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double scale = std::pow(10.0, int(state >> 60) - 6);
+        values.push_back((double(state >> 11) * 0x1.0p-53 - 0.3) * scale);
+    }
+    for (const char *mask : masks)
+        for (double x : values)
+            ASSERT_EQ(Format(x, mask), Format(x, QString(mask) + ";")) << mask << " " << x;
 }
 
 TEST(RuntimeFormat, LaysDatesAndTimes)
