@@ -111,6 +111,8 @@ bool frmVisione::bind(const QString &command, const QString &text, const QVarian
 {
     De01 &catalogue = De01::instance();
     try {
+        // The list shown goes before the next is read: a search never holds two lists at once.
+        ssDbgVisione->setRecordset(nullptr);
         modStd::CloseRecordset(catalogue.recordset(command));
         catalogue.run(command, text, values);
         ssDbgVisione->setRecordset(catalogue.recordset(command));

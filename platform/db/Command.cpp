@@ -96,42 +96,52 @@ QDate isoDate(const char *t)
     return y < 0 || m < 0 || d < 0 ? QDate() : QDate(y, m, d);
 }
 
-QVariant columnValue(sqlite3_stmt *stmt, int column, DataType type)
+// Appends a column's value to the rows as the field's type reads it.
+void appendValue(RowStore &rows, sqlite3_stmt *stmt, int column, DataType type)
 {
     switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_NULL:
-        return {};
+        rows.appendNull(column);
+        return;
     case SQLITE_INTEGER: {
         const qlonglong v = sqlite3_column_int64(stmt, column);
         if (type == adDouble || type == adSingle || type == adCurrency)
-            return double(v);
-        if (type == adSmallInt)
-            return QVariant::fromValue(qint16(v));
-        if (type == adInteger)
-            return QVariant::fromValue(qint32(v));
-        return v;
+            rows.appendDouble(column, double(v));
+        else if (type == adSmallInt)
+            rows.appendInteger(column, qint16(v), QMetaType::Short);
+        else if (type == adInteger)
+            rows.appendInteger(column, qint32(v), QMetaType::Int);
+        else
+            rows.appendInteger(column, v, QMetaType::LongLong);
+        return;
     }
     case SQLITE_FLOAT:
-        return sqlite3_column_double(stmt, column);
+        rows.appendDouble(column, sqlite3_column_double(stmt, column));
+        return;
     case SQLITE_BLOB:
-        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
-                          sqlite3_column_bytes(stmt, column));
+        rows.appendVariant(column, QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
+                                              sqlite3_column_bytes(stmt, column)));
+        return;
     default: {
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
         const int bytes = sqlite3_column_bytes(stmt, column);
         if (type == adDate && bytes >= 10) {
             // Stored dates are ISO texts: read the digits without building a string first.
             const QDate date = isoDate(text);
-            if (date.isValid())
-                return date;
+            if (date.isValid()) {
+                rows.appendDate(column, date);
+                return;
+            }
         }
-        const QString value = QString::fromUtf8(text, bytes);
         if (type == adDate) {
-            const QDate date = QDate::fromString(value.left(10), Qt::ISODate);
-            if (date.isValid())
-                return date;
+            const QDate date = QDate::fromString(QString::fromUtf8(text, bytes).left(10), Qt::ISODate);
+            if (date.isValid()) {
+                rows.appendDate(column, date);
+                return;
+            }
         }
-        return value;
+        rows.appendText(column, text, bytes);
+        return;
     }
     }
 }
@@ -222,7 +232,7 @@ void Command::run(bool wantRows, Recordset *into, int *changes) const
                        decl ? typeOfDeclaration(QString::fromUtf8(decl)) : adEmpty});
     }
 
-    QList<QVector<QVariant>> rows;
+    RowStore rows(columns);
     int rc;
     bool typed = false;
     while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
@@ -235,10 +245,9 @@ void Command::run(bool wantRows, Recordset *into, int *changes) const
         }
         if (!wantRows)
             continue;
-        QVector<QVariant> row(columns);
         for (int c = 0; c < columns; ++c)
-            row[c] = columnValue(st.stmt, c, fields[c].type);
-        rows.append(std::move(row));
+            appendValue(rows, st.stmt, c, fields[c].type);
+        rows.endRow();
     }
     if (rc != SQLITE_DONE)
         cn.fail(rc);
@@ -247,8 +256,10 @@ void Command::run(bool wantRows, Recordset *into, int *changes) const
             f.type = adVarWChar;
     if (changes)
         *changes = sqlite3_changes(db);
-    if (into)
+    if (into) {
+        rows.squeeze();
         into->open(std::move(fields), std::move(rows));
+    }
 }
 
 } // namespace db

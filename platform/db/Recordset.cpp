@@ -8,9 +8,29 @@ namespace db {
 namespace {
 const char *kClosed = "Operazione non consentita se l'oggetto è chiuso.";
 const char *kNoCurrent = "BOF o EOF è True oppure il record corrente è stato eliminato.";
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (char c : bytes)
+        if (uchar(c) >= 0x80)
+            return false;
+    return true;
+}
 } // namespace
 
 void Recordset::open(QList<FieldInfo> fields, QList<QVector<QVariant>> rows)
+{
+    RowStore store(int(fields.size()));
+    for (const QVector<QVariant> &row : rows) {
+        for (int c = 0; c < fields.size(); ++c)
+            store.appendVariant(c, c < row.size() ? row[c] : QVariant());
+        store.endRow();
+    }
+    store.squeeze();
+    open(std::move(fields), std::move(store));
+}
+
+void Recordset::open(QList<FieldInfo> fields, RowStore rows)
 {
     auto data = std::make_shared<Data>();
     data->fields = std::move(fields);
@@ -35,26 +55,26 @@ void Recordset::requireOpen() const
 void Recordset::requireCurrent() const
 {
     requireOpen();
-    if (m_pos < 0 || m_pos >= m_data->rows.size())
+    if (m_pos < 0 || m_pos >= rowCount())
         throw UsageError(kNoCurrent, 3021);
 }
 
 bool Recordset::Eof() const
 {
     requireOpen();
-    return m_pos >= m_data->rows.size();
+    return m_pos >= rowCount();
 }
 
 bool Recordset::Bof() const
 {
     requireOpen();
-    return m_pos < 0 || m_data->rows.isEmpty();
+    return m_pos < 0 || rowCount() == 0;
 }
 
 int Recordset::RecordCount() const
 {
     requireOpen();
-    return int(m_data->rows.size());
+    return int(rowCount());
 }
 
 void Recordset::MoveFirst()
@@ -66,7 +86,7 @@ void Recordset::MoveFirst()
 void Recordset::MoveLast()
 {
     requireOpen();
-    m_pos = m_data->rows.isEmpty() ? 0 : int(m_data->rows.size()) - 1;
+    m_pos = rowCount() == 0 ? 0 : int(rowCount()) - 1;
 }
 
 void Recordset::MoveNext()
@@ -86,7 +106,7 @@ void Recordset::MovePrevious()
 void Recordset::Move(int count, BookmarkStart start)
 {
     requireOpen();
-    const int size = int(m_data->rows.size());
+    const int size = int(rowCount());
     int from = m_pos;
     if (start == adBookmarkFirst)
         from = 0;
@@ -100,11 +120,11 @@ void Recordset::Move(int count, BookmarkStart start)
 int Recordset::AbsolutePosition() const
 {
     requireOpen();
-    if (m_data->rows.isEmpty())
+    if (rowCount() == 0)
         return adPosUnknown;
     if (m_pos < 0)
         return adPosBOF;
-    if (m_pos >= m_data->rows.size())
+    if (m_pos >= rowCount())
         return adPosEOF;
     return m_pos + 1;
 }
@@ -112,7 +132,7 @@ int Recordset::AbsolutePosition() const
 void Recordset::setAbsolutePosition(int position)
 {
     requireOpen();
-    if (position < 1 || position > m_data->rows.size())
+    if (position < 1 || position > rowCount())
         throw UsageError("Posizione non valida.", 3001);
     m_pos = position - 1;
 }
@@ -128,7 +148,7 @@ void Recordset::setBookmark(const QVariant &bookmark)
     requireOpen();
     bool ok = false;
     const int pos = bookmark.toInt(&ok);
-    if (!ok || pos < 0 || pos >= m_data->rows.size())
+    if (!ok || pos < 0 || pos >= rowCount())
         throw UsageError("Segnalibro non valido.", 3001);
     m_pos = pos;
 }
@@ -156,16 +176,25 @@ void Recordset::findValue(const QString &column, const QVariant &value, int skip
     const int index = fieldIndex(column);
     if (index < 0)
         throw UsageError("Elemento non trovato nell'insieme: " + column, 3265);
-    const int size = int(m_data->rows.size());
+    const int size = int(rowCount());
     const int from = std::max(m_pos, 0) + skip;
     if (value.typeId() == QMetaType::QString) {
-        // The usual search, a text against a text column, without converting every cell.
+        // The usual search, a text against a text column, on the stored bytes where they tell.
         const QString needle = value.toString();
+        const QByteArray utf8 = needle.toUtf8();
+        const bool ascii = isAscii(utf8);
         for (int row = from; row < size; ++row) {
-            const QVariant &cell = m_data->rows[row][index];
-            const bool equal = cell.typeId() == QMetaType::QString
-                                   ? static_cast<const QString *>(cell.constData())->compare(needle, Qt::CaseInsensitive) == 0
-                                   : equalValues(cell, value);
+            QByteArrayView cell;
+            bool equal = false;
+            if (!m_data->rows.text(row, index, cell)) {
+                const QVariant other = m_data->rows.value(row, index);
+                equal = other.typeId() == QMetaType::QString
+                            ? static_cast<const QString *>(other.constData())->compare(needle, Qt::CaseInsensitive) == 0
+                            : equalValues(other, value);
+            } else if (ascii && isAscii(cell))
+                equal = cell.size() == utf8.size() && qstrnicmp(cell.data(), cell.size(), utf8.data(), utf8.size()) == 0;
+            else
+                equal = QString::fromUtf8(cell).compare(needle, Qt::CaseInsensitive) == 0;
             if (equal) {
                 m_pos = row;
                 return;
@@ -175,7 +204,7 @@ void Recordset::findValue(const QString &column, const QVariant &value, int skip
         return;
     }
     for (int row = from; row < size; ++row) {
-        if (equalValues(m_data->rows[row][index], value)) {
+        if (equalValues(m_data->rows.value(row, index), value)) {
             m_pos = row;
             return;
         }
@@ -199,7 +228,7 @@ std::shared_ptr<Recordset> Recordset::Clone() const
     requireOpen();
     auto copy = std::make_shared<Recordset>();
     copy->m_data = m_data;
-    copy->m_pos = m_data->rows.isEmpty() ? 0 : std::clamp(m_pos, -1, int(m_data->rows.size()));
+    copy->m_pos = rowCount() == 0 ? 0 : std::clamp(m_pos, -1, int(rowCount()));
     return copy;
 }
 
@@ -230,7 +259,7 @@ Field Recordset::Fields(int index) const
 {
     const FieldInfo info = fieldInfo(index);
     requireCurrent();
-    return {info.name, info.type, m_data->rows[m_pos][index]};
+    return {info.name, info.type, m_data->rows.value(m_pos, index)};
 }
 
 Field Recordset::Fields(const QString &name) const
@@ -244,9 +273,9 @@ Field Recordset::Fields(const QString &name) const
 QVariant Recordset::at(int row, int column) const
 {
     requireOpen();
-    if (row < 0 || row >= m_data->rows.size() || column < 0 || column >= m_data->fields.size())
+    if (row < 0 || row >= rowCount() || column < 0 || column >= m_data->fields.size())
         return {};
-    return m_data->rows[row][column];
+    return m_data->rows.value(row, column);
 }
 
 } // namespace db

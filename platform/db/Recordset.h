@@ -2,6 +2,7 @@
 // A client-side, static, read-only set of rows: every row is read when it opens, so the row count is
 // exact and positions, bookmarks and clones are available. Clones share the rows and move on their own.
 #include "db/DbTypes.h"
+#include "db/RowStore.h"
 
 #include <QList>
 #include <QString>
@@ -33,6 +34,7 @@ public:
     Recordset() = default;
 
     void open(QList<FieldInfo> fields, QList<QVector<QVariant>> rows);
+    void open(QList<FieldInfo> fields, RowStore rows);
     void Close();
     int State() const { return m_data ? adStateOpen : adStateClosed; }
     bool isOpen() const { return m_data != nullptr; }
@@ -78,11 +80,12 @@ private:
     struct Data
     {
         QList<FieldInfo> fields;
-        QList<QVector<QVariant>> rows;
+        RowStore rows;
     };
     void requireOpen() const;
     void requireCurrent() const;
     static bool equalValues(const QVariant &a, const QVariant &b);
+    int rowCount() const { return m_data->rows.rowCount(); }
 
     std::shared_ptr<const Data> m_data;
     int m_pos = 0; // -1 before the first row, rows.size() after the last
