@@ -223,16 +223,18 @@ QString StartUp()
     Printers &printers = Printers::instance();
     QDir().mkpath(data.filePath("Stampe"));
     printers.setPdfFolder(data.filePath("Stampe"));
-    sStampante = printers.currentName();
-    sStampanteIniziale = sStampante;
 
     // Before the main window, whose commands enable by what is registered.
     registerCoreWindows();
     registerArchiveWindows();
     registerTrainingWindows();
     g_main = std::make_unique<frmMain>();
-    g_main->setPrinterCaption(sStampante);
     g_main->show();
+    // Asking the print system for the current printer is slow: the window is shown first and
+    // takes the printer's name in its caption straight after.
+    sStampante = printers.currentName();
+    sStampanteIniziale = sStampante;
+    g_main->setPrinterCaption(sStampante);
     return QString();
 }
 
