@@ -1,8 +1,8 @@
 // Time of computing every training of a programme's cycle (expansion done) as the sheets, the page
 // and the annual points do it: one job reading the equipment list from the database and computing
 // a 20-line programme of code 1 (36 trainings), with weight, running, paced-run and walking lines
-// and the two line formulas; beside its reference in the same run, reading the rows the computation
-// needs (the equipment list) from SQLite once with its statement prepared once. Also the code 16
+// and the two line formulas; beside its reference in the same run, reading the rows each training's
+// computation needs (the equipment list) from SQLite with its statement prepared once. Also the code 16
 // cycle with three workouts on a list already read, and the balancing of one 20-line workout.
 #include "SameRun.h"
 #include "calc/AllenamentoEspanso.h"
@@ -136,7 +136,8 @@ void LumaroCycle(benchmark::State &state)
     }
 }
 
-// The reference: the equipment list's rows read once, with the catalogue's statement prepared once.
+// The reference: the rows each training's computation needs (the equipment list) read from SQLite,
+// once per training of the cycle, with the catalogue's statement prepared once.
 void ReferenceRead(benchmark::State &state)
 {
     BenchDb file;
@@ -147,12 +148,16 @@ void ReferenceRead(benchmark::State &state)
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
     const int columns = sqlite3_column_count(st);
+    InizializzaPeriodizzazioni();
+    const int trainings = AllenamentoEspanso.AllenamentiPerCodice[1];
     for (auto _ : state) {
         std::size_t bytes = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < columns; ++c)
-                bytes += std::size_t(sqlite3_column_bytes(st, c)) + (sqlite3_column_text(st, c) ? 1 : 0);
-        sqlite3_reset(st);
+        for (int n = 1; n <= trainings; ++n) {
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < columns; ++c)
+                    bytes += std::size_t(sqlite3_column_bytes(st, c)) + (sqlite3_column_text(st, c) ? 1 : 0);
+            sqlite3_reset(st);
+        }
         benchmark::DoNotOptimize(bytes);
     }
     sqlite3_finalize(st);
