@@ -119,8 +119,12 @@ void frmAllenamenti::LeggiTestata()
     h.setCiclicita(ssCmb[2]->Value());
     h.setPeriodizzazione(ssCmb[3]->Value());
     h.setNumeroAllenamento(lNumeroAllenamento);
+    // Who saved and when is written with a change, never a change of its own: a programme saved
+    // again unchanged on another day, or by another user, writes nothing.
+    const bool cambiata = h.pDirty;
     h.setUserName(modStd::sUserName);
     h.setDataMod(QDate::currentDate());
+    h.pDirty = cambiata;
 }
 
 // Each workout as the record expects it; the rows of a new programme are inserted, those of a
@@ -193,7 +197,8 @@ bool frmAllenamenti::InserisciAllenamenti(const TestiSedute &testi)
 bool frmAllenamenti::preparaSalvataggio(TestiSedute &testi)
 {
     const QString data = medField[1]->Value().trimmed();
-    if (!data.isEmpty() && !runtime::IsDate(data)) {
+    // The field shows a date as it is typed: a year not yet typed in full is no date to store.
+    if (!data.isEmpty() && !runtime::IsFullDate(data)) {
         mostra(QStringLiteral("La data dell'allenamento non è valida."));
         medField[1]->setFocus(Qt::OtherFocusReason);
         return false;

@@ -81,6 +81,12 @@ QDateTime SerialToDateTime(double serial)
 
 bool IsDate(const QString &text) { return readDate(text).isValid(); }
 
+bool IsFullDate(const QString &text)
+{
+    static const QRegularExpression full(R"(^\d{1,2}/\d{1,2}/\d{4}$)");
+    return full.match(text.trimmed()).hasMatch() && IsDate(text);
+}
+
 QDate ToDate(const QString &text)
 {
     const QDate date = readDate(text);

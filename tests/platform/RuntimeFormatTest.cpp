@@ -145,6 +145,19 @@ TEST(RuntimeDates, ReadsItalianDatesAndFallsBackToTheZeroDate)
     EXPECT_FALSE(ToTime("25:00").isValid());
 }
 
+// Only a whole day/month/four-digit-year date counts; what IsDate reads into a year of its own
+// choosing does not.
+TEST(RuntimeDates, AFullDateHasItsFourDigitYear)
+{
+    const struct { const char *text; bool full; } cases[] = {
+        {"25/12/2003", true}, {" 5/6/2010 ", true}, {"29/02/2024", true}, {"29/02/2025", false},
+        {"31/02/2026", false}, {"15/05/202", false}, {"15/05/2", false}, {"15/05", false},
+        {"2003-12-25", false}, {"25-12-2003", false}, {"", false}, {"abc", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(IsFullDate(c.text), c.full) << c.text;
+}
+
 TEST(RuntimeDates, CountsDaysFromTheZeroDate)
 {
     EXPECT_EQ(ZeroDate(), QDate(1899, 12, 30));

@@ -1,0 +1,126 @@
+#pragma once
+// What the tests of the programme editor's storage share: the message boxes answered in turn, the
+// stored programmes as text, a composed programme and what the window shows of it.
+#include "EditorFixture.h"
+
+#include "calc/TestoEsercizi.h"
+
+#include <QTimer>
+#include <sqlite3.h>
+
+// Answers every message box shown while it lives, with the captions given in turn (then "Ok",
+// "No" or the first button shown); keeps each message.
+struct Boxes
+{
+    QStringList captions;
+    QStringList texts, titles;
+    QTimer timer;
+    explicit Boxes(QStringList answers = {}) : captions(std::move(answers))
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto *m = qobject_cast<frmMsgBox *>(QApplication::activeModalWidget());
+            if (!m || !m->isVisible())
+                return;
+            texts << m->message();
+            titles << m->windowTitle();
+            const QString want = captions.isEmpty() ? QString() : captions.takeFirst();
+            QPushButton *pick = nullptr;
+            for (QPushButton *b : m->cmbButt)
+                if (b->isVisible() && (b->text() == want || (!pick && want.isEmpty())))
+                    pick = b;
+            if (pick)
+                pick->click();
+        });
+        timer.start();
+    }
+};
+
+// Both tables as text, to tell whether anything changed.
+inline QString tables(EditorFixture &e)
+{
+    return e.state.db.scalar("SELECT (SELECT group_concat(NumeroAllenamento || '|' || CodiceSoggetto || '|' || "
+                             "IDAllenamento || '|' || DataAllenamento || '|' || Qualifica || '|' || Ciclicita, ';') "
+                             "FROM TestataAllenamenti) || '/' || (SELECT group_concat(NumeroAllenamento || "
+                             "FlagAllenamento || Tipologia || CaricoMinimo || Esercizi, ';') FROM "
+                             "DettaglioAllenamenti)");
+}
+
+inline int count(EditorFixture &e, const QString &sql)
+{
+    return e.state.db.scalar(sql).toInt();
+}
+
+// "Nuovo" and a "Composto" programme of athlete 00001 with workouts 1, 3 and 6 filled.
+inline void compose(EditorFixture &e)
+{
+    frmAllenamenti &w = *e.w;
+    e.nuovo();
+    w.ssCmb[0]->setValue("00001");
+    w.medField[0]->setValue("05");
+    w.medField[1]->setValue("10/03/2026");
+    w.ssCmb[1]->setValue("00002");
+    w.ssCmb[2]->setValue("2");
+    w.ssCmb[3]->setValue("00016");
+    for (int t : {0, 2, 5}) {
+        w.ssCmb[2 * t + 4]->setValue("00001");
+        w.ssCmb[2 * t + 5]->setValue("00001");
+        w.medField[4 * t + 2]->setValue(QString::number(10 + t));
+        w.medField[4 * t + 3]->setValue("100");
+        w.medField[4 * t + 4]->setValue("80");
+        w.medField[4 * t + 5]->setValue("15");
+        clsRecord &r = w.objSeduteMaschera[t].Item(QString("0%1").arg(t + 1));
+        r.setnumEse(qint16(1 + t));
+        r.setdesEse("Panca piana");
+        r.setnumAtt(2);
+        r.setdesAtt("BIL");
+        r.setUM("KG");
+        r.setCarico("006000");
+        r.setnumQua(3);
+        r.setdesQua("IPERT");
+    }
+}
+
+// What the coach sees of a programme: every combo, field and workout text.
+inline QStringList shown(const frmAllenamenti &w)
+{
+    QStringList out;
+    for (const DataCombo *c : w.ssCmb)
+        out << c->Value();
+    for (const kxTBox *f : w.medField)
+        out << f->Value();
+    for (const clsAllenamento &s : w.objSeduteMaschera)
+        out << modKorlib::EserciziInTesto(s, modKorlib::tFormaNumeri::Allenamento).value_or("#");
+    return out;
+}
+
+
+// Every row of the tables a programme lives in, every column, to tell whether anything at all changed.
+inline QString instantanea(EditorFixture &e)
+{
+    QString out;
+    for (const char *table : {"TestataAllenamenti", "DettaglioAllenamenti", "UltimaSeduta", "ElencoAllenamenti",
+                              "GraficoAllenamenti"}) {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(e.state.db.handle(), (QString("SELECT * FROM ") + table + " ORDER BY 1, 2").toUtf8(), -1,
+                           &st, nullptr);
+        out += QString(table) + ':';
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                out += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c))) + '|';
+            out += ';';
+        }
+        sqlite3_finalize(st);
+    }
+    return out;
+}
+
+// The messages that are not questions: what went wrong, as the coach is told.
+inline QStringList avvisi(const QStringList &texts)
+{
+    QStringList out;
+    for (const QString &t : texts)
+        if (t != "Salvataggio in data odierna?" && t != "Confermi la cancellazione?")
+            out << t;
+    return out;
+}
