@@ -1,6 +1,7 @@
 #include "archives/frmSpecialita.h"
 
 #include "calc/TestoEsercizi.h"
+#include "core/CommandBar.h"
 #include "core/modStd.h"
 #include "data/De01.h"
 #include "data/clsAttrezzi.h"
@@ -14,6 +15,7 @@
 
 #include <QFocusEvent>
 #include <QFrame>
+#include <QToolButton>
 #include <QLabel>
 
 namespace {
@@ -69,6 +71,8 @@ frmSpecialita::frmSpecialita(QWidget *parent)
 {
     costruisciTesta();
     costruisciGriglia();
+    costruisciEditori();
+    modStd::iRigaCorrente = 0;
     const db::ConnectionPtr &cn = De01::instance().Cn01();
     objEsercizi = std::make_unique<clsEsercizi>();
     objAttrezzi = std::make_unique<clsAttrezzi>();
@@ -87,6 +91,13 @@ frmSpecialita::frmSpecialita(QWidget *parent)
         f->focusProxy()->installEventFilter(this);
     setTabOrder(ssCmb[0], medField[0]);
     setTabOrder(medField[0], medField[1]);
+    // Focus on the toolbar, a click on the header or its captions put the row editor away.
+    for (QWidget *w : bar->ssCmd)
+        if (w)
+            w->installEventFilter(this);
+    frTesta->installEventFilter(this);
+    for (QWidget *w : {static_cast<QWidget *>(lblTipologia), static_cast<QWidget *>(labels[0]), static_cast<QWidget *>(labels[1])})
+        w->installEventFilter(this);
 }
 
 frmSpecialita::~frmSpecialita() = default;
@@ -227,6 +238,13 @@ void frmSpecialita::ssCmb_LostFocus()
 
 bool frmSpecialita::eventFilter(QObject *watched, QEvent *event)
 {
+    if (filtroEditori(watched, event))
+        return MaintenanceWindow::eventFilter(watched, event);
+    const bool toolbar = event->type() == QEvent::FocusIn && bar->isAncestorOf(static_cast<QWidget *>(watched));
+    const bool header = event->type() == QEvent::MouseButtonPress
+                        && (watched == frTesta || watched == lblTipologia || watched == labels[0] || watched == labels[1]);
+    if (toolbar || header)
+        NascondiEditorRiga();
     const bool in = event->type() == QEvent::FocusIn;
     if (in || event->type() == QEvent::FocusOut) {
         // The combo's own list and another window taking the focus are no leaving of the combo.

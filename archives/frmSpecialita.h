@@ -43,14 +43,33 @@ public:
 
     static constexpr int kRighe = 20;
     static constexpr int kColonne = 9;
+    static constexpr int kCarico = 7; // the load's column and editor
+
+    // The row editor over the current grid row: mdFld(i) over column i, the load editor kxMsk(7)
+    // (a masked field: its value is the load's digits, shown through the unit's mask).
+    std::array<kxTBox *, kColonne> mdFld{}; // 7 is null
+    std::array<kxTBox *, kColonne> kxMsk{}; // only 7
+    qint16 iEditorCorrente = 0; // the editor that has, or is to get, the focus
+    bool bTastoInCorso = false;   // a navigation key of an editor is being handled
+    bool bRicercaInCorso = false; // a lookup opened by a double click is open
 
     // Twenty empty rows, in the collection only / in the collection and the grid.
     void AzzeraAllenamento();
     void AzzeraGriglia();
     // Writes the twenty rows of the collection into the grid, keeping its current row.
     void AggiornaGriglia();
+    // Shows the row editor over the grid's current row, filled from it, the focus on iEditorCorrente.
+    void MostraEditorRiga(int Index = 0);
     // Empties and hides the row editor.
     void NascondiEditorRiga();
+    void AggiornaRigaGriglia(int Index, int riga);
+    // Stores an editor's field (or the load, by the unit given) into the row under the editor.
+    void MemorizzaCampo(int Index);
+    void MemorizzaCarico(int Index, const QString &unita);
+    // Empties the editors but the row label.
+    void PulisciCampiRiga();
+    // The digits the load editor takes for the row's unit.
+    int lunghezzaCarico() const { return m_lunghezzaCarico; }
 
 protected:
     std::unique_ptr<clsRecordBase> createRecord() override { return std::make_unique<clsSpecialita>(); }
@@ -78,5 +97,35 @@ private:
     void ssCmb_GotFocus();
     void ssCmb_LostFocus();
 
+    // Row editor.
+    void costruisciEditori();
+    kxTBox *editore(int i) const;
+    int indiceEditore(const QObject *o) const;
+    void scriviEditore(int i, const QString &testo);
+    void posizionaEditori();
+    void selezionaTutto(int i);
+    void ssDbgrid_Click(int riga);
+    void mdFld_Change();
+    void mdFld_GotFocus(int i);
+    void mdFld_LostFocus(int i, Qt::FocusReason reason);
+    void mdFld_KeyDown(int i, qint16 &KeyCode, qint16 &Shift);
+    void mdFld_KeyFunctionPress(int i, qint16 &KeyCode);
+    void mdFld_DblClick(int i);
+    bool filtroEditori(QObject *watched, QEvent *event);
+    void memorizza(int i);
+    bool RegolaU(const QString &unita); // true when the unit is in the table
+    void salvaRiga();
+    void memorizzaEsercizio();
+    void memorizzaAttrezzo(int i);
+    void memorizzaUnita();
+    void memorizzaQualita();
+    void unitaDaFiltro();
+    void apriVisione(int i);
+    void mostraVelocita();
+
     bool m_righeModificate = false;
+    bool m_scrittura = false;   // the window writes an editor itself
+    bool m_nascondendo = false; // the editor is being hidden
+    qint16 m_tastoUscita = 0;   // Enter or Esc that is moving the focus out of an editor
+    int m_lunghezzaCarico = 5;
 };

@@ -112,7 +112,3 @@ void frmSpecialita::Stampa()
         showMessage(QString::fromUtf8(e.what()), 1);
     }
 }
-
-void frmSpecialita::NascondiEditorRiga()
-{
-}

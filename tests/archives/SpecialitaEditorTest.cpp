@@ -1,0 +1,339 @@
+// The row editor of the speciality window, driven as a user does: a click on a grid row, keys typed
+// in the editors, look-ups by number and mnemonic, and what the rows hold afterwards.
+#include "ArchiveWindowFixture.h"
+#include "ModalAnswerer.h"
+#include "QStringPrinter.h"
+#include "Screenshot.h"
+#include "archives/frmSpecialita.h"
+#include "calc/TestoEsercizi.h"
+#include "core/frmVisione.h"
+#include "forms/DataGrid.h"
+
+namespace {
+
+// The sample template "Forza generale di base": row 01 is Panca piana, BIL (1), LIBERA (20),
+// PRONA (50), KG, 999.99, IPERT (3); row 03 Lat machine, CAVI (4), KG, 045.00.
+void showTemplate(frmSpecialita &w, Answers &a)
+{
+    a.picks << 0;
+    click(w, 3);
+    ASSERT_EQ(w.iModo(), 2);
+}
+
+void clickRow(frmSpecialita &w, int row)
+{
+    reactivate(w);
+    DataGrid *grid = w.ssDbgrid[0];
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 3)).center());
+    QTest::qWait(20);
+}
+
+kxTBox *editor(frmSpecialita &w, int i)
+{
+    return i == frmSpecialita::kCarico ? w.kxMsk[i] : w.mdFld[i];
+}
+
+// The editor with the focus, -1 for none.
+int focusedEditor(frmSpecialita &w)
+{
+    for (int i = 0; i < frmSpecialita::kColonne; ++i)
+        if (editor(w, i)->isAncestorOf(w.focusWidget()) || editor(w, i) == w.focusWidget())
+            return i;
+    return -1;
+}
+
+void focusEditor(frmSpecialita &w, int i)
+{
+    editor(w, i)->setFocus(Qt::OtherFocusReason);
+    QTest::qWait(10);
+}
+
+// Keys reach the editor with the focus; Enter, Esc and Tab moves settle after the event loop ran.
+void key(frmSpecialita &w, Qt::Key k, Qt::KeyboardModifiers m = {})
+{
+    reactivate(w);
+    QTest::keyClick(w.focusWidget(), k, m);
+    QTest::qWait(30);
+}
+
+const clsRecord &row(frmSpecialita &w, int r)
+{
+    return w.objAllenamento.Item(modKorlib::ChiaveRiga(r + 1));
+}
+
+} // namespace
+
+// A click on a row shows the nine editors over it, the exercise number focused and selected; in an
+// idle window nothing. Showing a row is no change of the template.
+TEST(SpecialitaEditor, ShowsOverTheClickedRow)
+{
+    struct Case { const char *name; bool shown; bool nuovo; int row; QString label; int mode; };
+    const Case cases[] = {
+        {"row 5 of a shown template", true, false, 5, "06", 2},
+        {"row 0 of a new template", false, true, 0, "01", 4},
+        {"an idle window", false, false, 5, "", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramState state;
+        Answers answers;
+        frmSpecialita w;
+        showActive(w);
+        if (c.shown)
+            showTemplate(w, answers);
+        if (c.nuovo)
+            click(w, 0);
+        clickRow(w, c.row);
+        EXPECT_EQ(w.mdFld[1]->isVisible(), !c.label.isEmpty());
+        EXPECT_EQ(w.iModo(), c.mode);
+        if (c.label.isEmpty())
+            continue;
+        EXPECT_EQ(w.mdFld[0]->Value(), c.label);
+        EXPECT_EQ(focusedEditor(w), 1);
+        EXPECT_EQ(w.mdFld[1]->SelLength(), w.mdFld[1]->Text().size());
+        DataGrid *grid = w.ssDbgrid[0];
+        for (int i = 0; i < frmSpecialita::kColonne; ++i) {
+            const QRect cell = grid->visualRect(grid->model()->index(c.row, i));
+            EXPECT_EQ(editor(w, i)->geometry(), QRect(grid->viewport()->mapTo(&w, cell.topLeft()), cell.size())) << i;
+        }
+        EXPECT_FALSE(w.mdFld[0]->isEnabled());
+        EXPECT_FALSE(w.mdFld[2]->isEnabled());
+        if (c.shown) {
+            saveScreenshot(&w, "frmSpecialitaEditor");
+            click(w, 3); // a search offers to save nothing: the template was only looked at
+            EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('|').toStdString();
+            EXPECT_FALSE(w.mdFld[1]->isVisible()) << "the toolbar takes the editor away";
+        }
+    }
+}
+
+// The keys move the editor between fields and rows; the field left is stored first.
+TEST(SpecialitaEditor, MovesWithTheKeys)
+{
+    struct Case
+    {
+        const char *name;
+        int editor, row;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int toRow, toEditor;
+    };
+    const Case cases[] = {
+        {"Up at row 0 wraps to 19", 1, 0, Qt::Key_Up, {}, 19, 1},
+        {"Down at row 19 wraps to 0", 4, 19, Qt::Key_Down, {}, 0, 4},
+        {"Enter on the quality of row 19 goes to row 0", 8, 19, Qt::Key_Return, {}, 0, 1},
+        {"Esc on the exercise of row 0 goes to row 19", 1, 0, Qt::Key_Escape, {}, 19, 1},
+        {"Shift+Tab on the quality stays in the row", 8, 3, Qt::Key_Backtab, Qt::ShiftModifier, 3, 7},
+        {"Enter on the exercise stays in the row", 1, 3, Qt::Key_Return, {}, 3, 3},
+        {"Tab on the quality goes to the next row", 8, 3, Qt::Key_Tab, {}, 4, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramState state;
+        Answers answers;
+        frmSpecialita w;
+        showActive(w);
+        showTemplate(w, answers);
+        clickRow(w, c.row);
+        focusEditor(w, c.editor);
+        key(w, c.key, c.mods);
+        EXPECT_EQ(modStd::iRigaCorrente, c.toRow);
+        EXPECT_EQ(w.mdFld[0]->Value(), modKorlib::ChiaveRiga(c.toRow + 1));
+        EXPECT_EQ(focusedEditor(w), c.toEditor);
+        EXPECT_EQ(w.ssDbgrid[0]->currentRow(), c.toRow);
+    }
+}
+
+// A load typed and left with Down is stored in the display form of the row's unit.
+TEST(SpecialitaEditor, TheLoadFollowsTheUnit)
+{
+    ProgramState state;
+    Answers answers;
+    frmSpecialita w;
+    showActive(w);
+    showTemplate(w, answers);
+    w.objAllenamento.Item("05").setCarico("000.00");
+    w.objAllenamento.Item("03").setCarico("012.50");
+    w.AggiornaGriglia();
+
+    clickRow(w, 2);
+    EXPECT_EQ(w.kxMsk[7]->Value(), "01250");
+    EXPECT_EQ(w.kxMsk[7]->Text(), "012.50");
+    EXPECT_EQ(w.lunghezzaCarico(), 5);
+    focusEditor(w, 7);
+    key(w, Qt::Key_Down);
+    EXPECT_EQ(row(w, 2).Carico(), "012.50") << "stored back as it was";
+    EXPECT_EQ(focusedEditor(w), 7);
+    EXPECT_EQ(modStd::iRigaCorrente, 3);
+
+    clickRow(w, 4); // Crunch addominale, counted in units ("###")
+    EXPECT_EQ(w.kxMsk[7]->Value(), "") << "a zero load shows empty";
+    EXPECT_EQ(w.lunghezzaCarico(), 3);
+    focusEditor(w, 7);
+    type(w, "045");
+    key(w, Qt::Key_Up);
+    EXPECT_EQ(row(w, 4).Carico(), "045");
+    EXPECT_EQ(w.ssDbgrid[0]->cellText(4, 7), "045");
+    EXPECT_EQ(w.iModo(), 8) << "typing a load changes the template";
+}
+
+// What an editor holds once left, by number or mnemonic, and what the row then holds.
+TEST(SpecialitaEditor, LooksUpWhatIsTyped)
+{
+    struct Case
+    {
+        const char *name;
+        int editor;
+        QString typed;
+        QString shown;                          // the editor's text afterwards
+        std::function<QString(const clsRecord &)> stored;
+        QString expected;
+    };
+    auto att = [](const clsRecord &r) { return QString("%1 %2").arg(r.numAtt()).arg(r.desAtt()); };
+    auto qua = [](const clsRecord &r) { return QString("%1 %2").arg(r.numQua()).arg(r.desQua()); };
+    auto um = [](const clsRecord &r) { return r.UM(); };
+    const Case cases[] = {
+        {"equipment by number", 3, "5", "PANCA", att, "5 PANCA"},
+        {"equipment number not in the table", 3, "99", "", att, "0 "},
+        {"a long text is a mnemonic", 3, "CORPO", "CORPO", att, "9 CORPO"},
+        {"four digits are a mnemonic", 3, "1000", "BIL", att, "1 BIL"},
+        {"an unknown mnemonic puts the row's equipment back", 3, "XYZ", "BIL", att, "1 BIL"},
+        {"a blank clears the equipment", 3, " ", "", att, "0 "},
+        {"quality by number", 8, "2", "FESPL", qua, "2 FESPL"},
+        {"quality by mnemonic", 8, "TONIF", "TONIF", qua, "6 TONIF"},
+        {"an unknown quality mnemonic puts the row's quality back", 8, "ZZZ", "IPERT", qua, "3 IPERT"},
+        {"a quality number not in the table", 8, "77", "", qua, "0 "},
+        {"a unit not in the table stays as typed", 6, "ZZ", "ZZ", um, "ZZ"},
+        {"a unit takes its stored code", 6, "mt", "MT", um, "MT"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramState state;
+        Answers answers;
+        frmSpecialita w;
+        showActive(w);
+        showTemplate(w, answers);
+        clickRow(w, 0);
+        focusEditor(w, c.editor);
+        type(w, c.typed);
+        focusEditor(w, 4); // left with the mouse or programmatically: stays in the row
+        EXPECT_EQ(editor(w, c.editor)->Value(), c.shown);
+        EXPECT_EQ(c.stored(row(w, 0)), c.expected);
+        EXPECT_EQ(modStd::iRigaCorrente, 0);
+    }
+}
+
+// Units: a unit not in the table gives the load "###.##" and five digits; a known one its own mask.
+TEST(SpecialitaEditor, UnitSetsTheLoadMask)
+{
+    struct Case { QString unit; QString mask; int length; };
+    const Case cases[] = {{"ZZ", "###.##", 5}, {"MT", "#####", 5}, {"T", "#.##.##.#", 6}, {"UN", "###", 3}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.unit.toStdString());
+        ProgramState state;
+        Answers answers;
+        frmSpecialita w;
+        showActive(w);
+        showTemplate(w, answers);
+        clickRow(w, 0);
+        focusEditor(w, 6);
+        type(w, c.unit);
+        focusEditor(w, 7);
+        EXPECT_EQ(w.kxMsk[7]->Mask(), c.mask);
+        EXPECT_EQ(w.lunghezzaCarico(), c.length);
+        EXPECT_EQ(w.kxMsk[7]->Value(), "") << "a new unit empties the load";
+    }
+}
+
+// In a new template a typed exercise brings the unit of its first filter row; a picked one does not.
+TEST(SpecialitaEditor, ATypedExerciseTakesItsFilterUnit)
+{
+    ProgramState state;
+    Answers answers;
+    frmSpecialita w;
+    showActive(w);
+    click(w, 0);
+    clickRow(w, 0);
+    type(w, "99");
+    key(w, Qt::Key_Return);
+    EXPECT_EQ(row(w, 0).numEse(), 99);
+    EXPECT_EQ(row(w, 0).desEse(), "Corsa su tapis roulant");
+    EXPECT_EQ(row(w, 0).UM(), "T");
+    EXPECT_EQ(w.mdFld[6]->Value(), "T");
+    EXPECT_EQ(w.lunghezzaCarico(), 6);
+    EXPECT_EQ(row(w, 0).Carico(), "");
+    EXPECT_EQ(modStd::sCodUM, "T");
+
+    // Row 1: a unit set by hand, then the exercise picked in the lookup: the unit stays.
+    clickRow(w, 1);
+    focusEditor(w, 6);
+    type(w, "KG");
+    focusEditor(w, 1);
+    ModalAnswerer pick([](QWidget *m) {
+        auto *v = static_cast<frmVisione *>(m);
+        v->ssDbgVisione->setCurrentRow(0);
+        QTest::keyClick(v->ssDbgVisione, Qt::Key_Return);
+    }, "frmVisione");
+    key(w, Qt::Key_F4);
+    ASSERT_TRUE(pick.answered());
+    key(w, Qt::Key_Return);
+    EXPECT_EQ(row(w, 1).numEse(), 1) << "a picked number is stored as the exercise";
+    EXPECT_EQ(row(w, 1).UM(), "KG");
+}
+
+// F4 hands the picker the ranges of the exercise's filter row as numbers, and the row's unit.
+TEST(SpecialitaEditor, LookupsAreNarrowedByTheRow)
+{
+    struct Case { const char *name; int editor; QStringList listed; };
+    const Case cases[] = {
+        {"equipment of exercise 1", 3, {"001", "002"}},
+        {"modalities of exercise 1 on equipment 1", 4, {"020", "021"}},
+        {"qualities of the unit KG", 8, {"001", "002", "003", "004", "005", "006"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramState state;
+        Answers answers;
+        frmSpecialita w;
+        showActive(w);
+        showTemplate(w, answers);
+        clickRow(w, 0);
+        focusEditor(w, c.editor);
+        QStringList listed;
+        ModalAnswerer look([&](QWidget *m) {
+            auto *v = static_cast<frmVisione *>(m);
+            for (int r = 0; r < v->ssDbgVisione->Rows(); ++r)
+                listed << v->ssDbgVisione->cellText(r, 0);
+            v->reject();
+        }, "frmVisione");
+        key(w, Qt::Key_F4);
+        ASSERT_TRUE(look.answered());
+        EXPECT_EQ(listed, c.listed) << listed.join(",").toStdString();
+        EXPECT_EQ(focusedEditor(w), c.editor) << "the focus comes back";
+        EXPECT_EQ(w.iModo(), 2) << "a closed picker changes nothing";
+    }
+}
+
+// F4 in the load editor shows the speed picture for speed and time units only.
+TEST(SpecialitaEditor, SpeedPictureForSpeedAndTimeLoads)
+{
+    struct Case { const char *unit; bool opens; };
+    const Case cases[] = {{"T", true}, {"KG", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.unit);
+        ProgramState state;
+        Answers answers;
+        frmSpecialita w;
+        showActive(w);
+        showTemplate(w, answers);
+        clickRow(w, 0);
+        focusEditor(w, 6);
+        type(w, c.unit);
+        focusEditor(w, 7);
+        ModalAnswerer close([](QWidget *m) { m->close(); }, "frmShowVelTM", 1500);
+        key(w, Qt::Key_F4);
+        QTest::qWait(c.opens ? 50 : 1600);
+        EXPECT_EQ(close.answered(), c.opens);
+        EXPECT_EQ(focusedEditor(w), 7);
+    }
+}
