@@ -35,6 +35,15 @@ void clsTestataAllenamenti::Update()
         pDirty = false;
 }
 
+void clsTestataAllenamenti::AggiornaStampato(const QString &flag)
+{
+    setStampato(flag);
+    attempt("Update", false, [&] {
+        execute("UPDATE TestataAllenamenti SET Stampato = ? WHERE (NumeroAllenamento = ? )",
+                "TestataAllenamenti_stampato", {parameter(7), parameter(0, " ")});
+    });
+}
+
 QString clsTestataAllenamenti::NewCodice()
 {
     const bool found = pFound;

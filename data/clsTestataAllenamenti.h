@@ -22,6 +22,8 @@ public:
 
     // Update writes every column but the printed flag and UltimoAllenamento.
     void Update() override;
+    // Writes the printed flag of the programme NumeroAllenamento, and that column only.
+    void AggiornaStampato(const QString &flag);
 
     // The next programme number without leading zeros ("1" for the first); empty on failure.
     QString NewCodice();

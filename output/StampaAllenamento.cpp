@@ -88,11 +88,12 @@ void Esegui(qint32 numero, qint16 tutto)
 
 } // namespace
 
-void StampaAllenamento(qint32 lNumeroAllenamento, qint16 bTuttoCiclo)
+bool StampaAllenamento(qint32 lNumeroAllenamento, qint16 bTuttoCiclo)
 {
     try {
         const JobReads job;
         Esegui(lNumeroAllenamento, bTuttoCiclo);
+        return true;
     } catch (const ErroreScheda &e) {
         Avviso(e.message());
     } catch (const ReadFailure &e) {
@@ -106,6 +107,7 @@ void StampaAllenamento(qint32 lNumeroAllenamento, qint16 bTuttoCiclo)
     } catch (...) {
         Avviso(Fallimento(QString()));
     }
+    return false;
 }
 
 } // namespace modStampa

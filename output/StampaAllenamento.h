@@ -10,7 +10,8 @@ namespace modStampa {
 // code (and, for a whole cycle, trainings 1 to the periodisation's number without legend), then
 // prepares and prints the pyramidal sheet for code 14 or the normal sheet for any other code.
 // A programme without header or periodisation row prints nothing. Any failure of the job is shown
-// in one message; nothing stays open and no failure leaves the call.
-void StampaAllenamento(qint32 lNumeroAllenamento, qint16 bTuttoCiclo);
+// in one message; nothing stays open and no failure leaves the call. True when the job ended
+// without failure.
+bool StampaAllenamento(qint32 lNumeroAllenamento, qint16 bTuttoCiclo);
 
 } // namespace modStampa

@@ -1,5 +1,7 @@
 #include "forms/DataGrid.h"
 
+#include <algorithm>
+
 #include "db/RecordsetModel.h"
 #include "forms/Twips.h"
 #include "print/Printer.h"
@@ -138,6 +140,20 @@ void DataGrid::setCurrentRow(int row)
         return;
     const int column = currentIndex().isValid() ? currentIndex().column() : 0;
     setCurrentIndex(m_model->index(row, qMax(0, column)));
+}
+
+void DataGrid::setMultiSelect(bool multi)
+{
+    setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+QList<int> DataGrid::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 int DataGrid::firstVisibleRow() const

@@ -42,6 +42,10 @@ public:
     // The value of a cell as the recordset holds it.
     QVariant cellValue(int row, int column) const;
     int currentRow() const;
+    // Lets the user select several rows (Ctrl and Shift clicks) instead of one.
+    void setMultiSelect(bool multi);
+    // The selected rows, in row order.
+    QList<int> selectedRows() const;
     void setCurrentRow(int row);
     // The first row in view.
     int firstVisibleRow() const;

@@ -7,6 +7,7 @@
 #include "forms/DataGrid.h"
 #include "forms/GridLayout.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -176,4 +177,27 @@ TEST(DataGrid, PrintsAPageHeaderAndFooterOnEveryPage)
         want << "Testata" << QString("Pagina %1").arg(p);
     EXPECT_EQ(seen, want);
     EXPECT_EQ(recording.device().documentsEnded(), 1);
+}
+
+TEST(DataGrid, MultipleSelectionGivesTheSelectedRowsInRowOrder)
+{
+    Rows rows(6);
+    DataGrid grid;
+    grid.resize(400, 300);
+    grid.setRecordset(rows.open());
+    grid.show();
+    QApplication::processEvents();
+    const auto clic = [&](int row, Qt::KeyboardModifiers mod) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, mod, grid.visualRect(grid.model()->index(row, 0)).center());
+    };
+    clic(4, Qt::NoModifier);
+    clic(1, Qt::ControlModifier);
+    EXPECT_EQ(grid.selectedRows(), QList<int>({1})) << "one row at a time by default";
+    grid.setMultiSelect(true);
+    clic(4, Qt::NoModifier);
+    clic(1, Qt::ControlModifier);
+    clic(2, Qt::ControlModifier);
+    EXPECT_EQ(grid.selectedRows(), QList<int>({1, 2, 4}));
+    grid.clearSelection();
+    EXPECT_TRUE(grid.selectedRows().isEmpty());
 }
