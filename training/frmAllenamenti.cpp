@@ -18,6 +18,7 @@
 #include "forms/FocusValidator.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
+#include "training/GrigliaAllenamento.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -164,6 +165,7 @@ void frmAllenamenti::costruisciSchede()
     txtGrid1->setGeometry(tab.left() + twips(100), tab.top() + strip + frame + twips(100),
                           tab.width() - twips(200), tab.height() - frame - strip - twips(200));
     txtGrid1->raise();
+    Griglia = new GrigliaAllenamento(*this);
 }
 
 // The current tab's frame in its place; the others stay shown but off the window and inert, as the
@@ -202,11 +204,15 @@ void frmAllenamenti::collegaEventi()
     m_validator = new FocusValidator(this);
     for (kxTBox *f : medField)
         m_validator->addField(f);
+    for (kxTBox *f : Griglia->txt)
+        m_validator->addField(f);
     SSPanel1->markNavigation(*m_validator);
     m_validator->setHandler([this](QWidget *field, bool &Cancel) {
         const int index = indexOf(medField, field);
         if (index >= 0)
             medField_Validate(index, Cancel);
+        else if (const int cella = Griglia->indice(field); cella >= 0)
+            Griglia->txt_Validate(cella, Cancel);
     });
 }
 

@@ -25,6 +25,7 @@
 class CommandBar;
 class DataCombo;
 class FocusValidator;
+class GrigliaAllenamento;
 class QFrame;
 class QLabel;
 class QTabWidget;
@@ -71,8 +72,9 @@ public:
     CommandBar *SSPanel1;
     QTabWidget *SSTab1;
     std::array<QFrame *, 7> frAllenamento{};
-    // The frame of the workout grid, over the lower part of the tabs (empty until the grid fills it).
+    // The frame of the workout grid, over the lower part of the tabs.
     QFrame *txtGrid1;
+    GrigliaAllenamento *Griglia = nullptr; // the grid's cells, state and menu
     // "T" when a grid cell changed since the programme was loaded, "F" after a load.
     QString txtGrid1Tag = QStringLiteral("F");
 
@@ -115,6 +117,8 @@ public:
     void SpostaAllenamenti(qint16 direzione); // 0 first, 1 previous, 2 next, 3 last
     void CopiaDaMaschera();                  // "Copia"
     void IncollaInMaschera();                // "Incolla"
+    // Writes a workout's header values (loads, typology, speciality) into tab t's fields, by code.
+    void MostraTestataSeduta(int t, const SedutaCopiata &s);
     void Elimina();                          // "Elimina": asks, then deletes
 
     // ---- search and navigation (frmAllenamentiRicerca.cpp) -------------------------------------
@@ -143,6 +147,11 @@ public:
 
     // ---- grid (frmAllenamentiGriglia.cpp) ------------------------------------------------------
     void AggiornaGriglia();     // shows the current tab's workout in the grid
+    void PulisciGriglia();      // empties the grid's rows, the row numbers included
+    void GridNavigate(qint16 &KeyCode); // Enter to the next field, Esc to the previous one
+    // "Cancella Allenamento": empties the current workout; in a programme of seven workouts in
+    // sequence the later workouts move up one tab with their header values.
+    void CancellaAllenamento();
 
 protected:
     void showEvent(QShowEvent *event) override;

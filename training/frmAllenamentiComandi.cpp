@@ -183,13 +183,18 @@ void frmAllenamenti::IncollaInMaschera()
     for (int t = 0; t < 7; ++t) {
         const SedutaCopiata &s = CopiaProgramma.Sedute[t];
         objSeduteMaschera[t] = s.Righe;
-        medField[4 * t + 2]->setValue(testoNumero(s.CaricoMinimo));
-        medField[4 * t + 3]->setValue(testoNumero(s.CaricoMassimo));
-        medField[4 * t + 4]->setValue(testoNumero(s.CaricoLimite));
-        medField[4 * t + 5]->setValue(testoNumero(s.PercentualeScarico));
-        ssCmb[2 * t + 4]->setValue(s.Tipologia);
-        ssCmb[2 * t + 5]->setValue(s.Specialita);
+        MostraTestataSeduta(t, s);
     }
     SSTab1->setCurrentIndex(0);
     AggiornaGriglia();
+}
+
+void frmAllenamenti::MostraTestataSeduta(int t, const SedutaCopiata &s)
+{
+    medField[4 * t + 2]->setValue(testoNumero(s.CaricoMinimo));
+    medField[4 * t + 3]->setValue(testoNumero(s.CaricoMassimo));
+    medField[4 * t + 4]->setValue(testoNumero(s.CaricoLimite));
+    medField[4 * t + 5]->setValue(testoNumero(s.PercentualeScarico));
+    ssCmb[2 * t + 4]->setValue(s.Tipologia);
+    ssCmb[2 * t + 5]->setValue(s.Specialita);
 }

@@ -106,7 +106,11 @@ void frmAllenamenti::AzzeraAllenamenti()
         modKorlib::AzzeraAllenamento(seduta);
     for (int t = 0; t < 7; ++t)
         SSTab1->setTabEnabled(t, true);
-    SSTab1->setCurrentIndex(0);
+    // The first tab shows its empty rows, also when it was already the current one.
+    if (SSTab1->currentIndex() == 0)
+        SSTab1_Click(0);
+    else
+        SSTab1->setCurrentIndex(0);
 }
 
 void frmAllenamenti::LeggiTestata()

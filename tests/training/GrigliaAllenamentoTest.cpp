@@ -1,0 +1,318 @@
+// The editor's workout grid as a coach uses it: what a tab's workout looks like in the cells, moving
+// with the keys, codes checked against the archives before they are stored, lookups and computed loads.
+#include "GridFixture.h"
+#include "core/frmVisione.h"
+
+#include <QDate>
+
+namespace {
+
+// One row of the first tab holding a unit and a load, as the grid then shows it.
+TEST(GrigliaAllenamento, LoadsShowThroughTheirUnitsMask)
+{
+    GridFixture e;
+    struct Case { const char *unit, *load, *mask, *shown; };
+    const Case cases[] = {
+        {"T", "105300", "#.##.##.#", "1.05.30.0"},
+        {"UN", "000190", "###", "190"},
+        {"FC", "000190", "###", "190"},
+        {"MT", "012000", "#####", "12000"},
+        {"KG", "012000", "###.##", "120.00"},
+        {"WT", "000250", "###", "250"},      // the unit's own mask, the same on every redraw
+        {"", "012000", "###.##", "120.00"},
+        {"ZZ", "012000", "###.##", "120.00"}, // a unit missing from the archive
+        {"KG", "12", "###.##", "000.12"},
+        {"KG", "00000", "###.##", ""},
+        {"T", "", "#.##.##.#", ""},
+    };
+    for (const Case &c : cases) {
+        e.setRow(0, 4, 1, c.unit, c.load);
+        EXPECT_EQ(e.cell(4, 10)->Mask(), QString(c.mask)) << c.unit << " " << c.load;
+        EXPECT_EQ(e.cell(4, 10)->Text(), QString(c.shown)) << c.unit << " " << c.load;
+        EXPECT_EQ(e.row(0, 4).Carico(), QString(c.load)) << "the row keeps its digits";
+    }
+}
+
+TEST(GrigliaAllenamento, RowsShowNumbersCodesAndTheTabsColours)
+{
+    GridFixture e;
+    clsRecord &x = e.row(0, 3);
+    x.setnumEse(5);
+    x.setdesEse("Leg press");
+    x.setnumAtt(3);
+    x.setdesAtt("MACC");
+    x.setnumQua(12);
+    x.setdesQua("ADDOM");
+    e.w->AggiornaGriglia();
+    const QStringList shown = {e.cell(3, 0)->Text(), e.cell(3, 1)->Text(), e.cell(3, 2)->Text(),
+                               e.cell(3, 3)->Text(), e.cell(3, 4)->Text(), e.cell(3, 5)->Text(),
+                               e.cell(3, 11)->Text(), e.cell(3, 12)->Text()};
+    EXPECT_EQ(shown, QStringList({"03", "005", "Leg press", "003", "MACC", "", "012", "ADDOM"}));
+    EXPECT_EQ(e.cell(0, 2)->Text(), " Esercizio");
+    EXPECT_FALSE(e.cell(0, 1)->Enabled());
+    EXPECT_EQ(e.cell(1, 10)->Alignment(), 1);
+    for (int c : {0, 2, 4, 6, 8, 12})
+        EXPECT_FALSE(e.cell(5, c)->Enabled()) << c;
+    for (int c : {1, 3, 5, 7, 9, 10, 11})
+        EXPECT_TRUE(e.cell(5, c)->Enabled()) << c;
+
+    // Odd rows in the tab's colour, even rows white, the disabled cells too.
+    const kxOleColor verde = 177 | (247 << 8) | (158 << 16), azzurro = 158 | (215 << 8) | (247 << 16);
+    EXPECT_EQ(e.cell(1, 2)->BackColor(), verde);
+    EXPECT_EQ(e.cell(2, 2)->BackColor(), kxColor::White);
+    e.w->SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(modStd::iAllenamentoCorrente, 1);
+    EXPECT_EQ(e.cell(19, 1)->BackColor(), azzurro);
+    EXPECT_EQ(e.cell(3, 1)->Text(), "") << "tab 2 shows its own workout";
+    saveScreenshot(e.w.get(), "grid-tab2");
+}
+
+TEST(GrigliaAllenamento, ATabWithoutRowsEmptiesEveryCell)
+{
+    GridFixture e;
+    e.setRow(0, 2, 5, "KG", "012000", "Leg press");
+    e.w->objSeduteMaschera[1].Clear();
+    e.w->SSTab1->setCurrentIndex(1);
+    for (int r = 1; r <= 20; ++r)
+        for (int c = 0; c < 13; ++c)
+            ASSERT_EQ(e.cell(r, c)->Text(), "") << r << "," << c;
+    e.w->SSTab1->setCurrentIndex(0);
+    EXPECT_EQ(e.cell(2, 1)->Text(), "005");
+    EXPECT_EQ(e.cell(2, 0)->Text(), "02");
+}
+
+TEST(GrigliaAllenamento, KeysMoveWithTheWrapsAndTheMarkerFollows)
+{
+    GridFixture e;
+    struct Case { int r, c; Qt::Key key; Qt::KeyboardModifiers mod; const char *to; };
+    const Case cases[] = {
+        {20, 11, Qt::Key_Return, Qt::NoModifier, "1,1"},
+        {3, 1, Qt::Key_Return, Qt::NoModifier, "3,3"},
+        {1, 1, Qt::Key_Escape, Qt::NoModifier, "20,11"},
+        {3, 3, Qt::Key_Escape, Qt::NoModifier, "3,1"},
+        {20, 5, Qt::Key_Down, Qt::NoModifier, "1,5"},
+        {7, 5, Qt::Key_Down, Qt::NoModifier, "8,5"},
+        {1, 5, Qt::Key_Up, Qt::NoModifier, "20,5"},
+        {6, 9, Qt::Key_PageDown, Qt::NoModifier, "20,9"},
+        {6, 9, Qt::Key_PageUp, Qt::NoModifier, "1,9"},
+        {20, 11, Qt::Key_Tab, Qt::NoModifier, "1,1"},
+        {1, 1, Qt::Key_Backtab, Qt::ShiftModifier, "20,11"},
+        {1, 11, Qt::Key_Tab, Qt::NoModifier, "2,1"}, // row 1 goes on like the others
+    };
+    for (const Case &c : cases) {
+        e.focusCell(c.r, c.c);
+        ASSERT_EQ(e.focused(), QString("%1,%2").arg(c.r).arg(c.c));
+        EXPECT_EQ(e.cell(c.r, 0)->Text(), QString("%1>").arg(c.r, 2, 10, QChar('0')));
+        e.key(c.key, c.mod);
+        EXPECT_EQ(e.focused(), QString(c.to)) << c.r << "," << c.c << " key " << c.key;
+        const int to = QString(c.to).section(',', 0, 0).toInt();
+        EXPECT_EQ(e.cell(to, 0)->Text(), QString("%1>").arg(to, 2, 10, QChar('0')));
+        if (to != c.r)
+            EXPECT_EQ(e.cell(c.r, 0)->Text(), QString("%1").arg(c.r, 2, 10, QChar('0')));
+        EXPECT_EQ(e.g.iRigaGriglia, to);
+    }
+    // The marker shows only while a grid cell has the focus.
+    e.w->medField[0]->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(e.cell(1, 0)->Text(), "01");
+}
+
+TEST(GrigliaAllenamento, TypedCodesAreCheckedBeforeTheyAreStored)
+{
+    GridFixture e;
+    e.nuovo();
+    e.focusCell(1, 1);
+    e.type("5");
+    e.key(Qt::Key_Return);
+    EXPECT_EQ(e.focused(), "1,3");
+    EXPECT_EQ(e.row(0, 1).numEse(), 5);
+    EXPECT_EQ(e.row(0, 1).desEse(), "Leg press");
+    EXPECT_EQ(e.cell(1, 2)->Text(), "Leg press");
+    // A typed exercise brings its filter's unit, into the row as well as the cell.
+    EXPECT_EQ(e.cell(1, 9)->Text(), "KG");
+    EXPECT_EQ(e.row(0, 1).UM(), "KG");
+    EXPECT_EQ(e.cell(1, 10)->Mask(), "###.##");
+
+    // Codes missing from their archives keep the focus and the typed text; the row keeps its values.
+    struct Case { int c; const char *typed, *before; };
+    for (const Case &c : {Case{1, "77", "005"}, Case{1, "abc", "005"}, Case{3, "888", ""}, Case{9, "QQ", "KG"},
+                          Case{11, "99", ""}}) {
+        e.focusCell(1, c.c);
+        e.type(c.typed);
+        e.key(Qt::Key_Down);
+        EXPECT_EQ(e.focused(), QString("1,%1").arg(c.c)) << c.typed;
+        EXPECT_EQ(e.cell(1, c.c)->Text(), QString(c.typed));
+        EXPECT_EQ(e.row(0, 1).numEse(), 5);
+        EXPECT_EQ(e.row(0, 1).numAtt(), 0);
+        EXPECT_EQ(e.row(0, 1).UM(), "KG");
+        EXPECT_EQ(e.row(0, 1).numQua(), 0);
+        e.cell(1, c.c)->setValue(c.before); // put back, it may be left
+        e.focusCell(2, 1);
+    }
+
+    e.focusCell(2, 3);
+    for (const char *typed : {"3", "20", "", "kg", "12", "3"}) { // any case: a unit is stored as archived
+        e.type(typed);
+        e.key(Qt::Key_Tab);
+    }
+    const clsRecord &r2 = e.row(0, 2);
+    EXPECT_EQ(QString("%1 %2 %3 %4 %5 %6 %7 %8").arg(r2.numAtt()).arg(r2.desAtt()).arg(r2.numMod())
+                  .arg(r2.desMod()).arg(r2.UM()).arg(r2.Carico()).arg(r2.numQua()).arg(r2.desQua()),
+              "3 MACC 20 LIBERA KG 12 3 IPERT");
+    e.w->AggiornaGriglia();
+    EXPECT_EQ(e.cell(1, 1)->Text(), "005");
+    EXPECT_EQ(e.cell(2, 10)->Text(), "000.12");
+    EXPECT_EQ(e.w->txtGrid1Tag, "T");
+    e.focusCell(2, 9);
+    saveScreenshot(e.w.get(), "grid-tab1");
+}
+
+TEST(GrigliaAllenamento, TheFilterUnitComesOnlyWithATypedNumber)
+{
+    GridFixture e;
+    // Typed while no programme is being entered or changed: no unit.
+    e.setRow(0, 1, 0, "UN", "");
+    e.focusCell(1, 1);
+    e.type("10");
+    e.key(Qt::Key_Return);
+    EXPECT_EQ(e.row(0, 1).numEse(), 10);
+    EXPECT_EQ(e.cell(1, 9)->Text(), "UN");
+
+    e.nuovo();
+    e.setRow(0, 1, 5, "UN", "000010", "Leg press");
+    // Written by the program, then left: the unit stays.
+    e.focusCell(1, 1);
+    e.key(Qt::Key_Return);
+    EXPECT_EQ(e.cell(1, 9)->Text(), "UN");
+    // Picked in the lookup, then left: the unit stays too.
+    e.focusCell(1, 1);
+    ModalAnswerer pick([](QWidget *modal) {
+        auto *v = static_cast<frmVisione *>(modal);
+        v->ssDbgVisione->setCurrentRow(0);
+        QTest::keyClick(v->ssDbgVisione, Qt::Key_Return);
+    }, "frmVisione", 3000);
+    e.key(Qt::Key_F4);
+    e.activate();
+    EXPECT_EQ(e.cell(1, 1)->Text(), "001");
+    e.focusCell(1, 1);
+    e.key(Qt::Key_Return);
+    EXPECT_EQ(e.row(0, 1).numEse(), 1);
+    EXPECT_EQ(e.cell(1, 9)->Text(), "UN");
+}
+
+TEST(GrigliaAllenamento, F4ListsWithinTheExercisesRanges)
+{
+    GridFixture e;
+    e.nuovo();
+    e.setRow(0, 1, 5, "KG", "");
+    e.row(0, 1).setnumAtt(3);
+    struct Case { int c; const char *kind; int rows; const char *picked; };
+    // Exercise 5 takes equipment 3 to 3 and, on equipment 3, modalities 20 to 21.
+    const Case cases[] = {{3, "3", 1, "003"}, {5, "5", 2, "020"}, {9, "9", -1, nullptr}, {11, "11", -1, nullptr}};
+    for (const Case &c : cases) {
+        int rows = -2;
+        ModalAnswerer pick([&](QWidget *modal) {
+            auto *v = static_cast<frmVisione *>(modal);
+            rows = v->ssDbgVisione->Rows();
+            if (!c.picked) {
+                v->reject();
+                return;
+            }
+            v->ssDbgVisione->setCurrentRow(0);
+            QTest::keyClick(v->ssDbgVisione, Qt::Key_Return);
+        }, "frmVisione", 3000);
+        e.focusCell(1, c.c);
+        e.key(Qt::Key_F4);
+        e.activate();
+        EXPECT_TRUE(pick.answered()) << c.kind;
+        EXPECT_EQ(e.focused(), QString("1,%1").arg(c.c)) << "back in the cell";
+        EXPECT_EQ(modStd::sTipoVisione, QString(c.kind));
+        EXPECT_EQ(modStd::sCodUM, "KG");
+        if (c.rows >= 0)
+            EXPECT_EQ(rows, c.rows) << c.kind;
+        if (c.picked) {
+            EXPECT_EQ(e.cell(1, c.c)->Text(), QString(c.picked));
+            EXPECT_TRUE(e.cell(1, c.c)->Dirty());
+        }
+        e.focusCell(1, 1); // the pick is checked on leaving
+    }
+    EXPECT_EQ(e.row(0, 1).numAtt(), 3);
+    EXPECT_EQ(e.row(0, 1).numMod(), 20);
+    EXPECT_EQ(e.row(0, 1).desMod(), "LIBERA");
+}
+
+TEST(GrigliaAllenamento, F4OnATimeOrSpeedLoadShowsTheSpeedPicture)
+{
+    GridFixture e;
+    struct Case { const char *unit; bool opens; };
+    for (const Case &c : {Case{"T", true}, Case{"V", true}, Case{"KG", false}, Case{"", false}, Case{"t", false}}) {
+        e.setRow(0, 2, 99, c.unit, "001500");
+        e.focusCell(2, 10);
+        bool opened = false;
+        ModalAnswerer close([&](QWidget *modal) {
+            opened = true;
+            saveScreenshot(modal, "frmShowVelTM-from-grid");
+            static_cast<QDialog *>(modal)->reject();
+        }, "frmShowVelTM", 300);
+        e.key(Qt::Key_F4);
+        QTest::qWait(c.opens ? 0 : 350);
+        e.activate();
+        EXPECT_EQ(opened, c.opens) << c.unit;
+    }
+}
+
+TEST(GrigliaAllenamento, F5ComputesHeartRateAndBodyWeightLoads)
+{
+    GridFixture e;
+    const int anno = QDate::currentDate().year();
+    ASSERT_TRUE(e.state.db.exec("UPDATE Anagrafica SET Peso = 70 WHERE CodiceSoggetto = '00001';"
+                                "UPDATE TabEsercizi SET EsPerM = 80, EsPerF = 50 WHERE EsNum = '1';"
+                                "UPDATE TabEsercizi SET EsPerM = 80.3 WHERE EsNum = '2';"
+                                "UPDATE TabEsercizi SET EsPerM = 1500 WHERE EsNum = '3';"));
+    struct Case { const char *athlete; qint16 ese; const char *unit; QString shown; bool message; };
+    const Case cases[] = {
+        {"00001", 1, "FC", QString::number(220 - (anno - 1991)), false},
+        {"00002", 1, "FC", QString::number(210 - (anno - 1998)), false},
+        {"00001", 1, "KG", "056.00", false},  // 70 kg at 80
+        {"00002", 1, "KG", "029.00", false},  // 58 kg at 50
+        {"00001", 2, "KG", "056.21", false},  // 5621.0 hundredths
+        {"00001", 3, "KG", "", true},         // 105000 hundredths do not fit
+        {"00001", 1, "kg", "", false},
+        {"", 1, "FC", "", false},
+        {"00001", 0, "KG", "", false},
+        {"00001", 1, "UN", "", false},
+    };
+    for (const Case &c : cases) {
+        e.w->ssCmb[0]->setValue(c.athlete);
+        e.setRow(0, 1, c.ese, c.unit, "");
+        e.focusCell(1, 10);
+        QString message;
+        ModalAnswerer box([&](QWidget *modal) {
+            message = static_cast<frmMsgBox *>(modal)->message();
+            for (QPushButton *b : static_cast<frmMsgBox *>(modal)->cmbButt)
+                if (b->isVisible()) {
+                    b->click();
+                    break;
+                }
+        }, "frmMsgBox", 300);
+        e.key(Qt::Key_F5);
+        QTest::qWait(c.message ? 0 : 350);
+        e.activate();
+        EXPECT_EQ(e.cell(1, 10)->Text(), c.shown) << c.athlete << " " << c.ese << " " << c.unit;
+        EXPECT_EQ(!message.isEmpty(), c.message) << message.toStdString();
+    }
+}
+
+TEST(GrigliaAllenamento, AChangeOfAShownProgrammeMakesItModified)
+{
+    GridFixture e;
+    e.search(0);
+    ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+    e.focusCell(4, 1);
+    EXPECT_EQ(e.w->iModo, frmAllenamenti::Visualizzato) << "the marker alone changes nothing";
+    e.type("2");
+    EXPECT_EQ(e.w->iModo, frmAllenamenti::Modifica);
+    EXPECT_EQ(e.w->txtGrid1Tag, "T");
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+// The grid's menu in the editor: its entries through the right button and the Ctrl keys of a cell,
+// the program-wide clipboards, the gap closed in a programme of seven workouts, the exercise detail.
+#include "GridFixture.h"
+#include "calc/OperazioniRighe.h"
+#include "core/frmEseView.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+// Runs the entry of Ctrl+letter from the cell (r, c) of the current tab.
+void ctrl(GridFixture &e, int r, int c, Qt::Key letter)
+{
+    e.focusCell(r, c);
+    e.key(letter, Qt::ControlModifier);
+}
+
+std::vector<int> esercizi(GridFixture &e, int tab)
+{
+    std::vector<int> out;
+    for (int r = 1; r <= 20; ++r)
+        out.push_back(e.row(tab, r).numEse());
+    return out;
+}
+
+std::vector<int> righe(std::initializer_list<int> primi)
+{
+    std::vector<int> v(primi);
+    v.resize(20, 0);
+    return v;
+}
+
+TEST(GrigliaMenu, TheRightButtonOpensTheMenuOnACellOrARowFrame)
+{
+    GridFixture e;
+    QMenu *menu = e.g.mnuGridMenu;
+    EXPECT_EQ(menu->title(), "Menu Allenamenti");
+    QStringList voci;
+    for (QAction *a : menu->actions())
+        voci << (a->isSeparator() ? QString("-") : a->text() + " " + a->shortcut().toString());
+    EXPECT_EQ(voci, QStringList({"Inserisci Riga Ctrl+I", "Cancella Riga Ctrl+D", "Copia Riga Ctrl+C",
+                                 "Incolla Riga Ctrl+P", "-", "Cancella Allenamento Ctrl+R",
+                                 "Copia Allenamento Ctrl+T", "Incolla Allenamento Ctrl+V", "-",
+                                 "Dettaglio Esercizio Ctrl+H"}));
+    for (QWidget *target : {static_cast<QWidget *>(e.cell(3, 1)->focusProxy()), static_cast<QWidget *>(e.g.row[4])}) {
+        QTest::mousePress(target, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu)) << target->objectName().toStdString();
+        saveScreenshot(menu, "grid-menu");
+        menu->hide();
+        e.activate();
+    }
+}
+
+TEST(GrigliaMenu, PasteEntriesWaitForACopyMadeInTheEditor)
+{
+    modStd::objRigaCopiata = std::make_unique<clsRecord>();
+    modStd::objRigaCopiata->setnumEse(9);
+    modStd::objAllenamentoCopiato = std::make_unique<clsAllenamento>();
+    modKorlib::AzzeraAllenamento(*modStd::objAllenamentoCopiato);
+    {
+        GridFixture e;
+        EXPECT_FALSE(e.g.mnuGrid[3]->isEnabled());
+        EXPECT_FALSE(e.g.mnuGrid[7]->isEnabled());
+        ctrl(e, 2, 1, Qt::Key_P); // disabled: the old row does not arrive
+        EXPECT_EQ(e.row(0, 2).numEse(), 0);
+        e.setRow(0, 2, 5, "KG", "012000");
+        ctrl(e, 2, 1, Qt::Key_C);
+        EXPECT_TRUE(e.g.mnuGrid[3]->isEnabled());
+        e.setRow(0, 2, 6, "KG", "012000"); // an edit after the copy
+        ctrl(e, 4, 1, Qt::Key_P);
+        EXPECT_EQ(e.row(0, 4).numEse(), 5);
+        EXPECT_EQ(e.cell(4, 10)->Text(), "120.00");
+
+        ctrl(e, 4, 1, Qt::Key_T);
+        EXPECT_TRUE(e.g.mnuGrid[7]->isEnabled());
+        e.w->SSTab1->setCurrentIndex(1);
+        ctrl(e, 1, 1, Qt::Key_V);
+        EXPECT_EQ(esercizi(e, 1), righe({0, 6, 0, 5}));
+        EXPECT_EQ(e.cell(4, 1)->Text(), "005");
+        EXPECT_NE(&e.row(1, 4), &modStd::objAllenamentoCopiato->Item("04"));
+    }
+    GridFixture again; // a new load of the editor: disabled again, clipboards full
+    EXPECT_FALSE(again.g.mnuGrid[3]->isEnabled());
+    EXPECT_FALSE(again.g.mnuGrid[7]->isEnabled());
+    EXPECT_EQ(modStd::objAllenamentoCopiato->Count(), 20);
+    modStd::objRigaCopiata.reset();
+    modStd::objAllenamentoCopiato.reset();
+}
+
+TEST(GrigliaMenu, InsertAndDeleteRowsOfTheCurrentWorkout)
+{
+    GridFixture e;
+    for (int r = 1; r <= 3; ++r)
+        e.row(0, r).setnumEse(qint16(r));
+    e.w->AggiornaGriglia();
+    ctrl(e, 2, 3, Qt::Key_I);
+    EXPECT_EQ(esercizi(e, 0), righe({1, 0, 2, 3}));
+    EXPECT_EQ(e.cell(2, 1)->Text(), "");
+    EXPECT_EQ(e.cell(3, 1)->Text(), "002");
+    ctrl(e, 1, 1, Qt::Key_D);
+    EXPECT_EQ(esercizi(e, 0), righe({0, 2, 3}));
+
+    // Row 20 holding an exercise: the insert is refused and said.
+    e.row(0, 20).setnumEse(12);
+    QString said;
+    ModalAnswerer box([&](QWidget *m) {
+        said = static_cast<frmMsgBox *>(m)->message();
+        for (QPushButton *b : static_cast<frmMsgBox *>(m)->cmbButt)
+            if (b->isVisible()) {
+                b->click();
+                break;
+            }
+    }, "frmMsgBox", 3000);
+    ctrl(e, 2, 1, Qt::Key_I);
+    e.activate();
+    EXPECT_EQ(said, "La riga 20 contiene un esercizio: liberarla prima di inserire una riga.");
+    std::vector<int> attesi = righe({0, 2, 3});
+    attesi[19] = 12;
+    EXPECT_EQ(esercizi(e, 0), attesi);
+    EXPECT_EQ(e.w->iModo, frmAllenamenti::Inattivo) << "nothing is written or switched";
+}
+
+TEST(GrigliaMenu, CancellaAllenamentoClosesTheGapOnlyInAProgrammeInSequence)
+{
+    for (const char *ciclicita : {"2", "1"}) {
+        GridFixture e;
+        e.nuovo();
+        e.w->ssCmb[2]->setValue(ciclicita);
+        for (int t = 0; t < 7; ++t) {
+            e.row(t, 1).setnumEse(qint16(t + 1));
+            e.w->medField[4 * t + 2]->setValue(QString::number(10 * (t + 1)));
+            e.w->medField[4 * t + 5]->setValue(QString::number(t + 1));
+            e.w->ssCmb[2 * t + 4]->setValue(QString("0000%1").arg(t % 5 + 1));
+            e.w->ssCmb[2 * t + 5]->setValue(t == 3 ? "00001" : "");
+        }
+        e.w->bCopiato = true;
+        e.w->AbilitaPulsanti();
+        ASSERT_TRUE(e.w->SSPanel1->isEnabled(10));
+        e.w->SSTab1->setCurrentIndex(2);
+        ctrl(e, 1, 1, Qt::Key_R);
+        const bool sequenza = QString(ciclicita) == "2";
+        const int attesi[7] = {1, 2, sequenza ? 4 : 0, sequenza ? 5 : 4, sequenza ? 6 : 5, sequenza ? 7 : 6,
+                               sequenza ? 0 : 7};
+        for (int t = 0; t < 7; ++t)
+            EXPECT_EQ(e.row(t, 1).numEse(), attesi[t]) << ciclicita << " tab " << t;
+        EXPECT_EQ(e.row(6, 2).numEse(), 0);
+        EXPECT_EQ(e.cell(1, 1)->Text(), sequenza ? "004" : "");
+        if (sequenza) {
+            EXPECT_EQ(e.w->medField[4 * 2 + 2]->Value(), "40");
+            EXPECT_EQ(e.w->medField[4 * 2 + 5]->Value(), "4");
+            EXPECT_EQ(e.w->ssCmb[2 * 2 + 4]->Value(), "00004");
+            EXPECT_EQ(e.w->ssCmb[2 * 2 + 5]->Value(), "00001");
+            EXPECT_EQ(e.w->medField[4 * 5 + 2]->Value(), "70");
+            EXPECT_EQ(e.w->medField[4 * 6 + 2]->Value(), "70") << "the last tab keeps its header";
+        } else {
+            EXPECT_EQ(e.w->medField[4 * 2 + 2]->Value(), "30");
+        }
+        EXPECT_EQ(e.w->SSTab1->currentIndex(), 2);
+        EXPECT_FALSE(e.w->bCopiato);
+        e.w->AbilitaPulsanti();
+        EXPECT_FALSE(e.w->SSPanel1->isEnabled(10)) << "Incolla withdrawn";
+    }
+}
+
+TEST(GrigliaMenu, ExerciseDetailShowsTheRowsExercise)
+{
+    GridFixture e;
+    e.setRow(0, 3, 5, "KG", "");
+    QString shown;
+    ModalAnswerer view([&](QWidget *m) {
+        shown = modStd::sEsNumDettaglio;
+        static_cast<QDialog *>(m)->reject();
+    }, "frmEseView", 3000);
+    ctrl(e, 3, 1, Qt::Key_H);
+    e.activate();
+    EXPECT_EQ(shown, "5");
+
+    modStd::sEsNumDettaglio.clear();
+    bool opened = false;
+    ModalAnswerer none([&](QWidget *m) {
+        opened = true;
+        static_cast<QDialog *>(m)->reject();
+    }, "frmEseView", 300);
+    ctrl(e, 4, 1, Qt::Key_H); // an empty row
+    QTest::qWait(350);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(modStd::sEsNumDettaglio, "");
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#pragma once
+// The programme editor's grid of exercise rows: 21 rows of 13 text boxes (the header and the rows
+// keyed "01" to "20") laid over the lower part of the workout tabs, always showing the workout of the
+// current tab. A typed code is checked against its archive when the cell is left and only then stored
+// into the workout; F4 looks a code up, F5 computes a load, the right button opens the grid's menu.
+#include "kxTypes.h"
+
+#include <QObject>
+#include <QHash>
+#include <array>
+
+class QFrame;
+class QMenu;
+class QAction;
+class QWidget;
+class QKeyEvent;
+class frmAllenamenti;
+class kxTBox;
+
+class GrigliaAllenamento : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kRighe = 21;   // the header and twenty rows
+    static constexpr int kColonne = 13;
+    enum Colonna : int {
+        ID = 0, EsN = 1, Esercizio = 2, AtN = 3, Attrezzo = 4, MdN = 5, Modalita = 6, ImN = 7, Impugnatura = 8,
+        UM = 9, Carico = 10, QuN = 11, Qualita = 12
+    };
+
+    // Builds the grid into the editor's txtGrid1.
+    explicit GrigliaAllenamento(frmAllenamenti &editor);
+
+    std::array<QFrame *, kRighe> row{};
+    std::array<kxTBox *, kRighe * kColonne> txt{}; // index row * 13 + column
+    kxTBox *cella(int r, int c) const { return txt[r * kColonne + c]; }
+
+    qint16 iRigaGriglia = 1;    // the current cell
+    qint16 iColonnaGriglia = 1;
+    qint16 iRigaMarcata = 1;    // the row whose number carries the marker
+    kxOleColor lColoreScheda = 0;
+
+    // The odd rows' colour of each tab.
+    static kxOleColor ColoreScheda(int tab);
+    // The load mask of a unit: a time unit's, else the unit's display mask, "###.##" for a unit
+    // missing from the archive or without digits in its mask.
+    QString MascheraCarico(const QString &unita);
+    // The text shown for a load under a mask: empty for a load of zero, otherwise its last digits.
+    static QString CifreCarico(const QString &carico, const QString &maschera);
+    static QString FormatoSeNonZero(double value, const QString &format);
+
+    void AggiornaGriglia(); // shows the workout of the current tab
+    void PulisciGriglia();  // empties rows 1 to 20, the row numbers included
+    void SSTab1_Click(int tab);
+    // Enter moves to the next field and Esc to the previous one.
+    void GridNavigate(qint16 &KeyCode);
+    // The cell's index in txt; -1 for any other control.
+    int indice(const QWidget *w) const;
+    // Checks a cell being left; a refused code keeps the focus in the cell and stores nothing.
+    void txt_Validate(int index, bool &Cancel);
+    // Stores one cell into its row of the current workout.
+    void MemorizzaCella(int colonna, int riga, const QString &testo);
+
+    // "Menu Allenamenti", opened by the right button on a cell or a row frame (GrigliaAllenamentoMenu.cpp).
+    QMenu *mnuGridMenu = nullptr;
+    std::array<QAction *, 10> mnuGrid{}; // 4 and 8 are separators
+    void mnuGrid_Click(int index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void costruisci();
+    void costruisciRiga(int r, int top, int altezza);
+    void mostraIntestazione();
+    void collegaCella(int index);
+    void coloraRiga(int r);
+    void mostraRiga(int r);
+    void mostraCarico(int r, const QString &carico, const QString &unita);
+    void marca(qint16 riga);
+    void smarca();
+    void vaiA(int r, int c);
+    bool inSequenza(int index, QKeyEvent *key);
+
+    void txt_GotFocus(int index);
+    void txt_LostFocus(int index);
+    void txt_Change(int index);
+    void txt_KeyDown(int index, qint16 &KeyCode, qint16 &Shift);
+    void txt_KeyFunctionPress(int index, qint16 &KeyCode);
+    void row_Click(int k);
+
+    void costruisciMenu();
+    bool tastoMenu(QKeyEvent *key);
+    void DettaglioEsercizio();
+
+    // Checks and lookups (GrigliaAllenamentoCelle.cpp).
+    bool verifica(int r, int c, const QString &valore);
+    void unitaDaFiltro(int r, const QString &esNum);
+    void Ricerca(int r, int c);
+    void CaricoCalcolato(int r);
+    void CaricoFC(int r);
+    void CaricoKG(int r);
+
+    frmAllenamenti &m_editor;
+    QHash<QString, QString> m_maschere; // unit masks read during one redraw
+    bool m_inRidisegno = false;
+};
