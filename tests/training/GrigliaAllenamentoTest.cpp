@@ -286,17 +286,8 @@ TEST(GrigliaAllenamento, F5ComputesHeartRateAndBodyWeightLoads)
         e.w->ssCmb[0]->setValue(c.athlete);
         e.setRow(0, 1, c.ese, c.unit, "");
         e.focusCell(1, 10);
-        QString message;
-        ModalAnswerer box([&](QWidget *modal) {
-            message = static_cast<frmMsgBox *>(modal)->message();
-            for (QPushButton *b : static_cast<frmMsgBox *>(modal)->cmbButt)
-                if (b->isVisible()) {
-                    b->click();
-                    break;
-                }
-        }, "frmMsgBox", 300);
-        e.key(Qt::Key_F5);
-        QTest::qWait(c.message ? 0 : 350);
+        const QString message = e.answer([&] { e.key(Qt::Key_F5); }, "Ok");
+        QTest::qWait(c.message ? 0 : 50);
         e.activate();
         EXPECT_EQ(e.cell(1, 10)->Text(), c.shown) << c.athlete << " " << c.ese << " " << c.unit;
         EXPECT_EQ(!message.isEmpty(), c.message) << message.toStdString();

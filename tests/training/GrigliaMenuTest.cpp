@@ -103,16 +103,7 @@ TEST(GrigliaMenu, InsertAndDeleteRowsOfTheCurrentWorkout)
 
     // Row 20 holding an exercise: the insert is refused and said.
     e.row(0, 20).setnumEse(12);
-    QString said;
-    ModalAnswerer box([&](QWidget *m) {
-        said = static_cast<frmMsgBox *>(m)->message();
-        for (QPushButton *b : static_cast<frmMsgBox *>(m)->cmbButt)
-            if (b->isVisible()) {
-                b->click();
-                break;
-            }
-    }, "frmMsgBox", 3000);
-    ctrl(e, 2, 1, Qt::Key_I);
+    const QString said = e.answer([&] { ctrl(e, 2, 1, Qt::Key_I); }, "Ok");
     e.activate();
     EXPECT_EQ(said, "La riga 20 contiene un esercizio: liberarla prima di inserire una riga.");
     std::vector<int> attesi = righe({0, 2, 3});
@@ -138,6 +129,8 @@ TEST(GrigliaMenu, CancellaAllenamentoClosesTheGapOnlyInAProgrammeInSequence)
         e.w->AbilitaPulsanti();
         ASSERT_TRUE(e.w->SSPanel1->isEnabled(10));
         e.w->SSTab1->setCurrentIndex(2);
+        e.w->CollegaLista(2 * 2 + 5); // the templates of typology 00003: one
+        ASSERT_EQ(e.w->ssCmb[2 * 2 + 5]->Rows(), 1);
         ctrl(e, 1, 1, Qt::Key_R);
         const bool sequenza = QString(ciclicita) == "2";
         const int attesi[7] = {1, 2, sequenza ? 4 : 0, sequenza ? 5 : 4, sequenza ? 6 : 5, sequenza ? 7 : 6,
@@ -151,6 +144,7 @@ TEST(GrigliaMenu, CancellaAllenamentoClosesTheGapOnlyInAProgrammeInSequence)
             EXPECT_EQ(e.w->medField[4 * 2 + 5]->Value(), "4");
             EXPECT_EQ(e.w->ssCmb[2 * 2 + 4]->Value(), "00004");
             EXPECT_EQ(e.w->ssCmb[2 * 2 + 5]->Value(), "00001");
+            EXPECT_EQ(e.w->ssCmb[2 * 2 + 5]->Rows(), 0) << "the list of typology 00004, which has none";
             EXPECT_EQ(e.w->medField[4 * 5 + 2]->Value(), "70");
             EXPECT_EQ(e.w->medField[4 * 6 + 2]->Value(), "70") << "the last tab keeps its header";
         } else {
