@@ -2,6 +2,7 @@
 
 #include "archives/frmAnagrafica.h"
 #include "archives/frmAttrezzi.h"
+#include "archives/frmEsercizi.h"
 #include "archives/frmSpecialita.h"
 #include "archives/frmQualita.h"
 #include "archives/frmUM.h"
@@ -14,6 +15,7 @@ void registerArchiveWindows()
 {
     frmMain::registerWindow("K11", [](QWidget *owner) { frmAnagrafica(owner).exec(); });
     frmMain::registerWindow("K21", [](QWidget *owner) { frmAttrezzi(owner).exec(); });
+    frmMain::registerWindow("K22", [](QWidget *owner) { frmEsercizi(owner).exec(); });
     frmMain::registerWindow("K23", [](QWidget *owner) { frmQualita(owner).exec(); });
     frmMain::registerWindow("K26", [](QWidget *owner) { frmSpecialita(owner).exec(); });
     frmMain::registerWindow("K27", [](QWidget *owner) { frmUM(owner).exec(); });

@@ -34,6 +34,20 @@ MaintenanceWindow::MaintenanceWindow(Config config, QWidget *parent)
 
 MaintenanceWindow::~MaintenanceWindow() = default;
 
+namespace {
+
+// A caption drawn wider here than the original font drew it is made smaller, never cut.
+void fitCaption(QLabel *label)
+{
+    QFont font = label->font();
+    const int room = label->contentsRect().width() - 2;
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > room && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+}
+
+} // namespace
+
 void MaintenanceWindow::buildFields()
 {
     m_validator = new FocusValidator(this);
@@ -49,7 +63,12 @@ void MaintenanceWindow::buildFields()
             modStd::iCampoCorrente = qint16(i);
     };
     connect(m_validator, &FocusValidator::fieldEntered, this, setCurrent);
-    connect(m_validator, &FocusValidator::fieldLeft, this, setCurrent);
+    connect(m_validator, &FocusValidator::fieldLeft, this, [this, setCurrent](QWidget *f) {
+        const int i = fields.indexOf(static_cast<kxTBox *>(f));
+        if (i >= 0)
+            medField_LostFocus(i);
+        setCurrent(f);
+    });
 
     const data::Descriptor &d = m_record->descriptor();
     for (int i = 0; i < m_config.fields.size(); ++i) {
@@ -65,6 +84,7 @@ void MaintenanceWindow::buildFields()
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setAutoFillBackground(true);
             label->setStyleSheet(cfg.greenLabel ? "background-color: #C0FFC0;" : "background-color: #E0E0E0;");
+            fitCaption(label);
         }
         labels << label;
         auto *f = new kxTBox(this);
@@ -83,6 +103,7 @@ void MaintenanceWindow::buildFields()
         connect(f, &kxTBox::Change, this, [this, i] { medField_Change(i); });
         connect(f, &kxTBox::KeyDown, this, [f](qint16 &KeyCode, qint16 &) { forms::FieldNavigate(f, KeyCode); });
         connect(f, &kxTBox::KeyFunctionPress, this, [this, i](qint16 &n) { medField_KeyFunctionPress(i, n); });
+        connect(f, &kxTBox::DblClick, this, [this, i] { medField_DblClick(i); });
         fields << f;
     }
 }
@@ -149,7 +170,7 @@ void MaintenanceWindow::ssCmd_Click(int index)
     case 1:
         setMode(Modify);
         AbilitaPulsanti();
-        focusField(1);
+        focusField(m_config.firstEdit);
         break;
     case 2: Annulla(); break;
     case 3:
@@ -170,7 +191,7 @@ void MaintenanceWindow::Annulla()
     if (m_mode == Modify && m_record->pDirty) {
         setMode(Shown);
         MostraDati();
-        focusField(1);
+        focusField(m_config.firstEdit);
     } else {
         setMode(Idle);
         PulisciMaschera();
@@ -313,7 +334,7 @@ void MaintenanceWindow::Form_Activate()
         focusKey();
     } else if (m_mode == Shown) {
         setMode(Shown);
-        focusField(1);
+        focusField(m_config.firstEdit);
     }
 }
 

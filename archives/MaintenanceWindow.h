@@ -61,6 +61,7 @@ public:
         int width, height;  // twips
         QVector<Field> fields;
         QVector<int> keyFields{0}; // the fields that hold the key; the first gets the focus
+        int firstEdit = 1;         // the field that gets the focus when a record is shown or changed
         bool keyDisabledInNew = false;
         QString command;    // catalogue command of the search
         QString lookupView; // the view the search shows
@@ -113,6 +114,10 @@ protected:
     // Before a new record is saved: true (after the message, with the focus on it) when a part of
     // the key is missing.
     virtual bool keyMissing();
+    // A function key (1 to 10) of the window's own on a field; true when it was handled.
+    virtual bool fieldFunctionKey(int, qint16) { return false; }
+    virtual void medField_DblClick(int) {}
+    virtual void medField_LostFocus(int) {} // the focus left the field for another control
 
     // An extra control changed by the user: a shown record becomes modified.
     void extraChanged();

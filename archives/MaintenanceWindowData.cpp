@@ -125,6 +125,8 @@ void MaintenanceWindow::medField_Change(int index)
 void MaintenanceWindow::medField_KeyFunctionPress(int index, qint16 keyNumber)
 {
     const Field &cfg = m_config.fields[index];
+    if (fieldFunctionKey(index, keyNumber))
+        return;
     if (keyNumber == 4 && cfg.f4 != F4::None) {
         if (offerSave() && cfg.f4 == F4::Search)
             CercaRecord(index);
@@ -155,7 +157,8 @@ bool MaintenanceWindow::ValidaCampi()
     return true;
 }
 
-// A validable key left: a stored key shows its record, a new one starts a new record.
+// A validable key left: a stored key shows its record, a new one starts a new record. A key of
+// several fields is read as the fields stand.
 void MaintenanceWindow::medField_Validate(int index, bool &Cancel)
 {
     if (m_mode == Idle)
@@ -167,8 +170,8 @@ void MaintenanceWindow::medField_Validate(int index, bool &Cancel)
     if (isKey(index)) {
         if (fieldText(index).trimmed().isEmpty() && m_mode == Shown)
             return;
-        const int column = m_config.fields[index].column;
-        m_record->setColumnValue(column, fieldValue(index));
+        for (int k : std::as_const(m_config.keyFields))
+            m_record->setColumnValue(m_config.fields[k].column, fieldValue(k));
         m_record->GetData();
         if (m_record->pFound && m_mode == New) {
             showMessage("Il Codice digitato è già presente in archivio!", 1);
@@ -179,10 +182,15 @@ void MaintenanceWindow::medField_Validate(int index, bool &Cancel)
             MostraDati();
             setMode(Shown);
         } else {
-            const QString typed = m_record->columnValue(column).toString();
+            QStringList typed;
+            for (int k : std::as_const(m_config.keyFields))
+                typed << m_record->columnValue(m_config.fields[k].column).toString();
             setMode(New);
             PulisciMaschera();
-            writeFields([&] { f->setValue(typed); });
+            writeFields([&] {
+                for (int i = 0; i < typed.size(); ++i)
+                    fields[m_config.keyFields[i]]->setValue(typed[i]);
+            });
         }
         AbilitaPulsanti();
     }

@@ -15,7 +15,8 @@ public:
     bool Stretch() const { return hasScaledContents(); }
 
     // The file of `folder` followed by `name` (folder stored with its closing separator, or not),
-    // its name matched without regard to case; empty when there is none.
+    // its name matched without regard to case and a "\" in it read as a separator; empty when
+    // there is none.
     static QString resolve(const QString &folder, const QString &name);
 
     // Loads the picture; false, with the shown picture unchanged, when the file is missing or is no

@@ -13,6 +13,8 @@ TEST(PictureBox, FindsNamesWithoutRegardToCaseAndLoadsJpeg)
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(dir.filePath("5A.JPG"), "JPEG"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Serie/Uno"));
+    ASSERT_TRUE(image.save(dir.filePath("Serie/Uno/7B.jpg"), "JPEG"));
     QFile bad(dir.filePath("rotto.jpg"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("no picture here");
@@ -25,7 +27,11 @@ TEST(PictureBox, FindsNamesWithoutRegardToCaseAndLoadsJpeg)
                           {dir.path(), "5a.Jpg", dir.filePath("5A.JPG")},
                           {folder, "6a.jpg", ""},
                           {folder, "", ""},
-                          {folder + "altro/", "5a.jpg", ""}};
+                          {folder + "altro/", "5a.jpg", ""},
+                          {folder, "serie\\uno\\7b.JPG", dir.filePath("Serie/Uno/7B.jpg")},
+                          {folder, "Serie/Uno/7B.jpg", dir.filePath("Serie/Uno/7B.jpg")},
+                          {folder, "serie\\due\\7b.jpg", ""},
+                          {folder, "Serie", ""}};
     for (const Case &c : cases)
         EXPECT_EQ(PictureBox::resolve(c.folder, c.name), c.found) << c.name.toStdString();
 
