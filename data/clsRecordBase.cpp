@@ -3,8 +3,10 @@
 #include "core/modStd.h"
 #include "runtime/RuntimeError.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <limits>
+#include <sqlite3.h>
 
 using data::Kind;
 using data::Statement;
@@ -43,6 +45,28 @@ QString keyCondition(const data::Descriptor &d, const QString &separator)
     for (int k : d.keys)
         parts << QString(d.columns[k].name) + " = ? ";
     return parts.join(separator);
+}
+
+// The failures a user can cause while saving, said in Italian; empty for the others, which keep the
+// engine's text alone.
+QString readableFailure(int code, const QString &engineText)
+{
+    switch (code & 0xff) {
+    case SQLITE_CONSTRAINT: {
+        if (code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE)
+            return QStringLiteral("codice già presente in archivio");
+        static const QRegularExpression width(QStringLiteral("length\\((\\w+)\\)\\s*<=\\s*(\\d+)"));
+        const QRegularExpressionMatch m = width.match(engineText);
+        if (code != SQLITE_CONSTRAINT_CHECK || !m.hasMatch())
+            return {};
+        return QStringLiteral("testo troppo lungo per il campo %1, che ne accetta al massimo %2 caratteri")
+            .arg(m.captured(1), m.captured(2));
+    }
+    case SQLITE_READONLY: return QStringLiteral("l'archivio è in sola lettura");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return QStringLiteral("l'archivio è bloccato da un altro programma");
+    default: return {};
+    }
 }
 
 // The engine's width checks stop at a NUL, so a text holding one could overflow its column unseen:
@@ -236,7 +260,9 @@ void clsRecordBase::RaiseError(const QString &operation, const QString &message,
     if (m_cn && !m_cn->Errors().isEmpty()) {
         const db::ProviderError &first = m_cn->Errors().first();
         err.setSource("OLEDB");
-        err.setDescription(operation + " : " + first.description);
+        const QString readable = readableFailure(first.nativeError, first.description);
+        err.setDescription(operation + " : "
+                           + (readable.isEmpty() ? first.description : readable + " (" + first.description + ")"));
         number = first.nativeError;
         m_lastFailure = first.description;
     } else {

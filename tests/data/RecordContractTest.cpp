@@ -196,7 +196,7 @@ TEST_P(RecordContract, DuplicateInsertFailsThroughTheErrorRecord)
     ASSERT_EQ(spy.errors.size(), 1);
     const clsError &e = spy.errors.first();
     EXPECT_EQ(e.Source(), "OLEDB");
-    EXPECT_TRUE(e.Description().startsWith("Insert : UNIQUE constraint failed")) << e.Description().toStdString();
+    EXPECT_TRUE(e.Description().startsWith("Insert : codice già presente in archivio (UNIQUE constraint failed")) << e.Description().toStdString();
     EXPECT_EQ(e.Class(), GetParam().name);
     EXPECT_EQ(e.Code(), "1555");
     EXPECT_TRUE(r->pErrors);
