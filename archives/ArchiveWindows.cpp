@@ -3,8 +3,10 @@
 #include "archives/frmAnagrafica.h"
 #include "archives/frmAttrezzi.h"
 #include "archives/frmEsercizi.h"
-#include "archives/frmSpecialita.h"
+#include "archives/frmFormule.h"
 #include "archives/frmQualita.h"
+#include "archives/frmSpecialita.h"
+#include "archives/frmTabelle.h"
 #include "archives/frmUM.h"
 #include "core/frmMain.h"
 
@@ -19,6 +21,11 @@ void registerArchiveWindows()
     frmMain::registerWindow("K23", [](QWidget *owner) { frmQualita(owner).exec(); });
     frmMain::registerWindow("K26", [](QWidget *owner) { frmSpecialita(owner).exec(); });
     frmMain::registerWindow("K27", [](QWidget *owner) { frmUM(owner).exec(); });
+    // One window for both lists: it edits the one the main window has just chosen in sIDTabella.
+    const auto tabelle = [](QWidget *owner) { frmTabelle(owner).exec(); };
+    frmMain::registerWindow("K24", tabelle);
+    frmMain::registerWindow("K25", tabelle);
+    frmMain::registerWindow("K28", [](QWidget *owner) { frmFormule(owner).exec(); });
 }
 
 } // namespace modStd

@@ -149,7 +149,7 @@ void MaintenanceWindow::AbilitaPulsanti()
     for (int i : {5, 7, 8, 9, 10})
         bar->setEnabled(i, false);
     bar->setEnabled(6, m & m_config.stampaMask);
-    bar->setEnabled(11, m & m_config.eliminaMask);
+    bar->setEnabled(11, (m & m_config.eliminaMask) && canDelete());
     bar->setEnabled(12, still);
     bar->setEnabled(14, still && (pos == 1 || pos == 3));
     bar->setEnabled(15, still && (pos == 1 || pos == 3));
@@ -244,7 +244,7 @@ MaintenanceWindow::SaveResult MaintenanceWindow::saveRecord()
 // "No", or a delete that failed, leaves the record shown.
 void MaintenanceWindow::Elimina()
 {
-    if (!(m_mode & m_config.eliminaMask))
+    if (!(m_mode & m_config.eliminaMask) || !canDelete())
         return;
     if (showMessage("Confermi la cancellazione?", 2, 2, 1) != 1 || !deleteRecord()) {
         AbilitaPulsanti();

@@ -68,6 +68,7 @@ public:
         QString lookupLayout; // a layout file in the layouts folder for the view; empty for none
         // The search statement by field index (one "?" for the pattern); fields without one do not search.
         QMap<int, QString> searches;
+        QVariantList searchValues; // bound before the pattern (a statement without its "?" lists regardless)
         bool audit = true;  // the table has UserName and DataMod
         QString clearValue = QStringLiteral(" ");
         int nuovoMask = 0, stampaMask = 0, eliminaMask = 0; // modes enabling buttons 0, 6, 11
@@ -104,6 +105,7 @@ protected:
     virtual void clearExtra() {}                    // with PulisciMaschera
     virtual bool extraDirty() const { return false; }
     virtual void keyEnabledChanged(bool) {}         // a combo key follows the key fields
+    virtual bool canDelete() const { return true; } // "Elimina" also needs this, beyond its modes
     virtual void medField_Validate(int index, bool &Cancel);
     virtual void writePick(const QStringList &values); // the lookup view's pick: the key columns
     // The pattern of a search from a field: by default the field's text; a window searching by

@@ -221,7 +221,11 @@ void MaintenanceWindow::CercaRecord(int index)
     const db::RecordsetPtr rs = catalogue.recordset(m_config.command);
     try {
         modStd::CloseRecordset(rs);
-        catalogue.run(m_config.command, m_config.searches.value(index), {pattern});
+        const QString statement = m_config.searches.value(index);
+        QVariantList values = m_config.searchValues;
+        if (statement.count(QLatin1Char('?')) > values.size())
+            values << pattern;
+        catalogue.run(m_config.command, statement, values);
         const LookupConfig *view = lookup::find(m_config.lookupView);
         const QString layout = m_config.lookupLayout.isEmpty() ? QString() : modStd::sLyoPath + m_config.lookupLayout;
         const bool chosen =
