@@ -84,11 +84,9 @@ TEST(MainWindow, CommandsOpenTheirWindowsModally)
             d.exec();
         });
     };
-    for (const char *key : {"K24", "K25"})
-        registerStandIn(key);
     Running run;
     // In place of the windows start-up registered.
-    for (const char *key : {"K11", "Stampante"})
+    for (const char *key : {"K11", "K24", "K25", "Stampante"})
         registerStandIn(key);
     frmMain &w = run.window();
     EXPECT_TRUE(w.action("Atleti")->isEnabled());
