@@ -106,5 +106,8 @@ void MoveRecord(qint16 direction);
 
 // A number as the windows show it: the locale's decimal separator, no thousands grouping.
 QString NumeroInLocale(double value);
+// A number as a field's value gives it (the locale's separators, or plain digits); 0 when the text
+// is empty or reads as no number.
+double NumeroDaTesto(const QString &text);
 
 } // namespace modStd

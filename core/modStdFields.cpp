@@ -2,6 +2,8 @@
 #include "core/modStd.h"
 
 #include "runtime/Dates.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Val.h"
 
 #include <QLocale>
 
@@ -12,6 +14,15 @@ QString NumeroInLocale(double value)
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(value, 'g', 15);
+}
+
+double NumeroDaTesto(const QString &text)
+{
+    try {
+        return text.trimmed().isEmpty() ? 0 : runtime::CDbl(text);
+    } catch (const runtime::RuntimeError &) {
+        return 0;
+    }
 }
 
 void CloseRecordset(db::Recordset &rs)

@@ -18,16 +18,6 @@ enum Pulsante {
     cmdCopia, cmdIncolla, cmdElimina, cmdEsci, cmdPrimo = 14, cmdPrecedente, cmdSeguente, cmdUltimo
 };
 
-// The number a load field shows (0 when empty).
-double numero(const kxTBox *field)
-{
-    try {
-        return runtime::CDbl(field->Value());
-    } catch (...) {
-        return 0;
-    }
-}
-
 // A number as plain decimal text, as the clipboard puts it back.
 QString testoNumero(double value)
 {
@@ -163,10 +153,10 @@ void frmAllenamenti::CopiaDaMaschera()
     for (int t = 0; t < 7; ++t) {
         SedutaCopiata &s = CopiaProgramma.Sedute[t];
         s.Righe = objSeduteMaschera[t]; // a copy of the rows, never shared with the window
-        s.CaricoMinimo = numero(medField[4 * t + 2]);
-        s.CaricoMassimo = numero(medField[4 * t + 3]);
-        s.CaricoLimite = numero(medField[4 * t + 4]);
-        s.PercentualeScarico = numero(medField[4 * t + 5]);
+        s.CaricoMinimo = modStd::NumeroDaTesto(medField[4 * t + 2]->Value());
+        s.CaricoMassimo = modStd::NumeroDaTesto(medField[4 * t + 3]->Value());
+        s.CaricoLimite = modStd::NumeroDaTesto(medField[4 * t + 4]->Value());
+        s.PercentualeScarico = modStd::NumeroDaTesto(medField[4 * t + 5]->Value());
         s.Tipologia = ssCmb[2 * t + 4]->Value();
         s.Specialita = ssCmb[2 * t + 5]->Value();
     }

@@ -22,16 +22,6 @@
 
 namespace {
 
-// A load field's number; an empty or unreadable field stores 0.
-double numeroCampo(const kxTBox *field)
-{
-    try {
-        return field->Value().trimmed().isEmpty() ? 0 : runtime::CDbl(field->Value());
-    } catch (...) {
-        return 0;
-    }
-}
-
 void mostra(const QString &testo, qint32 immagine = 1)
 {
     if (modStd::objMsgBox)
@@ -142,12 +132,12 @@ bool frmAllenamenti::ScriviSedute(const TestiSedute &testi, bool cercaRiga)
         d.setFlagAllenamento(QString::number(t));
         d.setTipologia(ssCmb[2 * t + 4]->Value());
         d.setSpecialita(ssCmb[2 * t + 5]->Value());
-        d.setCaricoMinimo(numeroCampo(medField[4 * t + 2]));
-        d.setCaricoMassimo(numeroCampo(medField[4 * t + 3]));
-        d.setCaricoLimite(numeroCampo(medField[4 * t + 4]));
+        d.setCaricoMinimo(modStd::NumeroDaTesto(medField[4 * t + 2]->Value()));
+        d.setCaricoMassimo(modStd::NumeroDaTesto(medField[4 * t + 3]->Value()));
+        d.setCaricoLimite(modStd::NumeroDaTesto(medField[4 * t + 4]->Value()));
         qint16 scarico = 0;
         try {
-            scarico = runtime::CInt(numeroCampo(medField[4 * t + 5]));
+            scarico = runtime::CInt(modStd::NumeroDaTesto(medField[4 * t + 5]->Value()));
         } catch (...) {
         }
         d.setPercentualeScarico(scarico);

@@ -47,7 +47,7 @@ modKorlib::tAllenamentoEspanso &ae()
 qint32 numeroCampo(const QString &text)
 {
     try {
-        return text.trimmed().isEmpty() ? 0 : runtime::CLng(runtime::CDbl(text));
+        return runtime::CLng(modStd::NumeroDaTesto(text));
     } catch (const runtime::RuntimeError &) {
         return 0;
     }
