@@ -144,6 +144,18 @@ inline void type(QWidget &w, const QString &text)
     QTest::keyClicks(w.focusWidget(), text);
 }
 
+// Types a pattern into the code (0) or description (1) field and searches it with F4, the lookup
+// answered with the row `pick`.
+inline void searchFrom(QWidget &w, Answers &a, int field, const QString &pattern, int pick)
+{
+    if (field == 1)
+        press(w, Qt::Key_Return);
+    press(w, Qt::Key_Backspace);
+    type(w, pattern);
+    a.picks << pick;
+    press(w, Qt::Key_F4);
+}
+
 inline void click(MaintenanceWindow &w, int button)
 {
     reactivate(w);

@@ -29,12 +29,7 @@ ProgramState *g_state = nullptr;
 
 void search(frmTabelle &w, Answers &a, int field, const QString &pattern, int pick)
 {
-    if (field == 1)
-        press(w, Qt::Key_Return);
-    press(w, Qt::Key_Backspace);
-    type(w, pattern);
-    a.picks << pick;
-    press(w, Qt::Key_F4);
+    searchFrom(w, a, field, pattern, pick);
 }
 
 struct Case

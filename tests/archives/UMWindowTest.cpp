@@ -18,15 +18,9 @@ const QString kNew = "00101000000000000";
 const QString kShown = "11110000000111111";
 const QString kShownNoList = "11110000000110000";
 
-// Types a pattern into the code (0) or description (1) field and searches it with F4.
 void search(frmUM &w, Answers &a, int field, const QString &pattern, int pick)
 {
-    if (field == 1)
-        press(w, Qt::Key_Return);
-    press(w, Qt::Key_Backspace);
-    type(w, pattern);
-    a.picks << pick;
-    press(w, Qt::Key_F4);
+    searchFrom(w, a, field, pattern, pick);
 }
 
 void newUnit(frmUM &w, const QString &code, const QString &description)
