@@ -127,11 +127,12 @@ void frmAnagrafica::proposeCode()
     focusField(1);
 }
 
-// A birth date that is typed must be a date; an empty one is stored as no date.
+// A birth date that is typed must be a whole date (a year typed in part would be stored as the
+// year 2 or 202); an empty one is stored as no date.
 MaintenanceWindow::SaveResult frmAnagrafica::saveRecord()
 {
     const QString birth = medField[kBirthDate]->Value().trimmed();
-    if (!birth.isEmpty() && !runtime::IsDate(birth)) {
+    if (!birth.isEmpty() && !runtime::IsFullDate(birth)) {
         showMessage(QStringLiteral("La data di nascita \"%1\" non è una data valida.").arg(birth), 1);
         focusField(kBirthDate);
         return SaveResult::Refused;

@@ -215,21 +215,25 @@ TEST_F(Athletes, BirthDateMustBeADateOrEmpty)
     click(0);
     const QString code = w->medField[0]->Value();
     type(1, "Verdi Ugo");
-    // A date typed only in part is no date.
-    w->medField[15]->setValue(" ");
-    type(15, "12");
-    ASSERT_EQ(w->medField[15]->Value(), "12");
-    {
-        MessageAnswers answers;
-        click(4);
-        ASSERT_EQ(answers.said.size(), 1);
-        EXPECT_TRUE(answers.said[0].contains("non è una data valida")) << answers.said[0].toStdString();
+    // A date typed only in part is no date: a day alone, or a year not typed to its four digits
+    // (which would otherwise be stored as the year 2 or 202).
+    for (const char *partial : {"12", "15/05/2", "15/05/202"}) {
+        SCOPED_TRACE(partial);
+        w->medField[15]->setValue(" ");
+        type(15, partial);
+        ASSERT_EQ(w->medField[15]->Value(), partial);
+        {
+            MessageAnswers answers;
+            click(4);
+            ASSERT_EQ(answers.said.size(), 1);
+            EXPECT_TRUE(answers.said[0].contains("non è una data valida")) << answers.said[0].toStdString();
+        }
+        EXPECT_EQ(w->iModo(), MaintenanceWindow::New);
+        EXPECT_EQ(w->medField[1]->Value().trimmed(), "Verdi Ugo");
+        EXPECT_EQ(w->medField[15]->Value(), partial);
+        EXPECT_TRUE(w->focusWidget() == w->medField[15] || w->medField[15]->isAncestorOf(w->focusWidget()));
+        EXPECT_EQ(stored(QString("SELECT count(*) FROM Anagrafica WHERE CodiceSoggetto = '%1'").arg(code)), "0");
     }
-    EXPECT_EQ(w->iModo(), MaintenanceWindow::New);
-    EXPECT_EQ(w->medField[1]->Value().trimmed(), "Verdi Ugo");
-    EXPECT_EQ(w->medField[15]->Value(), "12");
-    EXPECT_TRUE(w->focusWidget() == w->medField[15] || w->medField[15]->isAncestorOf(w->focusWidget()));
-    EXPECT_EQ(stored(QString("SELECT count(*) FROM Anagrafica WHERE CodiceSoggetto = '%1'").arg(code)), "0");
 
     w->medField[15]->setValue(" ");
     MessageAnswers none;
