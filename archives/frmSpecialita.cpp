@@ -72,6 +72,7 @@ frmSpecialita::frmSpecialita(QWidget *parent)
     costruisciTesta();
     costruisciGriglia();
     costruisciEditori();
+    costruisciMenu();
     modStd::iRigaCorrente = 0;
     const db::ConnectionPtr &cn = De01::instance().Cn01();
     objEsercizi = std::make_unique<clsEsercizi>();
@@ -238,6 +239,8 @@ void frmSpecialita::ssCmb_LostFocus()
 
 bool frmSpecialita::eventFilter(QObject *watched, QEvent *event)
 {
+    if (filtroMenu(watched, event))
+        return true;
     if (filtroEditori(watched, event))
         return MaintenanceWindow::eventFilter(watched, event);
     const bool toolbar = event->type() == QEvent::FocusIn && bar->isAncestorOf(static_cast<QWidget *>(watched));

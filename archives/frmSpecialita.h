@@ -12,6 +12,9 @@
 
 class DataCombo;
 class DataGrid;
+class MenuRighe;
+class QAction;
+class QMenu;
 class QFrame;
 class clsAttrezzi;
 class clsEsercizi;
@@ -71,6 +74,12 @@ public:
     // The digits the load editor takes for the row's unit.
     int lunghezzaCarico() const { return m_lunghezzaCarico; }
 
+    // "Menu Specialità", opened by the right button on the grid in every mode; its Ctrl keys work
+    // while the grid or an editor has the focus (frmSpecialitaMenu.cpp).
+    QMenu *mnuGridMenu = nullptr;
+    std::array<QAction *, 10> mnuGrid{}; // 4 and 8 are separators
+    void mnuGrid_Click(int index);
+
 protected:
     std::unique_ptr<clsRecordBase> createRecord() override { return std::make_unique<clsSpecialita>(); }
     SaveResult saveRecord() override;
@@ -96,6 +105,11 @@ private:
     void CollegaTipologie();
     void ssCmb_GotFocus();
     void ssCmb_LostFocus();
+
+    // Grid menu.
+    void costruisciMenu();
+    bool filtroMenu(QObject *watched, QEvent *event);
+    void DettaglioEsercizio();
 
     // Row editor.
     void costruisciEditori();
@@ -124,6 +138,7 @@ private:
     void mostraVelocita();
 
     bool m_righeModificate = false;
+    MenuRighe *m_menu = nullptr;
     bool m_scrittura = false;   // the window writes an editor itself
     bool m_nascondendo = false; // the editor is being hidden
     qint16 m_tastoUscita = 0;   // Enter or Esc that is moving the focus out of an editor

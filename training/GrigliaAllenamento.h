@@ -16,6 +16,7 @@ class QWidget;
 class QKeyEvent;
 class frmAllenamenti;
 class kxTBox;
+class MenuRighe;
 
 class GrigliaAllenamento : public QObject
 {
@@ -104,4 +105,5 @@ private:
     frmAllenamenti &m_editor;
     QHash<QString, QString> m_maschere; // unit masks read during one redraw
     bool m_inRidisegno = false;
+    MenuRighe *m_menu = nullptr;
 };

@@ -4,115 +4,43 @@
 #include "training/GrigliaAllenamento.h"
 
 #include "calc/OperazioniRighe.h"
-#include "core/clsMsgBox.h"
+#include "core/MenuRighe.h"
 #include "core/frmEseView.h"
 #include "core/modStd.h"
 #include "kxTBox.h"
 #include "training/frmAllenamenti.h"
 
-#include <QAction>
-#include <QKeyEvent>
-#include <QMenu>
 #include <QTabWidget>
-
-namespace {
-
-struct Voce
-{
-    const char *caption;
-    Qt::Key tasto; // with Ctrl; 0 for a separator
-};
-const Voce kVoci[10] = {{"Inserisci Riga", Qt::Key_I}, {"Cancella Riga", Qt::Key_D}, {"Copia Riga", Qt::Key_C},
-                        {"Incolla Riga", Qt::Key_P},   {"-", Qt::Key(0)},         {"Cancella Allenamento", Qt::Key_R},
-                        {"Copia Allenamento", Qt::Key_T}, {"Incolla Allenamento", Qt::Key_V}, {"-", Qt::Key(0)},
-                        {"Dettaglio Esercizio", Qt::Key_H}};
-
-} // namespace
 
 void GrigliaAllenamento::costruisciMenu()
 {
-    mnuGridMenu = new QMenu(QStringLiteral("Menu Allenamenti"), &m_editor);
-    mnuGridMenu->setObjectName("mnuGridMenu");
-    for (int i = 0; i < 10; ++i) {
-        if (kVoci[i].tasto == 0) {
-            mnuGrid[i] = mnuGridMenu->addSeparator();
-            continue;
-        }
-        QAction *a = mnuGridMenu->addAction(QString::fromUtf8(kVoci[i].caption));
-        a->setObjectName(QString("mnuGrid%1").arg(i));
-        a->setShortcut(QKeySequence(Qt::CTRL | kVoci[i].tasto));
-        // The keys reach the entries from the grid's cells (see tastoMenu), never from the header fields.
-        a->setShortcutContext(Qt::WidgetShortcut);
-        connect(a, &QAction::triggered, this, [this, i] { mnuGrid_Click(i); });
-        mnuGrid[i] = a;
-    }
-    // Pasting takes a copy made in this window, never one left by another window.
-    mnuGrid[3]->setEnabled(false);
-    mnuGrid[7]->setEnabled(false);
+    m_menu = new MenuRighe(QStringLiteral("Menu Allenamenti"), &m_editor);
+    mnuGridMenu = m_menu->menu;
+    mnuGrid = m_menu->voci;
+    connect(m_menu, &MenuRighe::Click, this, &GrigliaAllenamento::mnuGrid_Click);
 }
 
 // Ctrl with an entry's letter in a cell runs the entry, ahead of the cell's own copy and paste.
 bool GrigliaAllenamento::tastoMenu(QKeyEvent *key)
 {
-    if (key->modifiers() != Qt::ControlModifier)
-        return false;
-    for (QAction *a : mnuGrid)
-        if (a && !a->isSeparator() && a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key(key->key()))) {
-            if (key->type() == QEvent::ShortcutOverride)
-                key->accept(); // delivered as a key press, which the filter then takes
-            else if (a->isEnabled())
-                a->trigger();
-            return true;
-        }
-    return false;
+    return m_menu->tasto(key);
 }
 
 void GrigliaAllenamento::mnuGrid_Click(int index)
 {
-    if (!modStd::objRigaCopiata)
-        modStd::objRigaCopiata = std::make_unique<clsRecord>();
-    if (!modStd::objAllenamentoCopiato)
-        modStd::objAllenamentoCopiato = std::make_unique<clsAllenamento>();
-    clsAllenamento &w = m_editor.objSeduteMaschera[m_editor.SSTab1->currentIndex()];
-    const int i = iRigaGriglia;
     switch (index) {
-    case 0:
-        if (!modKorlib::InserisciRiga(w, i)) {
-            if (modStd::objMsgBox)
-                modStd::objMsgBox->Show(modKorlib::RigaVentiOccupata(), 1, 1, 2, modStd::sTitolo);
-            return;
-        }
-        PulisciGriglia();
-        AggiornaGriglia();
-        break;
-    case 1:
-        modKorlib::CancellaRiga(w, i);
-        PulisciGriglia();
-        AggiornaGriglia();
-        break;
-    case 2:
-        modKorlib::CopiaRiga(w, i, *modStd::objRigaCopiata);
-        mnuGrid[3]->setEnabled(true);
-        break;
-    case 3:
-        modKorlib::IncollaRiga(w, i, *modStd::objRigaCopiata);
-        AggiornaGriglia();
-        break;
-    case 5:
+    case MenuRighe::CancellaAllenamento:
         m_editor.CancellaAllenamento();
         break;
-    case 6:
-        modKorlib::CopiaAllenamento(*modStd::objAllenamentoCopiato, w);
-        mnuGrid[7]->setEnabled(true);
-        break;
-    case 7:
-        if (modKorlib::IncollaAllenamento(w, *modStd::objAllenamentoCopiato))
-            AggiornaGriglia();
-        break;
-    case 9:
+    case MenuRighe::DettaglioEsercizio:
         DettaglioEsercizio();
         break;
     default:
+        if (m_menu->Esegui(index, m_editor.objSeduteMaschera[m_editor.SSTab1->currentIndex()], iRigaGriglia)) {
+            if (index == MenuRighe::InserisciRiga || index == MenuRighe::CancellaRiga)
+                PulisciGriglia();
+            AggiornaGriglia();
+        }
         break;
     }
 }
