@@ -2,6 +2,7 @@
 
 #include "archives/frmAnagrafica.h"
 #include "archives/frmAttrezzi.h"
+#include "archives/frmEsFiltro.h"
 #include "archives/frmEsercizi.h"
 #include "archives/frmFormule.h"
 #include "archives/frmQualita.h"
@@ -26,6 +27,7 @@ void registerArchiveWindows()
     frmMain::registerWindow("K24", tabelle);
     frmMain::registerWindow("K25", tabelle);
     frmMain::registerWindow("K28", [](QWidget *owner) { frmFormule(owner).exec(); });
+    frmMain::registerWindow("K29", [](QWidget *owner) { frmEsFiltro(owner).exec(); });
 }
 
 } // namespace modStd
