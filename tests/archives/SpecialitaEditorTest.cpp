@@ -1,6 +1,6 @@
 // The row editor of the speciality window, driven as a user does: a click on a grid row, keys typed
 // in the editors, look-ups by number and mnemonic, and what the rows hold afterwards.
-#include "ArchiveWindowFixture.h"
+#include "SpecialitaFixture.h"
 #include "ModalAnswerer.h"
 #include "QStringPrinter.h"
 #include "Screenshot.h"
@@ -10,23 +10,6 @@
 #include "forms/DataGrid.h"
 
 namespace {
-
-// The sample template "Forza generale di base": row 01 is Panca piana, BIL (1), LIBERA (20),
-// PRONA (50), KG, 999.99, IPERT (3); row 03 Lat machine, CAVI (4), KG, 045.00.
-void showTemplate(frmSpecialita &w, Answers &a)
-{
-    a.picks << 0;
-    click(w, 3);
-    ASSERT_EQ(w.iModo(), 2);
-}
-
-void clickRow(frmSpecialita &w, int row)
-{
-    reactivate(w);
-    DataGrid *grid = w.ssDbgrid[0];
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 3)).center());
-    QTest::qWait(20);
-}
 
 kxTBox *editor(frmSpecialita &w, int i)
 {

@@ -1,7 +1,7 @@
 // "Menu Specialità" on the speciality grid, driven as a user does: the right button and the menu's
 // entries, the Ctrl keys from an editor, the clipboards shared with the programme editor, the
 // refused insert and the exercise detail. The row operations themselves are tested headless.
-#include "ArchiveWindowFixture.h"
+#include "SpecialitaFixture.h"
 #include "ModalAnswerer.h"
 #include "Screenshot.h"
 #include "archives/frmSpecialita.h"
@@ -14,28 +14,6 @@
 #include <QMenu>
 
 namespace {
-
-// The sample template "Forza generale di base": rows 01 to 05 hold the exercises 1, 2, 4, 7, 10;
-// rows 06 to 20 are empty.
-void showTemplate(frmSpecialita &w, Answers &a)
-{
-    a.picks << 0;
-    click(w, 3);
-    ASSERT_EQ(w.iModo(), 2);
-}
-
-QPoint cellCentre(frmSpecialita &w, int row)
-{
-    DataGrid *grid = w.ssDbgrid[0];
-    return grid->visualRect(grid->model()->index(row, 3)).center();
-}
-
-void clickRow(frmSpecialita &w, int row)
-{
-    reactivate(w);
-    QTest::mouseClick(w.ssDbgrid[0]->viewport(), Qt::LeftButton, {}, cellCentre(w, row));
-    QTest::qWait(20);
-}
 
 // The right button on a grid row, then a click on the entry of the menu it opened.
 void chooseFromMenu(frmSpecialita &w, int row, int entry)
