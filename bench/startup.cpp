@@ -1,61 +1,96 @@
 // Process start to the main window shown and the event loop idle, beside a bare Qt program that
-// opens the same SQLite file and shows an empty main window.
+// opens the same SQLite file, runs one query and shows an empty main window. Both start on one data
+// folder made as a new installation gets it (database, pictures with "Logo.jpg", stored settings
+// after the first start). Every repetition is one launch; the launches of the two sides are
+// interleaved at random, and each side reports the minimum and the median of its launches.
+#include "SameRun.h"
+
 #include <QApplication>
-#include <QFile>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
 QString g_self;
+// The program timed: lumaro as built beside this benchmark, or the build LUMARO_STARTUP_PROGRAM
+// names. LUMARO_STARTUP_OTHER names one more build, timed in the same run (before and after a change).
+QString g_lumaroProgram;
+QString g_otherProgram;
 
+// The data folder under XDG_DATA_HOME, with the settings under XDG_CONFIG_HOME.
 struct DataFolder
 {
     QTemporaryDir dir;
-    QString db = dir.filePath("data/Zandrivo/Dati/Zandrivo.db");
+    QString folder = dir.filePath("data/Zandrivo");
+    QString db = folder + "/Dati/Zandrivo.db";
+    bool made = false;
     DataFolder()
     {
-        QProcess mk;
-        mk.start("bash", {"-c", QString("mkdir -p %1/data/Zandrivo/Dati && sqlite3 %2 < %3/schema.sql && sqlite3 %2 < %3/sample-data.sql")
-                                    .arg(dir.path(), db, LUMARO_SQL_DIR)});
-        mk.waitForFinished();
+        made = QProcess::execute("bash", {LUMARO_DATA_FOLDER_SCRIPT, folder, LUMARO_PICTURES_TOOL}) == 0
+            && QFile::exists(db) && QFile::exists(folder + "/Immagini/Logo.jpg");
     }
 };
 
-bool runToIdle(const QString &program, const QStringList &args, const DataFolder &data)
+DataFolder *g_data = nullptr;
+
+// The milliseconds of one launch up to its exit, or a negative value when it failed.
+double launch(const QString &program, const QStringList &args)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_DATA_HOME", data.dir.filePath("data"));
-    env.insert("XDG_CONFIG_HOME", data.dir.filePath("config"));
+    env.insert("XDG_DATA_HOME", g_data->dir.filePath("data"));
+    env.insert("XDG_CONFIG_HOME", g_data->dir.filePath("config"));
     env.insert("LUMARO_EXIT_WHEN_IDLE", "1");
     p.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
     p.start(program, args);
-    return p.waitForFinished(30000) && p.exitCode() == 0;
+    const bool ok = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return ok ? clock.nsecsElapsed() / 1e6 : -1;
+}
+
+std::vector<double> g_lumaro, g_other, g_bare;
+
+void timeLaunch(benchmark::State &state, const QString &program, const QStringList &args,
+                std::vector<double> &times)
+{
+    for (auto _ : state) {
+        const double ms = launch(program, args);
+        if (ms < 0) {
+            state.SkipWithError("the program did not start");
+            break;
+        }
+        state.SetIterationTime(ms / 1000);
+        times.push_back(ms);
+    }
 }
 
 void Lumaro(benchmark::State &state)
 {
-    DataFolder data;
-    for (auto _ : state)
-        if (!runToIdle(LUMARO_PROGRAM, {}, data))
-            state.SkipWithError("lumaro did not start");
+    timeLaunch(state, g_lumaroProgram, {}, g_lumaro);
+}
+
+void OtherLumaro(benchmark::State &state)
+{
+    timeLaunch(state, g_otherProgram, {}, g_other);
 }
 
 void BareQtProgram(benchmark::State &state)
 {
-    DataFolder data;
-    for (auto _ : state)
-        if (!runToIdle(g_self, {"--bare", data.db}, data))
-            state.SkipWithError("the bare program did not start");
+    timeLaunch(state, g_self, {"--bare", g_data->db}, g_bare);
 }
 
-// The bare program: a QMainWindow and one opening of the database file.
+// The bare program: a QMainWindow and one query on the database file.
 int bare(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -73,18 +108,59 @@ int bare(int argc, char **argv)
     return code;
 }
 
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The ratio of a side to the bare program, by minimum and by median.
+void printRatio(const char *name, const std::vector<double> &times)
+{
+    if (times.empty() || g_bare.empty())
+        return;
+    std::printf("%s / bare, same run: minimum %.2fx (%.1f / %.1f ms), median %.2fx (%.1f / %.1f ms)\n", name,
+                bench::minimum(times) / bench::minimum(g_bare), bench::minimum(times), bench::minimum(g_bare),
+                median(times) / median(g_bare), median(times), median(g_bare));
+}
+
+// One launch per repetition, timed from outside: the process's own clock does not see the child.
+void launches(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+    bench::repeated(b, 25);
+}
+
 } // namespace
 
-BENCHMARK(Lumaro)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BareQtProgram)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(Lumaro)->Apply(launches);
+BENCHMARK(BareQtProgram)->Apply(launches);
 
 int main(int argc, char **argv)
 {
     if (argc == 3 && QByteArray(argv[1]) == "--bare")
         return bare(argc, argv);
     g_self = QString::fromLocal8Bit(argv[0]);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    g_lumaroProgram = qEnvironmentVariable("LUMARO_STARTUP_PROGRAM", LUMARO_PROGRAM);
+    DataFolder data;
+    if (!data.made) {
+        std::fprintf(stderr, "startup: the data folder could not be made\n");
+        return 1;
+    }
+    g_data = &data;
+    // The first start writes the default settings; every timed launch reads them back.
+    if (launch(g_lumaroProgram, {}) < 0) {
+        std::fprintf(stderr, "startup: lumaro did not start\n");
+        return 1;
+    }
+    g_otherProgram = qEnvironmentVariable("LUMARO_STARTUP_OTHER");
+    if (!g_otherProgram.isEmpty())
+        benchmark::RegisterBenchmark("OtherLumaro", OtherLumaro)->Apply(launches);
+    bench::runInterleaved(argc, argv);
+    printRatio("Lumaro", g_lumaro);
+    printRatio("OtherLumaro", g_other);
     return 0;
 }

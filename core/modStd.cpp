@@ -15,10 +15,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPluginLoader>
 #include <QProcess>
 #include <QSettings>
 #include <QTimer>
 #include <QStandardPaths>
+#include <future>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -105,6 +107,37 @@ void createSharedObjects()
     for (auto &w : objSedute)
         w = std::make_unique<clsAllenamento>();
     objRiga = std::make_unique<clsRecord>();
+}
+
+// The plugin files of these kinds where the application looks for plugins.
+QStringList pluginFiles(const QStringList &kinds)
+{
+    QStringList files;
+    for (const QString &kind : kinds) {
+        for (const QString &folder : QCoreApplication::libraryPaths()) {
+            const QDir dir(folder + '/' + kind);
+            for (const QString &file : dir.entryList(QDir::Files)) {
+                if (QLibrary::isLibrary(file))
+                    files << dir.filePath(file);
+            }
+        }
+    }
+    return files;
+}
+
+// On its way to the main window start-up needs the image format plugins (the menu bar's standard
+// icon, the logo) and the print system (the current printer); loading their libraries costs tens of
+// milliseconds, most of it the print system's. They load on a worker thread while the database
+// opens and the window is built. Only libraries load there: every picture is read and every
+// printer asked for on the main thread, where Qt finds the plugins already in place. The future
+// waits for the worker when it goes.
+std::future<void> loadPluginsInBackground()
+{
+    const QStringList plugins = pluginFiles({"imageformats", "printsupport"});
+    return std::async(std::launch::async, [plugins] {
+        for (const QString &file : plugins)
+            QPluginLoader(file).load(); // the library stays loaded when the loader goes
+    });
 }
 
 } // namespace
@@ -204,6 +237,9 @@ QString StartUp()
     settings.sync();
 
     UnpackImages();
+    // Not before: while a library loads, the main thread waits on the loader's lock the first time
+    // it needs it (the pictures folder's name filter above does), so the worker starts after that.
+    std::future<void> plugins = loadPluginsInBackground();
 
     try {
         ArchiveFile::open(*De01::instance().Cn01(), sDbPath);
@@ -230,8 +266,8 @@ QString StartUp()
     registerTrainingWindows();
     g_main = std::make_unique<frmMain>();
     g_main->show();
-    // Asking the print system for the current printer is slow: the window is shown first and
-    // takes the printer's name in its caption straight after.
+    // The window is shown first and takes the printer's name in its caption straight after.
+    plugins.wait();
     sStampante = printers.currentName();
     sStampanteIniziale = sStampante;
     g_main->setPrinterCaption(sStampante);

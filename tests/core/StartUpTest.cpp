@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,32 @@ TEST(StartUp, OpensTheDatabaseAndShowsTheMainWindowWithThePrinter)
     EXPECT_TRUE(starter.started.isEmpty()) << "the sample picture is there: no extractor";
     modStd::EndRun();
     EXPECT_EQ(modStd::objMsgBox, nullptr);
+}
+
+// The logo is read while the print system and the picture formats load beside start-up: the window
+// still shows the picture of the pictures folder and the caption names the printer.
+TEST(StartUp, TheMainWindowShowsTheLogoOfThePicturesFolder)
+{
+    TempSettings settings;
+    FakeStarter starter;
+    TempDatabase db(TempDatabase::WithSampleData);
+    const QString pictures = db.folder() + "/Immagini";
+    // Drawn by another process, so that nothing here has read a picture before start-up.
+    ASSERT_EQ(QProcess::execute(LUMARO_PICTURES_TOOL, {pictures, "1a.jpg", "Logo.jpg"}), 0);
+    TempSettings::setValue("dbPath", db.path());
+    TempSettings::setValue("imgPath", pictures + "/");
+    Printers::instance().setSystemPrinters([] { return QStringList{"Laser"}; }, [] { return QString("Laser"); });
+    Printers::instance().setCurrent("Laser");
+    ASSERT_EQ(modStd::StartUp(), "");
+    const QPixmap logo = modStd::mainWindow()->Image1->pixmap();
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(logo.size(), QSize(240, 240));
+    // The blue disc of the drawing, left of its yellow bolt.
+    const QColor disc = logo.toImage().pixelColor(60, 100);
+    EXPECT_LT(std::abs(disc.red() - 20) + std::abs(disc.green() - 90) + std::abs(disc.blue() - 160), 30)
+        << disc.name().toStdString();
+    EXPECT_EQ(modStd::mainWindow()->windowTitle(), "Pentavo - Gestione Allenamenti (Stampante: Laser )");
+    modStd::EndRun();
 }
 
 TEST(StartUp, UserNamesLongerThanTwentyCharactersBecomeUser)
