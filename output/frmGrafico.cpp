@@ -2,17 +2,11 @@
 
 #include "core/clsMsgBox.h"
 #include "core/modStd.h"
+#include "forms/GraficoVista.h"
 #include "forms/Twips.h"
 #include "print/Printers.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QKeyEvent>
-#include <QLineSeries>
-#include <QValueAxis>
 
 namespace {
 
@@ -26,17 +20,35 @@ frmGrafico::frmGrafico(const QString &caption, int larghezza, int altezza, QWidg
     setModal(true);
     setWindowTitle(caption);
     setFixedSize(twips(larghezza), twips(altezza));
-    MSChart1 = new QChartView(new QChart, this);
+    QString errore;
+    m_vista = CreaGraficoVista(this, &errore);
+    if (m_vista) {
+        MSChart1 = m_vista->widget();
+    } else {
+        MSChart1 = new QWidget(this);
+        if (modStd::objMsgBox)
+            modStd::objMsgBox->Show(QStringLiteral("Impossibile disegnare il grafico: ") + errore, 1, 1, 2, modStd::sTitolo);
+    }
     MSChart1->setObjectName("MSChart1");
-    MSChart1->setRenderHint(QPainter::Antialiasing);
     MSChart1->setFocusPolicy(Qt::NoFocus);
-    chart()->legend()->setVisible(true);
-    chart()->legend()->setAlignment(Qt::AlignRight);
 }
+
+frmGrafico::~frmGrafico() = default;
 
 QChart *frmGrafico::chart() const
 {
-    return MSChart1->chart();
+    return m_vista ? m_vista->chart() : nullptr;
+}
+
+int frmGrafico::exec()
+{
+    return m_vista ? QDialog::exec() : int(QDialog::Rejected);
+}
+
+void frmGrafico::setTitolo(const QString &titolo)
+{
+    if (m_vista)
+        m_vista->setTitolo(titolo);
 }
 
 QString frmGrafico::Titolo(const ProgrammaCorrente &programma)
@@ -47,51 +59,17 @@ QString frmGrafico::Titolo(const ProgrammaCorrente &programma)
 
 void frmGrafico::Barre(const std::vector<DatiGrafici::tColonna> &colonne)
 {
-    auto *serie = new QBarSeries;
-    for (const auto &c : colonne) {
-        auto *set = new QBarSet(c.etichetta);
-        *set << c.valore;
-        serie->append(set);
-    }
-    chart()->addSeries(serie);
-    auto *x = new QBarCategoryAxis;
-    x->append(QStringLiteral(" "));
-    chart()->addAxis(x, Qt::AlignBottom);
-    serie->attachAxis(x);
-    auto *y = new QValueAxis;
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    chart()->addAxis(y, Qt::AlignLeft);
-    serie->attachAxis(y);
-    if (colonne.empty())
-        y->setRange(0, 1);
-    else
-        y->applyNiceNumbers();
+    std::vector<std::pair<QString, double>> barre;
+    for (const auto &c : colonne)
+        barre.emplace_back(c.etichetta, c.valore);
+    if (m_vista)
+        m_vista->barre(barre);
 }
 
 void frmGrafico::Linee(const QStringList &nomi, const std::vector<DatiGrafici::tRiga> &righe)
 {
-    auto *x = new QValueAxis;
-    x->setLabelFormat(QStringLiteral("%d"));
-    x->setRange(1, std::max<qsizetype>(2, qsizetype(righe.size())));
-    auto *y = new QValueAxis;
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    chart()->addAxis(x, Qt::AlignBottom);
-    chart()->addAxis(y, Qt::AlignLeft);
-    double massimo = 0;
-    for (int s = 0; s < nomi.size(); ++s) {
-        auto *serie = new QLineSeries;
-        serie->setName(nomi[s]);
-        for (std::size_t i = 0; i < righe.size(); ++i) {
-            const double v = righe[i].at(std::size_t(s));
-            serie->append(double(i + 1), v);
-            massimo = std::max(massimo, v);
-        }
-        chart()->addSeries(serie);
-        serie->attachAxis(x);
-        serie->attachAxis(y);
-    }
-    y->setRange(0, massimo > 0 ? massimo : 1);
-    y->applyNiceNumbers();
+    if (m_vista)
+        m_vista->linee(nomi, righe);
 }
 
 bool frmGrafico::Stampa()

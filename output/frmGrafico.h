@@ -7,16 +7,24 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <memory>
 
+class GraficoVista;
 class QChart;
-class QChartView;
 
 class frmGrafico : public QDialog
 {
     Q_OBJECT
 public:
-    QChartView *MSChart1;
+    ~frmGrafico() override;
+
+    // The chart's widget; an empty one when the charts cannot be drawn.
+    QWidget *MSChart1;
+    // The chart drawn, nullptr when the charts cannot be drawn.
     QChart *chart() const;
+
+    // Without the charts module the window is not shown: its failure was told when it was built.
+    int exec() override;
 
     // Prints the window's picture: one document of one picture on the current printer.
     bool Stampa();
@@ -28,10 +36,14 @@ protected:
     // `larghezza`, `altezza`: the window's size in twips.
     frmGrafico(const QString &caption, int larghezza, int altezza, QWidget *parent);
 
+    void setTitolo(const QString &titolo);
     // One bar per column, each its own legend entry.
     void Barre(const std::vector<DatiGrafici::tColonna> &colonne);
     // One line per series name, the value of row i at x = i (1-based), rows without labels.
     void Linee(const QStringList &nomi, const std::vector<DatiGrafici::tRiga> &righe);
 
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    std::unique_ptr<GraficoVista> m_vista;
 };

@@ -2,14 +2,11 @@
 
 #include "forms/Twips.h"
 
-#include <QChart>
-#include <QChartView>
-
 frmGrpCarico::frmGrpCarico(const ProgrammaCorrente &programma, QWidget *parent)
     : frmGrafico(QStringLiteral("Percentuali di Carico per Esercizio"), 9585, 4785, parent)
 {
     setObjectName("frmGrpCarico");
     MSChart1->setGeometry(twipsRect(60, 60, 9495, 4695));
-    chart()->setTitle(Titolo(programma));
+    setTitolo(Titolo(programma));
     Barre(DatiGrafici::CarichiEsercizi());
 }

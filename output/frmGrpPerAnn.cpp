@@ -2,8 +2,6 @@
 
 #include "forms/Twips.h"
 
-#include <QChartView>
-
 frmGrpPerAnn::frmGrpPerAnn(QWidget *parent)
     : frmGrafico(QStringLiteral("Periodizzazione Annuale"), 9330, 5880, parent)
 {

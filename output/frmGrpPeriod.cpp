@@ -2,14 +2,11 @@
 
 #include "forms/Twips.h"
 
-#include <QChart>
-#include <QChartView>
-
 frmGrpPeriod::frmGrpPeriod(const ProgrammaCorrente &programma, QWidget *parent)
     : frmGrafico(QStringLiteral("Grafico Periodizzazione"), 7125, 5385, parent)
 {
     setObjectName("frmGrpPeriod");
     MSChart1->setGeometry(twipsRect(50, 50, 7125 - 100, 5385 - 400));
-    chart()->setTitle(Titolo(programma));
+    setTitolo(Titolo(programma));
     Linee({QStringLiteral("Carico"), QStringLiteral("Tempo"), QStringLiteral("Metri")}, DatiGrafici::RighePeriodo());
 }

@@ -2,14 +2,11 @@
 
 #include "forms/Twips.h"
 
-#include <QChart>
-#include <QChartView>
-
 frmGrpQualita::frmGrpQualita(const ProgrammaCorrente &programma, QWidget *parent)
     : frmGrafico(QStringLiteral("Grafico Qualità"), 9660, 6000, parent)
 {
     setObjectName("frmGrpQualita");
     MSChart1->setGeometry(twipsRect(60, 60, 9615, 5895));
-    chart()->setTitle(Titolo(programma));
+    setTitolo(Titolo(programma));
     Barre(DatiGrafici::ConteggioQualita());
 }
