@@ -9,6 +9,7 @@
 #include "runtime/Val.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace modKorlib {
@@ -35,37 +36,116 @@ QString senzaSpazi(const QString &s)
 
 // ---- writing -----------------------------------------------------------------------------
 
-QString numeroScritto(qint16 n, tFormaNumeri forma)
+// The text of one workout as it is written: characters go straight into a buffer that grows a row
+// at a time, without the checks of an append for each character.
+class Scrittura
 {
-    if (forma == tFormaNumeri::Modello)
-        return runtime::Str(int(n));
-    const int value = n; // -32768 has no 16-bit opposite
-    const QString digits = QStringLiteral("%1").arg(std::abs(value), 3, 10, QChar(u'0'));
-    return value < 0 ? "-" + digits : digits;
-}
+public:
+    explicit Scrittura(tFormaNumeri forma) : m_forma(forma) { m_testo.resize(kRighePerTesto * 96); }
 
-bool rigaScrivibile(const clsRecord &r)
-{
-    for (const QString &t : {r.desEse(), r.desAtt(), r.desMod(), r.desImp(), r.UM(), r.Carico(), r.desQua()})
-        if (!CampoScrivibile(t))
-            return false;
-    return true;
-}
-
-void scriviRiga(QString &out, const clsRecord &r, tFormaNumeri forma)
-{
-    if (r.numEse() == 0) {
-        for (int f = 0; f < kCampiPerRiga; ++f)
-            out += kCampoVuoto, out += kFineCampo;
-    } else {
-        const QString campi[kCampiPerRiga] = {
-            numeroScritto(r.numEse(), forma), r.desEse(), numeroScritto(r.numAtt(), forma), r.desAtt(),
-            numeroScritto(r.numMod(), forma), r.desMod(), numeroScritto(r.numImp(), forma), r.desImp(),
-            r.UM(), r.Carico(), numeroScritto(r.numQua(), forma), r.desQua()};
-        for (const QString &c : campi)
-            out += c, out += kFineCampo;
+    // One row; false, with nothing more written, when one of its texts holds a separator.
+    bool riga(const clsRecord &r)
+    {
+        if (r.numEse() == 0) {
+            spazio(2 * kCampiPerRiga + 1);
+            for (int f = 0; f < kCampiPerRiga; ++f)
+                m_p[m_usati++] = kCampoVuoto, m_p[m_usati++] = kFineCampo;
+            m_p[m_usati++] = kFineRiga;
+            return true;
+        }
+        const QString &desEse = r.desEse(), &desAtt = r.desAtt(), &desMod = r.desMod(), &desImp = r.desImp(),
+                      &um = r.UM(), &carico = r.Carico(), &desQua = r.desQua();
+        // Five numbers of at most seven characters, seven texts, twelve field ends and the row end.
+        spazio(5 * 7 + desEse.size() + desAtt.size() + desMod.size() + desImp.size() + um.size() + carico.size()
+               + desQua.size() + kCampiPerRiga + 1);
+        const bool scrivibile = numero(r.numEse()) && testo(desEse) && numero(r.numAtt()) && testo(desAtt)
+            && numero(r.numMod()) && testo(desMod) && numero(r.numImp()) && testo(desImp) && testo(um)
+            && testo(carico) && numero(r.numQua()) && testo(desQua);
+        if (scrivibile)
+            m_p[m_usati++] = kFineRiga;
+        return scrivibile;
     }
-    out += kFineRiga;
+
+    QString testoScritto()
+    {
+        m_testo.truncate(m_usati);
+        return std::move(m_testo);
+    }
+
+private:
+    void spazio(qsizetype n)
+    {
+        if (m_usati + n > m_testo.size())
+            m_testo.resize(std::max(2 * m_testo.size(), m_usati + n));
+        m_p = m_testo.data();
+    }
+
+    bool testo(const QString &t)
+    {
+        const bool scrivibile =
+            copiaScrivibile(reinterpret_cast<const char16_t *>(t.constData()),
+                            reinterpret_cast<char16_t *>(m_p + m_usati), t.size());
+        m_usati += t.size();
+        m_p[m_usati++] = kFineCampo;
+        return scrivibile;
+    }
+
+    // Copies a text whole, looking it over on the way (in one pass the compiler turns into vector
+    // steps): false when it holds a separator, which refuses the row.
+    static bool copiaScrivibile(const char16_t *__restrict da, char16_t *__restrict a, qsizetype n)
+    {
+        unsigned separatori = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = da[i];
+            separatori |= unsigned(c == u'#') | unsigned(c == u'^');
+            a[i] = c;
+        }
+        return separatori == 0;
+    }
+
+    // At least three digits ("007", "-012") in a workout; as Str writes it in a template.
+    bool numero(qint16 n)
+    {
+        if (m_forma == tFormaNumeri::Modello) {
+            for (const QChar c : runtime::Str(int(n)))
+                m_p[m_usati++] = c;
+            m_p[m_usati++] = kFineCampo;
+            return true;
+        }
+        int value = n; // -32768 has no 16-bit opposite
+        if (value < 0) {
+            m_p[m_usati++] = u'-';
+            value = -value;
+        }
+        char16_t cifre[5];
+        int count = 0;
+        do {
+            cifre[count++] = char16_t(u'0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (count < 3)
+            cifre[count++] = u'0';
+        while (count > 0)
+            m_p[m_usati++] = QChar(cifre[--count]);
+        m_p[m_usati++] = kFineCampo;
+        return true;
+    }
+
+    const tFormaNumeri m_forma;
+    QString m_testo;
+    QChar *m_p = nullptr;
+    qsizetype m_usati = 0;
+};
+
+// The row stored under the key of row r: usually the one at position r, else wherever it is.
+const clsRecord &rigaDelTesto(const clsAllenamento &seduta, int r)
+{
+    if (r <= seduta.Count()) {
+        const QString &chiave = seduta.keyAt(r);
+        if (chiave.size() == 2 && chiave[0] == QChar(char16_t(u'0' + r / 10)) && chiave[1] == QChar(char16_t(u'0' + r % 10)))
+            return seduta.Item(r);
+    }
+    return seduta.Item(ChiaveRiga(r));
 }
 
 // ---- reading -----------------------------------------------------------------------------
@@ -211,24 +291,33 @@ private:
 
 } // namespace
 
-bool CampoScrivibile(const QString &testo) { return !testo.contains(kFineCampo) && !testo.contains(kFineRiga); }
+bool CampoScrivibile(const QString &testo)
+{
+    for (const QChar c : testo)
+        if (c == kFineCampo || c == kFineRiga)
+            return false;
+    return true;
+}
 
-QString ChiaveRiga(int r) { return QStringLiteral("%1").arg(r, 2, 10, QChar(u'0')); }
+QString ChiaveRiga(int r)
+{
+    if (r < 0 || r > 99)
+        return QStringLiteral("%1").arg(r, 2, 10, QChar(u'0'));
+    const QChar cifre[2] = {QChar(char16_t(u'0' + r / 10)), QChar(char16_t(u'0' + r % 10))};
+    return QString(cifre, 2);
+}
 
 std::optional<QString> EserciziInTesto(const clsAllenamento &seduta, tFormaNumeri forma, int *rigaRifiutata)
 {
-    QString out;
-    out.reserve(kRighePerTesto * 64);
+    Scrittura out(forma);
     for (int r = 1; r <= kRighePerTesto; ++r) {
-        const clsRecord &riga = seduta.Item(ChiaveRiga(r));
-        if (riga.numEse() != 0 && !rigaScrivibile(riga)) {
+        if (!out.riga(rigaDelTesto(seduta, r))) {
             if (rigaRifiutata)
                 *rigaRifiutata = r;
             return std::nullopt;
         }
-        scriviRiga(out, riga, forma);
     }
-    return out;
+    return out.testoScritto();
 }
 
 std::array<QString, kRighePerTesto> RigheDelTesto(const QString &testo)

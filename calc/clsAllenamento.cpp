@@ -99,7 +99,7 @@ const clsRecord &clsAllenamento::Item(const QString &key) const
 
 bool clsAllenamento::contains(const QString &key) const { return find(key) != m_rows.cend(); }
 
-QString clsAllenamento::keyAt(int position) const { return m_rows[indexOf(position)].key; }
+const QString &clsAllenamento::keyAt(int position) const { return m_rows[indexOf(position)].key; }
 
 void clsAllenamento::Remove(int position) { m_rows.erase(m_rows.begin() + std::ptrdiff_t(indexOf(position))); }
 

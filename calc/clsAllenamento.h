@@ -39,7 +39,7 @@ public:
     const clsRecord &Item(const QString &key) const;
     bool contains(const QString &key) const;
     // The key of the row at a position from 1 (empty for a row added without one).
-    QString keyAt(int position) const;
+    const QString &keyAt(int position) const;
 
     qint32 Count() const { return qint32(m_rows.size()); }
     void Remove(int position);

@@ -5,27 +5,27 @@
 class clsRecord
 {
 public:
-    QString desQua() const { return m_desQua; }
+    const QString &desQua() const { return m_desQua; }
     void setdesQua(const QString &v) { m_desQua = v; }
     qint16 numQua() const { return m_numQua; }
     void setnumQua(qint16 v) { m_numQua = v; }
-    QString Carico() const { return m_Carico; }
+    const QString &Carico() const { return m_Carico; }
     void setCarico(const QString &v) { m_Carico = v; }
-    QString UM() const { return m_UM; }
+    const QString &UM() const { return m_UM; }
     void setUM(const QString &v) { m_UM = v; }
-    QString desImp() const { return m_desImp; }
+    const QString &desImp() const { return m_desImp; }
     void setdesImp(const QString &v) { m_desImp = v; }
     qint16 numImp() const { return m_numImp; }
     void setnumImp(qint16 v) { m_numImp = v; }
-    QString desMod() const { return m_desMod; }
+    const QString &desMod() const { return m_desMod; }
     void setdesMod(const QString &v) { m_desMod = v; }
     qint16 numMod() const { return m_numMod; }
     void setnumMod(qint16 v) { m_numMod = v; }
-    QString desAtt() const { return m_desAtt; }
+    const QString &desAtt() const { return m_desAtt; }
     void setdesAtt(const QString &v) { m_desAtt = v; }
     qint16 numAtt() const { return m_numAtt; }
     void setnumAtt(qint16 v) { m_numAtt = v; }
-    QString desEse() const { return m_desEse; }
+    const QString &desEse() const { return m_desEse; }
     void setdesEse(const QString &v) { m_desEse = v; }
     qint16 numEse() const { return m_numEse; }
     void setnumEse(qint16 v) { m_numEse = v; }

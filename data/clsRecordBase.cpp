@@ -1,6 +1,7 @@
 #include "data/clsRecordBase.h"
 
 #include "core/modStd.h"
+#include "db/KeptStatement.h"
 #include "runtime/RuntimeError.h"
 
 #include <QRegularExpression>
@@ -111,6 +112,46 @@ void clsRecordBase::setValue(int column, const QVariant &value)
     m_values[column] = value;
 }
 
+namespace {
+
+template <class T>
+bool holdsOwnType(Kind kind)
+{
+    switch (kind) {
+    case Kind::Text:
+    case Kind::Memo: return std::is_same_v<T, QString>;
+    case Kind::Double: return std::is_same_v<T, double>;
+    case Kind::Date: return std::is_same_v<T, QDate>;
+    case Kind::Long: return std::is_same_v<T, qint32>;
+    case Kind::Short: return std::is_same_v<T, qint16>;
+    }
+    return false;
+}
+
+} // namespace
+
+// A value of the type the column holds, put over a held value of that type: the comparison and the
+// assignment of setValue without going through conversions.
+template <class T>
+void clsRecordBase::setTyped(int column, const T &value)
+{
+    QVariant &held = m_values[column];
+    if (held.typeId() != QMetaType::fromType<T>().id() || !holdsOwnType<T>(m_desc.columns[column].kind)) {
+        setValue(column, QVariant::fromValue(value));
+        return;
+    }
+    T &current = *static_cast<T *>(held.data());
+    if (current != value)
+        pDirty = true;
+    current = value;
+}
+
+void clsRecordBase::setText(int column, const QString &value) { setTyped(column, value); }
+void clsRecordBase::setDouble(int column, double value) { setTyped(column, value); }
+void clsRecordBase::setDate(int column, const QDate &value) { setTyped(column, value); }
+void clsRecordBase::setLong(int column, qint32 value) { setTyped(column, value); }
+void clsRecordBase::setShort(int column, qint16 value) { setTyped(column, value); }
+
 QString clsRecordBase::statementText(Statement which) const
 {
     QString &cached = m_sql[int(which)];
@@ -188,15 +229,17 @@ const clsRecordBase::ParameterPlan &clsRecordBase::plan(Statement which) const
     return p;
 }
 
+QVariant clsRecordBase::sentValue(int column) const
+{
+    return m_desc.columns[column].plainDigits ? QVariant(plainDigits(m_values[column].toString())) : m_values[column];
+}
+
 QList<db::Parameter> clsRecordBase::statementParameters(Statement which) const
 {
     const ParameterPlan &p = plan(which);
     QList<db::Parameter> params = p.parameters;
-    for (int i = 0; i < params.size(); ++i) {
-        const int column = p.columns[i];
-        params[i].Value = m_desc.columns[column].plainDigits ? QVariant(plainDigits(m_values[column].toString()))
-                                                             : m_values[column];
-    }
+    for (int i = 0; i < params.size(); ++i)
+        params[i].Value = sentValue(p.columns[i]);
     return params;
 }
 
@@ -223,7 +266,7 @@ void clsRecordBase::execute(const QString &sql, const QString &name, const QList
     command(sql, name, params).ExecuteNonQuery();
 }
 
-bool clsRecordBase::attempt(const QString &operation, bool isRead, const std::function<void()> &body)
+bool clsRecordBase::guarded(const QString &operation, bool isRead, void *body, void (*run)(void *))
 {
     // A failure is described by what this operation met, never by an earlier one's leftovers.
     if (m_cn)
@@ -233,7 +276,7 @@ bool clsRecordBase::attempt(const QString &operation, bool isRead, const std::fu
     try {
         if (!m_cn)
             throw db::UsageError("La connessione non è impostata.", 3709);
-        body();
+        run(body);
         return true;
     } catch (const db::DbError &e) {
         message = e.description();
@@ -276,41 +319,87 @@ void clsRecordBase::RaiseError(const QString &operation, const QString &message,
     emit onError(err);
 }
 
-void clsRecordBase::write(Statement which, const QString &operation, const char *suffix)
+void clsRecordBase::write(Statement which, const QString &operation)
 {
-    if (attempt(operation, false, [&] {
-            execute(statementText(which), QString(m_desc.table) + suffix, statementParameters(which));
+    if (!attempt(operation, false, [&] {
+            const ParameterPlan &p = plan(which);
+            // The values are read where they are held; a text refused is refused before anything runs.
+            for (const int column : p.columns) {
+                if (m_desc.columns[column].kind != Kind::Text)
+                    continue;
+                const QVariant v = sentValue(column);
+                if (v.typeId() == QMetaType::QString && static_cast<const QString *>(v.constData())->contains(QChar(0)))
+                    refuseNul({parameter(column)});
+            }
+            db::KeptStatement st(*m_cn, statementText(which));
+            bindColumns(st, which);
+            st.execute();
         }))
-        pDirty = false;
+        return;
+    pDirty = false;
 }
 
 void clsRecordBase::Insert()
 {
-    write(Statement::Insert, "Insert", "_ins");
+    write(Statement::Insert, QStringLiteral("Insert"));
 }
 
 void clsRecordBase::Update()
 {
-    write(Statement::Update, "Update", "_upd");
+    write(Statement::Update, QStringLiteral("Update"));
 }
 
 void clsRecordBase::Delete()
 {
-    write(Statement::Delete, "Delete", "_del");
+    write(Statement::Delete, QStringLiteral("Delete"));
 }
 
+void clsRecordBase::bindColumns(db::KeptStatement &st, Statement which) const
+{
+    const ParameterPlan &p = plan(which);
+    for (int i = 0; i < p.columns.size(); ++i) {
+        const int column = p.columns[i];
+        const data::Column &c = m_desc.columns[column];
+        if (c.plainDigits)
+            st.bind(i + 1, parameterType(c.kind), sentValue(column));
+        else
+            st.bind(i + 1, parameterType(c.kind), m_values[column]);
+    }
+}
+
+// Read straight from the kept statement, with the fields and the failures of a recordset opened on
+// it: every row is read before the first one's columns are taken.
 void clsRecordBase::GetData()
 {
-    attempt("GetData", true, [&] {
-        const db::RecordsetPtr rs = query(statementText(Statement::Select), QString(m_desc.table) + "_sel",
-                                          statementParameters(Statement::Select));
-        if (rs->RecordCount() != 0) {
-            copyRow(*rs);
-            pFound = true;
-        } else {
-            pFound = false;
-        }
+    attempt(QStringLiteral("GetData"), true, [&] {
+        db::KeptStatement st(*m_cn, statementText(Statement::Select));
+        bindColumns(st, Statement::Select);
         pDirty = false;
+        if (!st.step()) {
+            pFound = false;
+            return;
+        }
+        QVector<db::Field> fields(m_desc.columns.size());
+        QVector<bool> found(m_desc.columns.size(), false);
+        for (int i = 0; i < m_desc.columns.size(); ++i) {
+            const int index = st.columnIndex(QLatin1StringView(m_desc.columns[i].name));
+            if (index < 0)
+                continue;
+            found[i] = true;
+            const db::DataType declared = st.declaredType(index);
+            const db::DataType type = declared == db::adEmpty ? st.typeOfValue(index) : declared;
+            fields[i] = db::Field{QString(), type, st.value(index, type)};
+        }
+        while (st.step()) {
+        }
+        QVector<QVariant> row(m_values.size());
+        for (int i = 0; i < m_desc.columns.size(); ++i) {
+            if (!found[i])
+                db::Recordset::missingField(QString::fromLatin1(m_desc.columns[i].name));
+            row[i] = fromField(fields[i], m_desc.columns[i].kind);
+        }
+        m_values = row;
+        pFound = true;
     });
 }
 
@@ -355,11 +444,19 @@ QVariant clsRecordBase::fromField(const db::Field &field, Kind kind) const
     return v;
 }
 
+QVariant clsRecordBase::columnOf(const db::Recordset &rs, int column) const
+{
+    const data::Column &c = m_desc.columns[column];
+    const int index = rs.fieldIndex(QLatin1StringView(c.name));
+    // A column the row lacks fails as the lookup by name reports it.
+    return fromField(index < 0 ? rs.Fields(QString::fromLatin1(c.name)) : rs.Fields(index), c.kind);
+}
+
 void clsRecordBase::copyRow(const db::Recordset &rs)
 {
     QVector<QVariant> row(m_values.size());
     for (int i = 0; i < m_desc.columns.size(); ++i)
-        row[i] = fromField(rs.Fields(QString(m_desc.columns[i].name)), m_desc.columns[i].kind);
+        row[i] = columnOf(rs, i);
     m_values = row;
 }
 
@@ -367,7 +464,7 @@ void clsRecordBase::copyColumns(const db::Recordset &rs, const QVector<int> &col
 {
     QVector<QVariant> row = m_values;
     for (int i : columns)
-        row[i] = fromField(rs.Fields(QString(m_desc.columns[i].name)), m_desc.columns[i].kind);
+        row[i] = columnOf(rs, i);
     m_values = row;
 }
 

@@ -4,13 +4,13 @@
 // reported through clsError and onError, never thrown to the owner.
 #include "core/clsError.h"
 #include "db/Command.h"
+#include "db/KeptStatement.h"
 
 #include <QDate>
 #include <QObject>
 #include <QVariant>
 #include <QVector>
 #include <array>
-#include <functional>
 
 namespace data {
 
@@ -80,10 +80,20 @@ protected:
     qint32 lng(int column) const { return m_values[column].value<qint32>(); }
     qint16 shrt(int column) const { return m_values[column].value<qint16>(); }
     void setValue(int column, const QVariant &value);
+    // The same for a value of the column's own type, compared without conversions.
+    void setText(int column, const QString &value);
+    void setDouble(int column, double value);
+    void setDate(int column, const QDate &value);
+    void setLong(int column, qint32 value);
+    void setShort(int column, qint16 value);
 
     // Runs one operation: clears the connection's stale errors first, turns any failure into
     // RaiseError(operation) (and pFound false for reads), never lets it escape.
-    bool attempt(const QString &operation, bool isRead, const std::function<void()> &body);
+    template <class Body>
+    bool attempt(const QString &operation, bool isRead, Body body)
+    {
+        return guarded(operation, isRead, &body, [](void *b) { (*static_cast<Body *>(b))(); });
+    }
 
     // Builds and runs a command on the held connection.
     db::Command command(const QString &sql, const QString &name, const QList<db::Parameter> &params) const;
@@ -113,10 +123,20 @@ public:
     static QString plainDigits(const QString &number);
 
 private:
+    bool guarded(const QString &operation, bool isRead, void *body, void (*run)(void *));
+    template <class T>
+    void setTyped(int column, const T &value);
     QString buildStatement(data::Statement which) const;
-    // Runs one of the writing statements; pDirty is cleared when it succeeds.
-    void write(data::Statement which, const QString &operation, const char *suffix);
+    // Runs one of the writing statements, the held values bound straight into the connection's
+    // kept statement; pDirty is cleared when it succeeds.
+    void write(data::Statement which, const QString &operation);
+    // The value a column sends: its digits without leading zeros for a number kept as text.
+    QVariant sentValue(int column) const;
+    // Binds the values of a statement's columns, in its order, straight into it.
+    void bindColumns(db::KeptStatement &st, data::Statement which) const;
     QVariant fromField(const db::Field &field, data::Kind kind) const;
+    // The value of a column read from the current row of a recordset, found by the column's name.
+    QVariant columnOf(const db::Recordset &rs, int column) const;
     static bool differs(const QVariant &a, const QVariant &b, data::Kind kind);
 
     const data::Descriptor &m_desc;
@@ -138,16 +158,16 @@ private:
 // Accessor pairs of a record property held in a column.
 #define LUMARO_TEXT_PROPERTY(Name, column) \
     QString Name() const { return text(column); } \
-    void set##Name(const QString &New##Name) { setValue(column, New##Name); }
+    void set##Name(const QString &New##Name) { setText(column, New##Name); }
 #define LUMARO_DOUBLE_PROPERTY(Name, column) \
     double Name() const { return dbl(column); } \
-    void set##Name(double New##Name) { setValue(column, New##Name); }
+    void set##Name(double New##Name) { setDouble(column, New##Name); }
 #define LUMARO_DATE_PROPERTY(Name, column) \
     QDate Name() const { return date(column); } \
-    void set##Name(const QDate &New##Name) { setValue(column, New##Name); }
+    void set##Name(const QDate &New##Name) { setDate(column, New##Name); }
 #define LUMARO_LONG_PROPERTY(Name, column) \
     qint32 Name() const { return lng(column); } \
-    void set##Name(qint32 New##Name) { setValue(column, QVariant::fromValue(New##Name)); }
+    void set##Name(qint32 New##Name) { setLong(column, New##Name); }
 #define LUMARO_SHORT_PROPERTY(Name, column) \
     qint16 Name() const { return shrt(column); } \
-    void set##Name(qint16 New##Name) { setValue(column, QVariant::fromValue(New##Name)); }
+    void set##Name(qint16 New##Name) { setShort(column, New##Name); }

@@ -6,34 +6,35 @@ using kxRules::Read;
 
 QString NormalizeNumber(const QString &text, int decimalCount, bool pointLocale)
 {
-    QString s = text;
-    if (pointLocale) {
-        for (QChar &c : s) {
-            if (c == u'.')
-                c = u',';
-            else if (c == u',')
-                c = u'.';
-        }
-    }
-    if (decimalCount > 0 && s.size() > decimalCount && !s.contains(u','))
-        s.insert(s.size() - decimalCount, u',');
-    QString out;
+    // Read with the locale's separators as ',' for decimals; written back in them at the end.
+    const QChar decimale = pointLocale ? u'.' : u',';
+    const qsizetype size = text.size();
+    // A text without a decimal separator has its last decimalCount digits as decimals.
+    const qsizetype virgolaInserita =
+        decimalCount > 0 && size > decimalCount && !text.contains(decimale) ? size - decimalCount : -1;
+    QString out(size + 1, Qt::Uninitialized);
+    QChar *o = out.data();
+    qsizetype n = 0;
     int counter = 0;
     bool commaSeen = false;
-    for (QChar c : s) {
+    auto leggi = [&](QChar c) {
         if (commaSeen)
             ++counter;
         if (counter > decimalCount)
-            continue;
+            return;
         if (c >= u'0' && c <= u'9') {
-            out.append(c);
-        } else if (c == u',') {
-            out.append(c);
+            o[n++] = c;
+        } else if (c == decimale) {
+            o[n++] = decimale;
             commaSeen = true;
         }
+    };
+    for (qsizetype i = 0; i < size; ++i) {
+        if (i == virgolaInserita)
+            leggi(decimale);
+        leggi(text[i]);
     }
-    if (pointLocale)
-        out.replace(u',', u'.');
+    out.truncate(n);
     return out;
 }
 

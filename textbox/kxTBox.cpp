@@ -7,9 +7,9 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <algorithm>
 
 namespace {
 
@@ -106,7 +106,8 @@ bool kxTBox::ok()
 
 void kxTBox::applyColours()
 {
-    QPalette pal = Text1->palette();
+    const QPalette current = Text1->palette();
+    QPalette pal = current;
     pal.setColor(QPalette::Base, toQColor(m_BackColor));
     pal.setColor(QPalette::Text, toQColor(m_ForeColor));
     // The edit box shows its selection only while it has the focus; it keeps it all the same.
@@ -117,6 +118,9 @@ void kxTBox::applyColours()
         pal.setColor(group, QPalette::HighlightedText,
                      m_focused ? app.color(group, QPalette::HighlightedText) : toQColor(m_ForeColor));
     }
+    // The colours already shown are not set again: setting a palette reaches every child and style.
+    if (pal == current && pal.resolveMask() == current.resolveMask())
+        return;
     Text1->setPalette(pal);
 }
 
@@ -407,9 +411,10 @@ QString kxTBox::Value() const
         return Text1->text();
     case 1: case 2: case 3: case 4: {
         // The sign is part of the value: a field showing -12,50 reads -12,50.
-        const QString plain = NormalizeNumber(Text1->text(), m_DecimalCount, m_PointLocale);
-        const bool nonZero = plain.contains(QRegularExpression(QStringLiteral("[1-9]")));
-        return (Text1->text().contains(u'-') && nonZero ? QStringLiteral("-") : QString()) + plain;
+        const QString shown = Text1->text();
+        const QString plain = NormalizeNumber(shown, m_DecimalCount, m_PointLocale);
+        const bool nonZero = std::any_of(plain.cbegin(), plain.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+        return shown.contains(u'-') && nonZero ? QLatin1Char('-') + plain : plain;
     }
     case 7:
         return StripMask(Text1->text(), m_Mask);

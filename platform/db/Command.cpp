@@ -1,186 +1,59 @@
 #include "db/Command.h"
 
-#include <QDate>
-#include <QDateTime>
-#include <QVarLengthArray>
+#include "db/KeptStatement.h"
+
 #include <sqlite3.h>
 
 namespace db {
 
 namespace {
 
-const QDate kZeroDate(1899, 12, 30);
-
-// A statement of the connection's kept ones, given back however the run ends.
-struct Statement
+struct Declaration
 {
-    StatementCache &cache;
-    const QString &sql;
-    sqlite3_stmt *stmt = nullptr;
-    ~Statement() { cache.giveBack(sql, stmt); }
+    const char *word;
+    bool prefix; // "VARCHAR(50)" is a VARCHAR
+    DataType type;
 };
 
-// The texts bound for one run: sqlite reads them in place, and they outlive the run's bindings.
-using BoundTexts = QVarLengthArray<QByteArray, 16>;
+const Declaration kDeclarations[] = {
+    {"VARCHAR", true, adVarWChar}, {"NVARCHAR", true, adVarWChar}, {"TEXT", false, adVarWChar},
+    {"CHAR", true, adChar},        {"LONGTEXT", false, adLongVarWChar}, {"MEMO", false, adLongVarWChar},
+    {"INTEGER", false, adInteger}, {"INT", false, adInteger},          {"LONG", false, adInteger},
+    {"SMALLINT", false, adSmallInt}, {"DOUBLE", false, adDouble},      {"FLOAT", false, adDouble},
+    {"REAL", false, adSingle},     {"SINGLE", false, adSingle},        {"CURRENCY", false, adCurrency},
+    {"DATETIME", false, adDate},   {"DATE", false, adDate},            {"BIT", false, adBoolean},
+    {"BOOLEAN", false, adBoolean},
+};
 
-void bindUtf8(sqlite3_stmt *stmt, int index, QByteArray utf8, BoundTexts &texts, const Connection &cn)
+// A declaration of plain ASCII letters, trimmed, in any case.
+DataType typeOfAsciiDeclaration(QByteArrayView declared)
 {
-    texts.append(std::move(utf8));
-    const QByteArray &kept = texts.last();
-    if (sqlite3_bind_text(stmt, index, kept.constData(), int(kept.size()), SQLITE_STATIC) != SQLITE_OK)
-        cn.fail(SQLITE_ERROR);
-}
-
-// "YYYY-MM-DD", as Qt::ISODate writes the years 1 to 9999, without building a string first.
-QByteArray isoText(const QDate &date)
-{
-    const int y = date.year();
-    if (y < 1 || y > 9999)
-        return date.toString(Qt::ISODate).toUtf8();
-    const int m = date.month(), d = date.day();
-    const char text[10] = {char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10), char('0' + y % 10),
-                           '-', char('0' + m / 10), char('0' + m % 10), '-', char('0' + d / 10), char('0' + d % 10)};
-    return QByteArray(text, 10);
-}
-
-void bind(sqlite3_stmt *stmt, int index, const Parameter &p, BoundTexts &texts, const Connection &cn)
-{
-    int rc = SQLITE_OK;
-    if (p.Value.isNull() && p.Value.typeId() != QMetaType::QString) {
-        rc = sqlite3_bind_null(stmt, index);
-    } else {
-        switch (p.Type) {
-        case adSmallInt:
-        case adInteger:
-        case adBoolean:
-            rc = sqlite3_bind_int64(stmt, index, p.Value.toLongLong());
-            break;
-        case adSingle:
-        case adDouble:
-        case adCurrency:
-            rc = sqlite3_bind_double(stmt, index, p.Value.toDouble());
-            break;
-        case adDate:
-        case adDBTimeStamp: {
-            const QDate date = p.Value.toDate();
-            if (!date.isValid() || date == kZeroDate)
-                rc = sqlite3_bind_null(stmt, index);
-            else
-                bindUtf8(stmt, index, isoText(date), texts, cn);
-            break;
-        }
-        default:
-            bindUtf8(stmt, index, p.Value.toString().toUtf8(), texts, cn);
-            break;
-        }
+    for (const Declaration &d : kDeclarations) {
+        const QByteArrayView word(d.word);
+        if (declared.size() < word.size() || (!d.prefix && declared.size() != word.size()))
+            continue;
+        if (declared.first(word.size()).compare(word, Qt::CaseInsensitive) == 0)
+            return d.type;
     }
-    if (rc != SQLITE_OK)
-        cn.fail(rc);
-}
-
-// "YYYY-MM-DD" at the start of a text; an invalid date for anything else.
-QDate isoDate(const char *t)
-{
-    auto digits = [t](int from, int count) {
-        int v = 0;
-        for (int i = from; i < from + count; ++i) {
-            if (t[i] < '0' || t[i] > '9')
-                return -1;
-            v = v * 10 + (t[i] - '0');
-        }
-        return v;
-    };
-    if (t[4] != '-' || t[7] != '-')
-        return {};
-    const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
-    return y < 0 || m < 0 || d < 0 ? QDate() : QDate(y, m, d);
-}
-
-// Appends a column's value to the rows as the field's type reads it.
-void appendValue(RowStore &rows, sqlite3_stmt *stmt, int column, DataType type)
-{
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_NULL:
-        rows.appendNull(column);
-        return;
-    case SQLITE_INTEGER: {
-        const qlonglong v = sqlite3_column_int64(stmt, column);
-        if (type == adDouble || type == adSingle || type == adCurrency)
-            rows.appendDouble(column, double(v));
-        else if (type == adSmallInt)
-            rows.appendInteger(column, qint16(v), QMetaType::Short);
-        else if (type == adInteger)
-            rows.appendInteger(column, qint32(v), QMetaType::Int);
-        else
-            rows.appendInteger(column, v, QMetaType::LongLong);
-        return;
-    }
-    case SQLITE_FLOAT:
-        rows.appendDouble(column, sqlite3_column_double(stmt, column));
-        return;
-    case SQLITE_BLOB:
-        rows.appendVariant(column, QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
-                                              sqlite3_column_bytes(stmt, column)));
-        return;
-    default: {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
-        const int bytes = sqlite3_column_bytes(stmt, column);
-        if (type == adDate && bytes >= 10) {
-            // Stored dates are ISO texts: read the digits without building a string first.
-            const QDate date = isoDate(text);
-            if (date.isValid()) {
-                rows.appendDate(column, date);
-                return;
-            }
-        }
-        if (type == adDate) {
-            const QDate date = QDate::fromString(QString::fromUtf8(text, bytes).left(10), Qt::ISODate);
-            if (date.isValid()) {
-                rows.appendDate(column, date);
-                return;
-            }
-        }
-        rows.appendText(column, text, bytes);
-        return;
-    }
-    }
-}
-
-DataType typeOfValue(sqlite3_stmt *stmt, int column)
-{
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER: return adInteger;
-    case SQLITE_FLOAT: return adDouble;
-    default: return adVarWChar;
-    }
+    return adEmpty;
 }
 
 } // namespace
 
+DataType Command::typeOfDeclaration(const char *declaredType)
+{
+    // Read without building a string when it is plain ASCII.
+    const QByteArrayView text(declaredType);
+    for (const char c : text)
+        if (uchar(c) >= 0x80)
+            return typeOfDeclaration(QString::fromUtf8(text));
+    return typeOfAsciiDeclaration(text.trimmed());
+}
+
 DataType Command::typeOfDeclaration(const QString &declaredType)
 {
-    const QString t = declaredType.trimmed().toUpper();
-    if (t.startsWith("VARCHAR") || t.startsWith("NVARCHAR") || t == "TEXT")
-        return adVarWChar;
-    if (t.startsWith("CHAR"))
-        return adChar;
-    if (t == "LONGTEXT" || t == "MEMO")
-        return adLongVarWChar;
-    if (t == "INTEGER" || t == "INT" || t == "LONG")
-        return adInteger;
-    if (t == "SMALLINT")
-        return adSmallInt;
-    if (t == "DOUBLE" || t == "FLOAT")
-        return adDouble;
-    if (t == "REAL" || t == "SINGLE")
-        return adSingle;
-    if (t == "CURRENCY")
-        return adCurrency;
-    if (t == "DATETIME" || t == "DATE")
-        return adDate;
-    if (t == "BIT" || t == "BOOLEAN")
-        return adBoolean;
-    return adEmpty;
+    // Upper-cased first by the Unicode rules, so that only the table's plain letters can match.
+    return typeOfAsciiDeclaration(declaredType.trimmed().toUpper().toLatin1());
 }
 
 Parameter &Command::append(const QString &name, DataType type, int size, const QVariant &value)
@@ -208,54 +81,41 @@ void Command::run(bool wantRows, Recordset *into, int *changes) const
     if (!ActiveConnection)
         throw UsageError("La connessione non è impostata.", 3709);
     Connection &cn = *ActiveConnection;
-    sqlite3 *db = cn.handle();
-
-    BoundTexts texts; // before the statement: its bindings are cleared before the texts go
-    Statement st{cn.statements(), CommandText};
-    if (cn.statements().take(db, CommandText, &st.stmt) != SQLITE_OK)
-        cn.fail(SQLITE_ERROR);
-    if (!st.stmt)
-        cn.fail("Il testo del comando è vuoto.", SQLITE_MISUSE);
-    const int markers = sqlite3_bind_parameter_count(st.stmt);
+    KeptStatement st(cn, CommandText);
+    const int markers = st.parameterCount();
     if (markers != Parameters.size())
         cn.fail(QString("Numero di parametri errato: %1 attesi, %2 forniti.").arg(markers).arg(Parameters.size()),
                 SQLITE_RANGE);
     for (int i = 0; i < Parameters.size(); ++i)
-        bind(st.stmt, i + 1, Parameters[i], texts, cn);
+        st.bind(i + 1, Parameters[i].Type, Parameters[i].Value);
 
-    const int columns = sqlite3_column_count(st.stmt);
+    const int columns = st.columnCount();
     QList<FieldInfo> fields;
     fields.reserve(columns);
-    for (int c = 0; c < columns; ++c) {
-        const char *decl = sqlite3_column_decltype(st.stmt, c);
-        fields.append({QString::fromUtf8(sqlite3_column_name(st.stmt, c)),
-                       decl ? typeOfDeclaration(QString::fromUtf8(decl)) : adEmpty});
-    }
+    for (int c = 0; c < columns; ++c)
+        fields.append({st.columnName(c), st.declaredType(c)});
 
     RowStore rows(columns);
-    int rc;
     bool typed = false;
-    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+    while (st.step()) {
         if (!typed) {
             // Computed columns have no declared type: take it from the first row's values.
             for (int c = 0; c < columns; ++c)
                 if (fields[c].type == adEmpty)
-                    fields[c].type = typeOfValue(st.stmt, c);
+                    fields[c].type = st.typeOfValue(c);
             typed = true;
         }
         if (!wantRows)
             continue;
         for (int c = 0; c < columns; ++c)
-            appendValue(rows, st.stmt, c, fields[c].type);
+            st.read(rows, c, fields[c].type);
         rows.endRow();
     }
-    if (rc != SQLITE_DONE)
-        cn.fail(rc);
     for (FieldInfo &f : fields)
         if (f.type == adEmpty)
             f.type = adVarWChar;
     if (changes)
-        *changes = sqlite3_changes(db);
+        *changes = sqlite3_changes(cn.handle());
     if (into) {
         rows.squeeze();
         into->open(std::move(fields), std::move(rows));

@@ -36,6 +36,7 @@ public:
 
     // How a declared column type reads as a field type code (VARCHAR(n) 202, LONGTEXT 203, ...).
     static DataType typeOfDeclaration(const QString &declaredType);
+    static DataType typeOfDeclaration(const char *declaredType);
 
 private:
     struct Prepared;

@@ -246,13 +246,30 @@ FieldInfo Recordset::fieldInfo(int index) const
     return m_data->fields[index];
 }
 
+namespace {
+
+// Names that differ in length never match, whatever their case: most are passed over unread.
+template <class Name>
+int indexOfField(const QList<FieldInfo> &fields, const Name &name)
+{
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].name.size() == name.size() && fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+} // namespace
+
 int Recordset::fieldIndex(const QString &name) const
 {
     requireOpen();
-    for (int i = 0; i < m_data->fields.size(); ++i)
-        if (m_data->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return indexOfField(m_data->fields, name);
+}
+
+int Recordset::fieldIndex(QLatin1StringView name) const
+{
+    requireOpen();
+    return indexOfField(m_data->fields, name);
 }
 
 Field Recordset::Fields(int index) const
@@ -266,8 +283,13 @@ Field Recordset::Fields(const QString &name) const
 {
     const int index = fieldIndex(name);
     if (index < 0)
-        throw UsageError("Elemento non trovato nell'insieme: " + name, 3265);
+        missingField(name);
     return Fields(index);
+}
+
+void Recordset::missingField(const QString &name)
+{
+    throw UsageError("Elemento non trovato nell'insieme: " + name, 3265);
 }
 
 QVariant Recordset::at(int row, int column) const

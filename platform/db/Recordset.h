@@ -68,6 +68,9 @@ public:
     int fieldCount() const;
     FieldInfo fieldInfo(int index) const;
     int fieldIndex(const QString &name) const; // -1 when missing
+    int fieldIndex(QLatin1StringView name) const;
+    // The failure of a field looked for by a name the rows lack.
+    [[noreturn]] static void missingField(const QString &name);
     Field Fields(int index) const;
     Field Fields(const QString &name) const;
     QVariant value(int index) const { return Fields(index).Value; }

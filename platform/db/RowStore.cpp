@@ -77,7 +77,9 @@ void RowStore::appendDate(int column, const QDate &date)
 
 quint64 RowStore::storeText(Column &c, QByteArrayView utf8)
 {
-    const bool share = c.sharing && utf8.size() <= kShortText;
+    // The first row has nothing to share with: a result of one row (a record read by its key) is
+    // stored without building the table.
+    const bool share = c.sharing && m_rows > 0 && utf8.size() <= kShortText;
     if (share) {
         const auto found = c.shared.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
         if (found != c.shared.cend())
@@ -141,13 +143,27 @@ void RowStore::appendVariant(int column, const QVariant &value)
     append(column, Other, quint64(m_others.size() - 1));
 }
 
+namespace {
+
+// Gives back what a container holds unused once it is worth a reallocation: a few rows' spare room
+// costs less than copying them all.
+template <class Container>
+void squeezeWorthIt(Container &c)
+{
+    constexpr qsizetype kWorthBytes = 4096;
+    if ((c.capacity() - c.size()) * qsizetype(sizeof(typename Container::value_type)) >= kWorthBytes)
+        c.squeeze();
+}
+
+} // namespace
+
 void RowStore::squeeze()
 {
-    m_text.squeeze();
-    m_others.squeeze();
+    squeezeWorthIt(m_text);
+    squeezeWorthIt(m_others);
     for (Column &c : m_columns) {
-        c.kinds.squeeze();
-        c.cells.squeeze();
+        squeezeWorthIt(c.kinds);
+        squeezeWorthIt(c.cells);
         c.shared = {};
     }
 }

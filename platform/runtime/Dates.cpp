@@ -28,11 +28,39 @@ QTime timeOfDay(const QString &written)
     return t.isValid() ? t : QTime(0, 0);
 }
 
+// "d/m/yyyy", one or two digits for the day and the month, as dates are mostly typed: read
+// without a pattern. False for any other text.
+bool slashDate(QStringView t, int &day, int &month, int &year)
+{
+    int values[3] = {0, 0, 0};
+    int part = 0, digits = 0;
+    for (const QChar c : t) {
+        if (c >= u'0' && c <= u'9') {
+            values[part] = values[part] * 10 + (c.unicode() - u'0');
+            ++digits;
+        } else if (c == u'/' && part < 2 && digits >= 1 && digits <= 2) {
+            ++part;
+            digits = 0;
+        } else {
+            return false;
+        }
+    }
+    if (part != 2 || digits != 4)
+        return false;
+    day = values[0];
+    month = values[1];
+    year = values[2];
+    return true;
+}
+
 QDateTime readDateTime(const QString &text)
 {
+    const QString t = text.trimmed();
+    int d = 0, mo = 0, y = 0;
+    if (slashDate(t, d, mo, y))
+        return y < 100 ? QDateTime() : QDateTime(QDate(y, mo, d), QTime(0, 0));
     static const QRegularExpression iso(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}:\d{2}(?::\d{2})?)?.*)?$)");
     static const QRegularExpression dmy(R"(^(\d{1,2})([/.\- ])(\d{1,2})(?:\2(\d{1,4}))?(?: +(\d{1,2}[:.]\d{2}(?:[:.]\d{2})?))?$)");
-    const QString t = text.trimmed();
     QRegularExpressionMatch m = iso.match(t);
     if (m.hasMatch())
         return QDateTime(QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()),
@@ -83,8 +111,8 @@ bool IsDate(const QString &text) { return readDate(text).isValid(); }
 
 bool IsFullDate(const QString &text)
 {
-    static const QRegularExpression full(R"(^\d{1,2}/\d{1,2}/\d{4}$)");
-    return full.match(text.trimmed()).hasMatch() && IsDate(text);
+    int day = 0, month = 0, year = 0;
+    return slashDate(text.trimmed(), day, month, year) && IsDate(text);
 }
 
 QDate ToDate(const QString &text)

@@ -120,6 +120,15 @@ bool IsNumeric(const QString &text) { return !collectLocaleNumber(text).empty();
 
 double CDbl(const QString &text)
 {
+    // A plain run of digits, as most fields hold, reads as itself whatever the locale.
+    if (const qsizetype n = text.size(); n > 0 && n <= 15) {
+        qint64 value = 0;
+        qsizetype i = 0;
+        for (; i < n && isAsciiDigit(text[i]); ++i)
+            value = value * 10 + (text[i].unicode() - u'0');
+        if (i == n)
+            return double(value);
+    }
     const std::string number = collectLocaleNumber(text);
     if (number.empty())
         throw RuntimeError::typeMismatch();

@@ -134,6 +134,8 @@ TEST(RuntimeDates, ReadsItalianDatesAndFallsBackToTheZeroDate)
         {"01.02.2029", {2029, 2, 1}},   {"2003-12-25", {2003, 12, 25}}, {" 5/6/2010 ", {2010, 6, 5}},
         {"5/6/2010 10:30", {2010, 6, 5}},
         {"31/02/2003", ZeroDate()},     {"abc", ZeroDate()},          {"", ZeroDate()}, {"12/25/2003", ZeroDate()},
+        {"1/2/0050", ZeroDate()},       {"1/2/0150", {150, 2, 1}},    {"123/2/2003", ZeroDate()},
+        {"05/06/2010", {2010, 6, 5}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ToDate(c.text), c.date) << c.text;
@@ -153,6 +155,7 @@ TEST(RuntimeDates, AFullDateHasItsFourDigitYear)
         {"25/12/2003", true}, {" 5/6/2010 ", true}, {"29/02/2024", true}, {"29/02/2025", false},
         {"31/02/2026", false}, {"15/05/202", false}, {"15/05/2", false}, {"15/05", false},
         {"2003-12-25", false}, {"25-12-2003", false}, {"", false}, {"abc", false},
+        {"1/2/0050", false}, {"123/2/2003", false}, {"1//2003", false}, {"1/2/2003/", false}, {"01/02/20030", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(IsFullDate(c.text), c.full) << c.text;

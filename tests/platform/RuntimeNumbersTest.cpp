@@ -59,6 +59,9 @@ TEST(RuntimeCDbl, ReadsTheLocaleNumberOrFailsWithTypeMismatch)
     EXPECT_DOUBLE_EQ(CDbl(" -2,5 "), -2.5);
     EXPECT_DOUBLE_EQ(CDbl("1.5"), 15); // the point is a thousands separator here
     EXPECT_DOUBLE_EQ(CDbl(",75"), 0.75);
+    EXPECT_DOUBLE_EQ(CDbl("0075"), 75);
+    EXPECT_DOUBLE_EQ(CDbl("123456789012345"), 123456789012345.0);
+    EXPECT_DOUBLE_EQ(CDbl("1234567890123456"), 1234567890123456.0);
     EXPECT_TRUE(IsNumeric("1E3"));
     for (const char *text : {"", "abc", "1,2,3", "12kg", "-", ","}) {
         EXPECT_FALSE(IsNumeric(text)) << text;

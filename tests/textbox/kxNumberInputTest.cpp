@@ -28,6 +28,8 @@ TEST(kxNumberInput, NormalizeNumber)
         {"12,5", 0, false, "12,"}, {"123456", 2, false, "1234,56"}, {"123", 2, false, "1,23"},
         {"7", 2, false, "7"}, {"", 2, false, ""}, {"-", 2, false, ""}, {"abc", 2, false, ","},
         {"1,234.56", 2, true, "1234.56"}, {"1.234,00", 2, false, "1234,00"},
+        {"12345", 2, true, "123.45"}, {"1,5", 2, true, "1.5"}, {"1,5", 2, false, "1,5"}, {"12.5", 0, true, "12."},
+        {"-1.234", 3, false, "1,234"}, {"1.2.3", 2, true, "1.2."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(NormalizeNumber(c.in, c.dc, c.point), c.out) << c.in.toStdString();
