@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace modKorlib {
@@ -301,10 +302,18 @@ bool CampoScrivibile(const QString &testo)
 
 QString ChiaveRiga(int r)
 {
+    // Asked for at every row read or written: made once, and shared by the rows that hold them.
+    static const std::array<QString, 100> chiavi = [] {
+        std::array<QString, 100> fatte;
+        for (int k = 0; k < 100; ++k) {
+            const QChar cifre[2] = {QChar(char16_t(u'0' + k / 10)), QChar(char16_t(u'0' + k % 10))};
+            fatte[k] = QString(cifre, 2);
+        }
+        return fatte;
+    }();
     if (r < 0 || r > 99)
         return QStringLiteral("%1").arg(r, 2, 10, QChar(u'0'));
-    const QChar cifre[2] = {QChar(char16_t(u'0' + r / 10)), QChar(char16_t(u'0' + r % 10))};
-    return QString(cifre, 2);
+    return chiavi[r];
 }
 
 std::optional<QString> EserciziInTesto(const clsAllenamento &seduta, tFormaNumeri forma, int *rigaRifiutata)

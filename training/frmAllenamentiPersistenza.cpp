@@ -222,19 +222,30 @@ bool frmAllenamenti::scriviProgramma(bool nuovo, const TestiSedute &testi)
     m_primoErrore.clear();
     m_raccogliErrori = true;
     bool ok = false;
+    QString rilettura; // a failure of reading the header back, told once the programme is stored
     try {
         cn->BeginTrans();
         ok = nuovo ? InserisciAllenamenti(testi) : AggiornaAllenamenti(testi);
-        if (ok)
+        if (ok) {
+            // The header is read back as stored before the commit, under the lock the save already
+            // holds, rather than through a read of its own on the file afterwards.
+            m_primoErrore.clear();
+            objTestataAllenamenti->GetData();
+            rilettura = m_primoErrore;
+            m_primoErrore.clear();
             cn->CommitTrans();
+        }
     } catch (const db::DbError &e) {
         ok = false;
         if (m_primoErrore.isEmpty())
             m_primoErrore = e.description();
     }
     m_raccogliErrori = false;
-    if (ok)
+    if (ok) {
+        if (!rilettura.isEmpty())
+            mostra(rilettura);
         return true;
+    }
     try {
         if (cn->inTransaction())
             cn->RollbackTrans();
@@ -248,10 +259,9 @@ bool frmAllenamenti::scriviProgramma(bool nuovo, const TestiSedute &testi)
     return false;
 }
 
-// After a stored save: the programme shown as stored, nothing pending.
+// After a stored save (its header already read back): the programme shown as stored, nothing pending.
 void frmAllenamenti::salvato()
 {
-    objTestataAllenamenti->GetData();
     for (kxTBox *f : medField)
         f->setDirty(false);
     txtGrid1Tag = QStringLiteral("F");

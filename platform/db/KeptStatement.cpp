@@ -116,16 +116,21 @@ QString KeptStatement::columnName(int column) const
 int KeptStatement::columnIndex(QLatin1StringView name) const
 {
     const QByteArrayView wanted(name.data(), name.size());
-    const int columns = columnCount();
-    for (int c = 0; c < columns; ++c) {
-        const QByteArrayView own(sqlite3_column_name(m_stmt, c));
+    if (m_names.isEmpty()) {
+        // Asked of the engine once: several columns are usually looked for in the same row.
+        const int columns = columnCount();
+        for (int c = 0; c < columns; ++c)
+            m_names.append(QByteArrayView(sqlite3_column_name(m_stmt, c)));
+    }
+    for (int c = 0; c < m_names.size(); ++c) {
+        const QByteArrayView own = m_names[c];
         // Same length in bytes: equal only as ASCII, in any case. Longer: equal only through letters
         // beyond ASCII that fold to ASCII ones, compared as the recordset compares its names.
         if (own.size() == wanted.size()) {
             if (own.compare(wanted, Qt::CaseInsensitive) == 0)
                 return c;
         } else if (own.size() > wanted.size() && std::any_of(own.begin(), own.end(), [](char ch) { return uchar(ch) >= 0x80; })) {
-            if (columnName(c).compare(name, Qt::CaseInsensitive) == 0)
+            if (QString::fromUtf8(own).compare(name, Qt::CaseInsensitive) == 0)
                 return c;
         }
     }

@@ -65,6 +65,8 @@ private:
     char m_buffer[kBufferBytes];
     int m_bufferUsed = 0;
     QVarLengthArray<QByteArray, 4> m_long;
+    // The result's column names as the engine keeps them, taken on the first look-up by name.
+    mutable QVarLengthArray<QByteArrayView, 16> m_names;
 };
 
 } // namespace db

@@ -94,6 +94,26 @@ TEST(frmAllenamentiPersistenza, SaveStoppedAtAnyWriteStoresNothing)
     EXPECT_EQ(count(e, "SELECT count(*) FROM DettaglioAllenamenti WHERE NumeroAllenamento = 4"), 7);
 }
 
+// The header read back after a save that cannot take its stored values: the programme stays
+// stored and shown, and the coach is told once.
+TEST(frmAllenamentiPersistenza, AHeaderThatCannotBeReadBackLeavesTheSaveStored)
+{
+    EditorFixture e;
+    frmAllenamenti &w = *e.w;
+    compose(e);
+    ASSERT_TRUE(e.state.db.exec("CREATE TRIGGER guasto AFTER INSERT ON TestataAllenamenti BEGIN UPDATE "
+                                "TestataAllenamenti SET UltimoAllenamento = 'molti' WHERE NumeroAllenamento = "
+                                "NEW.NumeroAllenamento; END"));
+    Boxes boxes;
+    e.press(4);
+    ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join('|').toStdString();
+    EXPECT_TRUE(boxes.texts.first().startsWith("GetData : ")) << boxes.texts.first().toStdString();
+    EXPECT_EQ(w.iModo, 2);
+    EXPECT_EQ(w.lNumeroAllenamento, 4);
+    EXPECT_EQ(count(e, "SELECT count(*) FROM TestataAllenamenti WHERE NumeroAllenamento = 4"), 1);
+    EXPECT_EQ(count(e, "SELECT count(*) FROM DettaglioAllenamenti WHERE NumeroAllenamento = 4"), 7);
+}
+
 TEST(frmAllenamentiPersistenza, RefusedInputWritesNothing)
 {
     struct Case
