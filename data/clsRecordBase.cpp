@@ -321,7 +321,7 @@ void clsRecordBase::RaiseError(const QString &operation, const QString &message,
 
 void clsRecordBase::write(Statement which, const QString &operation)
 {
-    if (!attempt(operation, false, [&] {
+    if (attempt(operation, false, [&] {
             const ParameterPlan &p = plan(which);
             // The values are read where they are held; a text refused is refused before anything runs.
             for (const int column : p.columns) {
@@ -335,8 +335,7 @@ void clsRecordBase::write(Statement which, const QString &operation)
             bindColumns(st, which);
             st.execute();
         }))
-        return;
-    pDirty = false;
+        pDirty = false;
 }
 
 void clsRecordBase::Insert()

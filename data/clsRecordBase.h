@@ -4,13 +4,16 @@
 // reported through clsError and onError, never thrown to the owner.
 #include "core/clsError.h"
 #include "db/Command.h"
-#include "db/KeptStatement.h"
 
 #include <QDate>
 #include <QObject>
 #include <QVariant>
 #include <QVector>
 #include <array>
+
+namespace db {
+class KeptStatement;
+}
 
 namespace data {
 
