@@ -107,6 +107,7 @@ protected:
     virtual void keyEnabledChanged(bool) {}         // a combo key follows the key fields
     virtual bool canDelete() const { return true; } // "Elimina" also needs this, beyond its modes
     virtual void medField_Validate(int index, bool &Cancel);
+    void reselectFocusedKey(const kxTBox *checked);
     virtual void writePick(const QStringList &values); // the lookup view's pick: the key columns
     // The pattern of a search from a field: by default the field's text; a window searching by
     // another control (a combo) gives that control's value.

@@ -193,9 +193,25 @@ void MaintenanceWindow::medField_Validate(int index, bool &Cancel)
             });
         }
         AbilitaPulsanti();
+        reselectFocusedKey(f);
     }
     if (!Cancel)
         f->setChecked(true);
+}
+
+// The check rewrote the other part of a two-part key as the focus went into it: its text is
+// selected again, as on entering it, so that what is typed replaces it instead of being cut to the
+// field's length.
+void MaintenanceWindow::reselectFocusedKey(const kxTBox *checked)
+{
+    QWidget *focused = focusWidget();
+    for (int k : std::as_const(m_config.keyFields)) {
+        kxTBox *g = fields[k];
+        if (g == checked || !focused || (g != focused && !g->isAncestorOf(focused)))
+            continue;
+        g->setSelStart(0);
+        g->setSelLength(qMin<int>(g->MaxLength() > 0 ? g->MaxLength() : g->Value().size(), g->Value().size()));
+    }
 }
 
 // ---- search and navigation ----------------------------------------------------------------------

@@ -1,8 +1,6 @@
 #include "archives/frmEsFiltro.h"
 
-#include "core/VisioneQuery.h"
 #include "core/frmVisione.h"
-#include "core/modStd.h"
 #include "data/De01.h"
 #include "data/clsEsercizi.h"
 #include "forms/Twips.h"
@@ -108,13 +106,6 @@ void frmEsFiltro::medField_Validate(int index, bool &Cancel)
     if (index != 0 || wasChecked || !fields[0]->Checked())
         return;
     LblEsercizio->setText(descrizioneEsercizio(fieldText(0)));
-    // The check rewrote the first equipment number while the user was entering it: its text is
-    // selected again, as on entering, so that a number typed replaces it instead of being cut to fit.
-    QWidget *focused = focusWidget();
-    if (focused && fields[1]->isAncestorOf(focused)) {
-        fields[1]->setSelStart(0);
-        fields[1]->setSelLength(qMin<int>(fields[1]->MaxLength(), fields[1]->Value().size()));
-    }
 }
 
 bool frmEsFiltro::fieldFunctionKey(int index, qint16 keyNumber)
@@ -137,17 +128,12 @@ void frmEsFiltro::apriVisione(int index)
     const QString kind = tipoVisione(index);
     if (kind.isEmpty())
         return;
-    modStd::sTipoVisione = kind;
-    modStd::sCodUM = fieldText(5);
-    modStd::bSelezionato = false;
-    modStd::sValoreVisione.clear();
-    modStd::rngVisione.reset();
-    frmVisione(this).exec();
+    const std::optional<QString> scelto = frmVisione::Scegli(this, kind, fieldText(5));
     activateLater();
-    if (!modStd::bSelezionato)
+    if (!scelto)
         return;
-    fields[index]->setValue(modStd::sValoreVisione);
+    fields[index]->setValue(*scelto);
     fields[index]->setDirty(true);
     if (index == 0)
-        LblEsercizio->setText(descrizioneEsercizio(modStd::sValoreVisione));
+        LblEsercizio->setText(descrizioneEsercizio(*scelto));
 }

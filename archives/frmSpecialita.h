@@ -114,6 +114,8 @@ private:
     // Row editor.
     void costruisciEditori();
     kxTBox *editore(int i) const;
+    // The editors the user types in: the row number (0) and the exercise's description (2) are shown only.
+    static bool modificabile(int i) { return i > 0 && i < kColonne && i != 2; }
     int indiceEditore(const QObject *o) const;
     void scriviEditore(int i, const QString &testo);
     void posizionaEditori();

@@ -231,30 +231,13 @@ void frmSpecialita::mdFld_KeyFunctionPress(int i, qint16 &KeyCode)
 // its filter rows; the qualities to the row's unit.
 void frmSpecialita::apriVisione(int i)
 {
-    modStd::sValoreVisione.clear();
-    modStd::rngVisione.reset();
-    const QString esercizio = mdFld[1]->Value();
-    if ((i == 3 || i == 4) && runtime::Val(esercizio) != 0) {
-        clsEsFiltro filtro;
-        filtro.setActiveConnection(De01::instance().Cn01());
-        filtro.setEsNum(numeroSemplice(esercizio));
-        if (i == 3) {
-            filtro.GetFirst();
-        } else {
-            filtro.setDaAt(QString::number(objRecord.numAtt()));
-            filtro.GetData();
-        }
-        if (filtro.pFound)
-            modStd::rngVisione = i == 3 ? modStd::NumberRange{qint32(runtime::Val(filtro.DaAt())), qint32(runtime::Val(filtro.AdAt()))}
-                                        : modStd::NumberRange{qint32(runtime::Val(filtro.DaMd())), qint32(runtime::Val(filtro.AdMd()))};
-    }
-    modStd::sTipoVisione = tipoVisione(i);
-    modStd::sCodUM = mdFld[6]->Value();
-    modStd::bSelezionato = false;
+    std::optional<modStd::NumberRange> range;
+    const double esercizio = runtime::Val(mdFld[1]->Value());
+    if ((i == 3 || i == 4) && esercizio != 0)
+        range = frmVisione::RangeFiltro(qint64(esercizio), i == 3 ? std::nullopt : std::optional<qint64>(objRecord.numAtt()));
     bRicercaInCorso = true;
-    frmVisione(this).exec();
-    if (modStd::bSelezionato) {
-        scriviEditore(i, modStd::sValoreVisione);
+    if (const std::optional<QString> scelto = frmVisione::Scegli(this, tipoVisione(i), mdFld[6]->Value(), range)) {
+        scriviEditore(i, *scelto);
         mdFld[i]->setDirty(true);
         righeModificate();
     }

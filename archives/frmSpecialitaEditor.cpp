@@ -105,9 +105,7 @@ void frmSpecialita::MostraEditorRiga(int)
     const QString cifre = modStd::StripSeparators(o.Carico());
     editore(kCarico)->setValue(runtime::Val(cifre) != 0 ? cifre.left(m_lunghezzaCarico) : QString());
     m_scrittura = era;
-    int corrente = iEditorCorrente;
-    if (corrente <= 0 || corrente == 2 || corrente >= kColonne)
-        corrente = 1;
+    const int corrente = modificabile(iEditorCorrente) ? iEditorCorrente : 1;
     editore(corrente)->setFocus(Qt::OtherFocusReason);
     selezionaTutto(corrente);
     bTastoInCorso = false;

@@ -26,7 +26,7 @@ void frmSpecialita::costruisciMenu()
         if (!mdFld[1]->isVisible())
             return;
         const int i = iEditorCorrente;
-        editore(i > 0 && i < kColonne && i != 2 ? i : 1)->setFocus(Qt::OtherFocusReason);
+        editore(modificabile(i) ? i : 1)->setFocus(Qt::OtherFocusReason);
     });
     ssDbgrid[0]->installEventFilter(this);
     ssDbgrid[0]->viewport()->installEventFilter(this);
@@ -62,7 +62,7 @@ void frmSpecialita::mnuGrid_Click(int index)
     DataGrid *grid = ssDbgrid[0];
     const bool editorAperto = mdFld[1]->isVisible();
     // What is typed in the editor belongs to its row before the rows move or are copied.
-    if (editorAperto && iEditorCorrente > 0 && iEditorCorrente < kColonne && iEditorCorrente != 2) {
+    if (editorAperto && modificabile(iEditorCorrente)) {
         grid->setCurrentRow(modStd::iRigaCorrente);
         memorizza(iEditorCorrente);
     }

@@ -3,8 +3,11 @@
 // "7" equipment, "9" units, "11" qualities), narrowed by rngVisione for the equipment kinds and by
 // sCodUM for the qualities; searches by number or by description pattern; a chosen row hands its
 // code back in sValoreVisione with bSelezionato set. Closing it otherwise hands back nothing.
+#include "core/VisioneQuery.h"
+
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class DataGrid;
 class QLabel;
@@ -16,6 +19,15 @@ class frmVisione : public QDialog
     Q_OBJECT
 public:
     explicit frmVisione(QWidget *parent = nullptr);
+
+    // Opens the picker on one kind of list, narrowed by `range` (the equipment kinds) and by `codUM`
+    // (the qualities): the code of the row chosen, nothing when it was closed without a choice.
+    static std::optional<QString> Scegli(QWidget *parent, const QString &tipo, const QString &codUM,
+                                         std::optional<modStd::NumberRange> range = std::nullopt);
+    // The numbers an exercise's filter allows: its equipment range (first filter row) when `daAt` is
+    // null, else the modality range of its filter row for that first equipment number; nothing when
+    // the exercise has no such filter.
+    static std::optional<modStd::NumberRange> RangeFiltro(qint64 esNum, const std::optional<qint64> &daAt);
 
     std::array<QLabel *, 1> Label1{};
     std::array<kxTBox *, 2> medField{}; // 0 number (unit code for units), 1 description pattern

@@ -358,11 +358,7 @@ void clsRecordBase::bindColumns(db::KeptStatement &st, Statement which) const
     const ParameterPlan &p = plan(which);
     for (int i = 0; i < p.columns.size(); ++i) {
         const int column = p.columns[i];
-        const data::Column &c = m_desc.columns[column];
-        if (c.plainDigits)
-            st.bind(i + 1, parameterType(c.kind), sentValue(column));
-        else
-            st.bind(i + 1, parameterType(c.kind), m_values[column]);
+        st.bind(i + 1, parameterType(m_desc.columns[column].kind), sentValue(column));
     }
 }
 

@@ -201,34 +201,21 @@ void GrigliaAllenamento::Ricerca(int r, int c)
     }
     if (c != EsN && c != AtN && c != MdN && c != ImN && c != UM && c != QuN)
         return;
-    modStd::sValoreVisione.clear();
-    modStd::rngVisione.reset();
+    std::optional<modStd::NumberRange> range;
     const qint16 esNum = numeroCella(cella(r, EsN)->Value()).value_or(0);
     if ((c == AtN || c == MdN) && esNum != 0) {
-        clsEsFiltro filtro;
-        filtro.setActiveConnection(De01::instance().Cn01());
-        filtro.setEsNum(cifre(esNum));
-        if (c == AtN) {
-            filtro.GetFirst();
-        } else {
+        std::optional<qint64> daAt;
+        if (c == MdN) {
             const clsAllenamento &seduta = m_editor.objSeduteMaschera[m_editor.SSTab1->currentIndex()];
             const QString chiave = modKorlib::ChiaveRiga(r);
-            filtro.setDaAt(cifre(seduta.contains(chiave) ? seduta.Item(chiave).numAtt() : 0));
-            filtro.GetData();
+            daAt = seduta.contains(chiave) ? seduta.Item(chiave).numAtt() : 0;
         }
-        if (filtro.pFound) {
-            const QString da = c == AtN ? filtro.DaAt() : filtro.DaMd();
-            const QString a = c == AtN ? filtro.AdAt() : filtro.AdMd();
-            modStd::rngVisione = modStd::NumberRange{qint32(runtime::Val(da)), qint32(runtime::Val(a))};
-        }
+        range = frmVisione::RangeFiltro(esNum, daAt);
     }
-    modStd::sTipoVisione = QString::number(c);
-    modStd::sCodUM = unita;
-    modStd::bSelezionato = false;
-    frmVisione(&m_editor).exec();
+    const std::optional<QString> scelto = frmVisione::Scegli(&m_editor, QString::number(c), unita, range);
     kxTBox *t = cella(r, c);
-    if (modStd::bSelezionato) {
-        t->setValue(modStd::sValoreVisione);
+    if (scelto) {
+        t->setValue(*scelto);
         t->setDirty(true);
     }
     // Back in the cell, so that leaving it checks the code chosen.

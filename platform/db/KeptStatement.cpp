@@ -1,6 +1,7 @@
 #include "db/KeptStatement.h"
 
 #include "db/Command.h"
+#include "runtime/Dates.h"
 
 #include <algorithm>
 #include <sqlite3.h>
@@ -8,8 +9,6 @@
 namespace db {
 
 namespace {
-
-const QDate kZeroDate(1899, 12, 30);
 
 // "YYYY-MM-DD" at the start of a text; an invalid date for anything else.
 QDate isoDate(const char *t)
@@ -60,16 +59,11 @@ void readValue(Sink &sink, sqlite3_stmt *stmt, int column, DataType type)
     default: {
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
         const int bytes = sqlite3_column_bytes(stmt, column);
-        if (type == adDate && bytes >= 10) {
-            // Stored dates are ISO texts: read the digits without building a string first.
-            const QDate date = isoDate(text);
-            if (date.isValid()) {
-                sink.appendDate(column, date);
-                return;
-            }
-        }
         if (type == adDate) {
-            const QDate date = QDate::fromString(QString::fromUtf8(text, bytes).left(10), Qt::ISODate);
+            // Stored dates are ISO texts: their digits are read without building a string first.
+            QDate date = bytes >= 10 ? isoDate(text) : QDate();
+            if (!date.isValid())
+                date = QDate::fromString(QString::fromUtf8(text, bytes).left(10), Qt::ISODate);
             if (date.isValid()) {
                 sink.appendDate(column, date);
                 return;
@@ -213,7 +207,7 @@ void KeptStatement::bindUtf8(int index, const char *data, int size)
 
 void KeptStatement::bindDate(int index, const QDate &date)
 {
-    if (!date.isValid() || date == kZeroDate) {
+    if (!date.isValid() || date == runtime::ZeroDate()) {
         bindNull(index);
         return;
     }
