@@ -80,7 +80,12 @@ void frmMain::unregisterWindow(const QString &key)
     openers().remove(key);
 }
 
-frmMain::frmMain(QWidget *parent)
+QString frmMain::LogoFile()
+{
+    return QDir(modStd::sImgPath).filePath("Logo.jpg");
+}
+
+frmMain::frmMain(QWidget *parent, std::optional<QImage> logo)
     : QMainWindow(parent)
 {
     setObjectName("frmMain");
@@ -110,7 +115,7 @@ frmMain::frmMain(QWidget *parent)
     Image1->setObjectName("Image1");
     Image1->setGeometry(twipsRect(3000, 1800, 5220, 3960));
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(QDir(modStd::sImgPath).filePath("Logo.jpg")));
+    Image1->setPixmap(QPixmap::fromImage(logo ? *logo : QImage(LogoFile())));
 
     Label1 = new QLabel(SSPanel1);
     Label1->setObjectName("Label1");

@@ -1,9 +1,11 @@
 #pragma once
 // The program's one modeless window: menus and a list bar from which every archive window, the
 // training editor, the printer choice and the parameters are opened modally.
+#include <QImage>
 #include <QMainWindow>
 #include <QMap>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -21,7 +23,10 @@ public:
     static void registerWindow(const QString &key, WindowOpener opener);
     static void unregisterWindow(const QString &key);
 
-    explicit frmMain(QWidget *parent = nullptr);
+    // The logo's file in the pictures folder.
+    static QString LogoFile();
+    // Shows the logo given (start-up reads it beside the building of the window), or reads it.
+    explicit frmMain(QWidget *parent = nullptr, std::optional<QImage> logo = std::nullopt);
 
     void setPrinterCaption(const QString &printerName);
     void BuildListBar(qint16 group);

@@ -9,11 +9,13 @@
 #include "core/frmMain.h"
 #include "data/ArchiveFile.h"
 #include "data/De01.h"
+#include "forms/FontSetup.h"
 #include "print/Printers.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPluginLoader>
 #include <QProcess>
@@ -125,16 +127,21 @@ QStringList pluginFiles(const QStringList &kinds)
     return files;
 }
 
-// On its way to the main window start-up needs the image format plugins (the menu bar's standard
-// icon, the logo) and the print system (the current printer); loading their libraries costs tens of
-// milliseconds, most of it the print system's. They load on a worker thread while the database
-// opens and the window is built. Only libraries load there: every picture is read and every
-// printer asked for on the main thread, where Qt finds the plugins already in place. The future
-// waits for the worker when it goes.
-std::future<void> loadPluginsInBackground()
+// On its way to the main window start-up needs the picture format plugins (the logo, the menu
+// bar's icon) and the print system (the current printer), whose libraries cost tens of milliseconds
+// to load. They load on a worker thread while the main thread opens the database and builds the
+// window. The print system's loading holds the process's library lock throughout, which a picture
+// format plugin needs when it loads and when its decoder first runs on a thread: so the worker makes
+// the format plugins and reads the logo first, and the main thread reads no picture file while the
+// print system loads.
+// The printer is asked for on the main thread, where Qt finds the plugin already in place. The
+// returned future waits for the worker when it goes.
+std::future<void> loadBeside(const QString &logoFile, std::promise<QImage> logo)
 {
-    const QStringList plugins = pluginFiles({"imageformats", "printsupport"});
-    return std::async(std::launch::async, [plugins] {
+    const QStringList plugins = pluginFiles({"printsupport"});
+    return std::async(std::launch::async, [logoFile, plugins, logo = std::move(logo)]() mutable {
+        QImageReader::supportedImageFormats(); // makes every format plugin, as the menu bar's icon does
+        logo.set_value(QImage(logoFile));
         for (const QString &file : plugins)
             QPluginLoader(file).load(); // the library stays loaded when the loader goes
     });
@@ -226,6 +233,7 @@ void ReleaseSharedObjects()
 
 QString StartUp()
 {
+    forms::ContinueFontSetup();
     createSharedObjects();
 
     QSettings settings("Pentavo", "Pentavo");
@@ -237,13 +245,16 @@ QString StartUp()
     settings.sync();
 
     UnpackImages();
-    // Not before: while a library loads, the main thread waits on the loader's lock the first time
-    // it needs it (the pictures folder's name filter above does), so the worker starts after that.
-    std::future<void> plugins = loadPluginsInBackground();
+    // Not before: the pictures folder's name filter above takes the library lock the first time it
+    // runs on a thread, and the worker would be holding it.
+    std::promise<QImage> readLogo;
+    std::future<QImage> logo = readLogo.get_future();
+    std::future<void> plugins = loadBeside(frmMain::LogoFile(), std::move(readLogo));
 
     try {
         ArchiveFile::open(*De01::instance().Cn01(), sDbPath);
     } catch (const db::DbError &e) {
+        forms::WaitFontSetup(); // the worker uses the application object, which goes next
         return e.description();
     }
 
@@ -264,7 +275,8 @@ QString StartUp()
     registerCoreWindows();
     registerArchiveWindows();
     registerTrainingWindows();
-    g_main = std::make_unique<frmMain>();
+    forms::WaitFontSetup();
+    g_main = std::make_unique<frmMain>(nullptr, logo.get());
     g_main->show();
     // The window is shown first and takes the printer's name in its caption straight after.
     plugins.wait();

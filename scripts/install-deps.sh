@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
-  libsqlite3-dev sqlite3
+  libsqlite3-dev sqlite3 libfontconfig-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-liberation poppler-utils tidy
 )

@@ -132,6 +132,38 @@ TEST(StartUp, TheMainWindowShowsTheLogoOfThePicturesFolder)
     modStd::EndRun();
 }
 
+// A pictures folder without a readable logo shows the window without a picture, named caption and
+// all: the logo read beside start-up gives an empty picture, not a stop.
+TEST(StartUp, AMissingOrUnreadableLogoLeavesThePictureEmpty)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray logo; // empty: no file
+    } cases[] = {{"no logo file", {}}, {"a logo that is not a picture", "not a picture"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempSettings settings;
+        FakeStarter starter;
+        TempDatabase db(TempDatabase::WithSampleData);
+        const QString pictures = db.folder() + "/Immagini";
+        touch(pictures + "/1a.jpg");
+        if (!c.logo.isEmpty()) {
+            QFile logo(pictures + "/Logo.jpg");
+            ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+            logo.write(c.logo);
+        }
+        TempSettings::setValue("dbPath", db.path());
+        TempSettings::setValue("imgPath", pictures + "/");
+        Printers::instance().setSystemPrinters([] { return QStringList{"Laser"}; }, [] { return QString("Laser"); });
+        ASSERT_EQ(modStd::StartUp(), "");
+        EXPECT_TRUE(modStd::mainWindow()->isVisible());
+        EXPECT_TRUE(modStd::mainWindow()->Image1->pixmap().isNull());
+        EXPECT_EQ(modStd::mainWindow()->windowTitle(), "Pentavo - Gestione Allenamenti (Stampante: Laser )");
+        modStd::EndRun();
+    }
+}
+
 TEST(StartUp, UserNamesLongerThanTwentyCharactersBecomeUser)
 {
     EXPECT_EQ(modStd::UserNameFrom("  allenatore  "), "allenatore");
