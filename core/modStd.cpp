@@ -10,6 +10,7 @@
 #include "data/ArchiveFile.h"
 #include "data/De01.h"
 #include "forms/FontSetup.h"
+#include "forms/StartupWorker.h"
 #include "print/Printers.h"
 
 #include <QApplication>
@@ -139,7 +140,7 @@ QStringList pluginFiles(const QStringList &kinds)
 std::future<void> loadBeside(const QString &logoFile, std::promise<QImage> logo)
 {
     const QStringList plugins = pluginFiles({"printsupport"});
-    return std::async(std::launch::async, [logoFile, plugins, logo = std::move(logo)]() mutable {
+    return forms::StartBeside([logoFile, plugins, logo = std::move(logo)]() mutable {
         QImageReader::supportedImageFormats(); // makes every format plugin, as the menu bar's icon does
         logo.set_value(QImage(logoFile));
         for (const QString &file : plugins)

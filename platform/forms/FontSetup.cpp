@@ -1,10 +1,10 @@
 #include "forms/FontSetup.h"
+#include "forms/StartupWorker.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <fontconfig/fontconfig.h>
-#include <future>
 
 namespace forms {
 
@@ -22,14 +22,14 @@ std::future<void> &setup()
 void BeginFontSetup()
 {
     if (!setup().valid())
-        setup() = std::async(std::launch::async, [] { FcInit(); });
+        setup() = StartBeside([] { FcInit(); });
 }
 
 void ContinueFontSetup()
 {
     // Qt's font functions may be called on any thread once the application object exists: the
     // font list they fill is shared with the main thread, the fonts made here are this thread's.
-    setup() = std::async(std::launch::async, [configuration = std::move(setup())]() mutable {
+    setup() = StartBeside([configuration = std::move(setup())]() mutable {
         if (configuration.valid())
             configuration.get();
         QFontDatabase::families();
