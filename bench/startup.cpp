@@ -131,7 +131,7 @@ void printRatio(const char *name, const std::vector<double> &times)
 void launches(benchmark::internal::Benchmark *b)
 {
     b->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
-    bench::repeated(b, 25);
+    bench::repeated(b, 60); // launches vary by several milliseconds: enough of them for a stable minimum and median
 }
 
 } // namespace
