@@ -69,6 +69,16 @@ struct Clipboards
     }
 };
 
+// The window shown and active over the sample database, with its own clipboards and answers.
+struct SpecialitaMenuWindow
+{
+    ProgramState state;
+    Clipboards clipboards;
+    Answers answers;
+    frmSpecialita w;
+    SpecialitaMenuWindow() { showActive(w); }
+};
+
 } // namespace
 
 // The right button opens the menu in every mode, on whatever row, and leaves the current row; the
@@ -142,11 +152,9 @@ TEST(SpecialitaMenu, EntriesChangeTheRowsAndShowTheEditorAgain)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ProgramState state;
-        Clipboards clipboards;
-        Answers answers;
-        frmSpecialita w;
-        showActive(w);
+        SpecialitaMenuWindow m;
+        frmSpecialita &w = m.w;
+        Answers &answers = m.answers;
         if (c.shown) {
             showTemplate(w, answers);
             clickRow(w, c.row);
@@ -170,11 +178,9 @@ TEST(SpecialitaMenu, EntriesChangeTheRowsAndShowTheEditorAgain)
 // not reach the clipboard.
 TEST(SpecialitaMenu, CtrlKeysFromAnEditor)
 {
-    ProgramState state;
-    Clipboards clipboards;
-    Answers answers;
-    frmSpecialita w;
-    showActive(w);
+    SpecialitaMenuWindow m;
+    frmSpecialita &w = m.w;
+    Answers &answers = m.answers;
     showTemplate(w, answers);
     clickRow(w, 6);
     type(w, "2"); // exercise 2, typed and not yet left
@@ -207,11 +213,9 @@ TEST(SpecialitaMenu, CtrlKeysFromAnEditor)
 // The row 20 holding an exercise: the insert is refused and said, nothing moves and nothing changed.
 TEST(SpecialitaMenu, InsertRefusedWhileRow20HoldsAnExercise)
 {
-    ProgramState state;
-    Clipboards clipboards;
-    Answers answers;
-    frmSpecialita w;
-    showActive(w);
+    SpecialitaMenuWindow m;
+    frmSpecialita &w = m.w;
+    Answers &answers = m.answers;
     showTemplate(w, answers);
     w.objAllenamento.Item("20").setnumEse(1);
     w.AggiornaGriglia();
@@ -252,11 +256,9 @@ TEST(SpecialitaMenu, ExerciseDetail)
     const Case cases[] = {{"the editor on row 2", 2, "4"}, {"an empty row", 8, ""}, {"the editor hidden", -1, ""}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ProgramState state;
-        Clipboards clipboards;
-        Answers answers;
-        frmSpecialita w;
-        showActive(w);
+        SpecialitaMenuWindow m;
+        frmSpecialita &w = m.w;
+        Answers &answers = m.answers;
         showTemplate(w, answers);
         if (c.row >= 0)
             clickRow(w, c.row);
