@@ -31,4 +31,10 @@ protected:
 private:
     kxTBox *m_owner;
     bool m_releaseEndsDoubleClick = false;
+    // A click that gives the field the focus ends with the selection the focus made (the whole
+    // text), not with the caret the press placed; a drag from that press still selects as usual.
+    bool m_focusByClick = false;  // the focus came with the press now arriving
+    bool m_keepEntrySelection = false;
+    QPoint m_pressAt;
+    int m_entryStart = 0, m_entryLength = 0;
 };

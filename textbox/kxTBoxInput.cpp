@@ -30,6 +30,7 @@ void kxLineEdit::keyPressEvent(QKeyEvent *event)
 void kxLineEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
+    m_focusByClick = event->reason() == Qt::MouseFocusReason;
     if (m_owner)
         m_owner->onFocusIn();
 }
@@ -42,6 +43,7 @@ void kxLineEdit::focusOutEvent(QFocusEvent *event)
     const bool popup = event->reason() == Qt::PopupFocusReason;
     QFocusEvent keepSelection(QEvent::FocusOut, popup ? Qt::PopupFocusReason : Qt::ActiveWindowFocusReason);
     QLineEdit::focusOutEvent(&keepSelection);
+    m_focusByClick = m_keepEntrySelection = false;
     if (m_owner && event->reason() != Qt::PopupFocusReason)
         m_owner->onFocusOut();
 }
@@ -51,6 +53,12 @@ void kxLineEdit::mousePressEvent(QMouseEvent *event)
     m_releaseEndsDoubleClick = false;
     if (m_owner)
         m_owner->onMouse(event, 0);
+    // The focus arrives before the press: what it selected (with the host's own entry) is kept.
+    const bool entering = std::exchange(m_focusByClick, false) && hasFocus();
+    m_entryStart = hasSelectedText() ? selectionStart() : cursorPosition();
+    m_entryLength = int(selectedText().size());
+    m_keepEntrySelection = entering && event->button() == Qt::LeftButton;
+    m_pressAt = event->position().toPoint();
     QLineEdit::mousePressEvent(event);
 }
 
@@ -58,6 +66,9 @@ void kxLineEdit::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_owner)
         m_owner->onMouse(event, 1);
+    if (m_keepEntrySelection
+        && (event->position().toPoint() - m_pressAt).manhattanLength() >= QApplication::startDragDistance())
+        m_keepEntrySelection = false; // a drag: the user chooses the selection
     QLineEdit::mouseMoveEvent(event);
 }
 
@@ -66,6 +77,11 @@ void kxLineEdit::mouseReleaseEvent(QMouseEvent *event)
     if (m_owner)
         m_owner->onMouse(event, 2);
     QLineEdit::mouseReleaseEvent(event);
+    if (std::exchange(m_keepEntrySelection, false) && event->button() == Qt::LeftButton && hasFocus()) {
+        setCursorPosition(m_entryStart);
+        if (m_entryLength > 0)
+            setSelection(m_entryStart, m_entryLength);
+    }
     // The release that ends a double click raises no Click of its own: Click, DblClick is all.
     const bool endsDoubleClick = std::exchange(m_releaseEndsDoubleClick, false);
     if (m_owner && !endsDoubleClick && event->button() == Qt::LeftButton
