@@ -133,7 +133,7 @@ TEST_F(Exercises, AMissingPicturesFolderHidesThePicture)
 TEST_F(Exercises, ShowsEveryFieldAndClearingEmptiesNotesAndPicture)
 {
     show("1");
-    EXPECT_EQ(fieldValues(*w).join('|'), "1|Panca piana|S01|0,800|0,500|1a.jpg");
+    EXPECT_EQ(fieldValues(*w).join('|'), "1|Panca piana|S01|80,000|50,000|1a.jpg");
     EXPECT_EQ(w->Text1[0]->toPlainText(), "Esempio: eseguire con controllo del movimento.");
     EXPECT_EQ(enabledButtons(*w), kShown);
     EXPECT_FALSE(w->medField[0]->isEnabled());
@@ -306,7 +306,7 @@ TEST_F(Exercises, F6AndF4OnTheOtherFields)
     EXPECT_EQ(w->iModo(), 2);
     EXPECT_EQ(answers.lists.size(), 1);
     EXPECT_TRUE(answers.messages.isEmpty());
-    EXPECT_EQ(fieldValues(*w).join('|'), "1|Panca piana|S01|0,800|0,500|1a.jpg");
+    EXPECT_EQ(fieldValues(*w).join('|'), "1|Panca piana|S01|80,000|50,000|1a.jpg");
 }
 
 TEST(ExercisesReach, TheMainWindowOpensTheExercisesWindow)

@@ -66,7 +66,7 @@ TEST(EseView, ShowsAnExerciseWithItsPictureAndOnlyEsciWorks)
     EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
     w.exec();
     ASSERT_TRUE(answer.answered());
-    EXPECT_EQ(seen.values, QStringList({"5", "Leg press", "S02", "2,000", "1,600", "5a.jpg"}));
+    EXPECT_EQ(seen.values, QStringList({"5", "Leg press", "S02", "200,000", "160,000", "5a.jpg"}));
     EXPECT_EQ(seen.notes, "Esempio: eseguire con controllo del movimento.");
     EXPECT_TRUE(seen.picture);
     EXPECT_EQ(seen.enabledButtons, QStringList({"Esci"}));
@@ -87,8 +87,8 @@ TEST(EseView, MissingPictureEmptyNameAndUnknownNumber)
         bool picture;
     };
     const Case cases[] = {
-        {"1", {"1", "Panca piana", "S01", "0,800", "0,500", "1a.jpg"}, false},       // file missing
-        {"2", {"2", "Squat", "S02", "1,200", "0,900", ""}, false},                    // no name
+        {"1", {"1", "Panca piana", "S01", "80,000", "50,000", "1a.jpg"}, false},     // file missing
+        {"2", {"2", "Squat", "S02", "120,000", "90,000", ""}, false},                  // no name
         {"77", {"77", "", "", "0,000", "0,000", ""}, false},                          // no such exercise
     };
     for (const Case &c : cases) {

@@ -204,7 +204,8 @@ TEST_F(CatalogueFixture, ProgrammeLabelsKeepProgrammesWithMissingParts)
     const QString full = "01 - 12/01/2026 - Rossi Marco (Semplice - 12 sedute - Lineare intensiva )";
     const QString missing = "02 -  -  ( -  )";
     const QString running = "02 - 19/01/2026 - Rossi Marco (Semplice - 5 sedute - Serie crescenti )";
-    EXPECT_EQ(column("cmdTab01", "Allenamento"), QStringList({missing, full, running}));
+    const QString pyramid = "01 - 26/01/2026 - Bianchi Giulia (Piramidale - 0 sedute - Piramidale )";
+    EXPECT_EQ(column("cmdTab01", "Allenamento"), QStringList({missing, pyramid, full, running}));
     EXPECT_EQ(column("cmdTab02", "Allenamento"), QStringList({" -  -  ( -  )", missing, full}))
         << "a queued programme whose header is gone stays listed";
     EXPECT_EQ(column("cmdTab03", "Allenamento"), QStringList({missing}));
@@ -224,7 +225,7 @@ TEST_F(CatalogueFixture, ListsComeInKeyOrderAndWithTheirTexts)
     EXPECT_EQ(numbers.first(), "1");
     EXPECT_EQ(numbers.mid(numbers.size() - 3), QStringList({"52", "53", "100"}));
     EXPECT_EQ(column("cmdViewEsercizi", "EsNum").mid(11), QStringList({"12", "99", "100", "110"}));
-    EXPECT_EQ(column("cmd_viewAllenamenti", "sData", "0000%"), QStringList({"12/01/2026", "19/01/2026"}));
+    EXPECT_EQ(column("cmd_viewAllenamenti", "sData", "0000%"), QStringList({"12/01/2026", "19/01/2026", "26/01/2026"}));
     EXPECT_EQ(column("cmd_LstCiclicita", "Descrizione"), QStringList({"Semplice", "Composto", "Piramidale"}));
 
     // Every template whose typology is in list "001", and no other.

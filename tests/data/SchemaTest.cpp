@@ -223,5 +223,5 @@ TEST(SampleData, TemplatesHoldTwentyRowsOfTwelveFields)
         ++workouts;
     }
     sqlite3_finalize(stmt);
-    EXPECT_EQ(workouts, 4);
+    EXPECT_EQ(workouts, 5);
 }

@@ -59,9 +59,12 @@ struct Code
                  .arg(numero).arg(da));
     }
     // Sample programmes 1 and 20 (Rossi Marco "01" and "02", flag "N") and copies of programme 1:
-    // 2 of Bianchi Giulia (flag "N"), 3 (Rossi "03", printed) and 4 (Rossi "04", flag "X").
+    // 2 of Bianchi Giulia (flag "N"), 3 (Rossi "03", printed) and 4 (Rossi "04", flag "X"). The sample's
+    // pyramidal programme of Bianchi Giulia is left out, so her one programme here is the copy.
     void programmi()
     {
+        exec("DELETE FROM DettaglioAllenamenti WHERE NumeroAllenamento = 10;"
+             "DELETE FROM TestataAllenamenti WHERE NumeroAllenamento = 10");
         copia(1, 2, "00002", "01", "N");
         copia(1, 3, "00001", "03", "S");
         copia(1, 4, "00001", "04", "X");

@@ -39,19 +39,19 @@ TEST(Tappeto, TheViewersButtonRunsTheShownTrainingAndThenAsksToConfirmIt)
         aperto = true;
         EXPECT_EQ(t.windowTitle(), "Korvex - Allenamento al Tappeto Rotolatore");
         EXPECT_EQ(t.parentWidget(), f.get());
-        // Treadmill 2 × 10:30, then 4 × 3:36 at 16.7 km/h, then 1800 m as a walk of 21:36; the crunches
-        // are not run. Recoveries and pauses as the grid shows them; the accelerations' seconds.
-        EXPECT_EQ(t.Label6->text(), "1:13:16:0");
-        EXPECT_EQ(t.pBarTot->maximum(), 4396);
+        // Treadmill 2 × 10:30 at 9 km/h, then 4 × 3:36 at 16.7 km/h, then 1800 m as a walk of 21:36; the
+        // crunches are not run. Recoveries and pauses as the grid shows them; the accelerations' seconds.
+        EXPECT_EQ(t.Label6->text(), "1:13:34:0");
+        EXPECT_EQ(t.pBarTot->maximum(), 4414);
         finoA(t, Fase::Sforzo);
         EXPECT_EQ(t.Label1->text(), "0:10:30:0");
-        EXPECT_EQ(t.Label4->text(), "10.0");
-        EXPECT_EQ(t.corsa().scritta(), "Cammina a L Km/h ..");
+        EXPECT_EQ(t.Label4->text(), "09.0");
+        EXPECT_EQ(t.corsa().scritta(), "Corri a 9 Km/h ..");
         secondi(t, 65);
         EXPECT_EQ(t.Label1->text(), "0:09:25:0");
         EXPECT_EQ(t.pBar->maximum(), 630);
         EXPECT_EQ(t.pBar->value(), 65);
-        EXPECT_EQ(t.pBarTot->value(), 65);
+        EXPECT_EQ(t.pBarTot->value(), 9 + 65) << "the acceleration's seconds count in the whole run";
         EXPECT_FALSE(t.Command1[0]->isEnabled());
         EXPECT_EQ(t.Label2->text().size(), 12);
         saveScreenshot(&t, "frmTappeto-sforzo");
