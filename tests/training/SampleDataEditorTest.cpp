@@ -85,8 +85,8 @@ TEST(SampleData, VisioneOfThePyramidalProgrammeShowsItsStepLoads)
     modStd::mainWindow()->OpenByKey("K12");
     ASSERT_TRUE(editor.answered());
     EXPECT_EQ(titolo, "Visione Allenamento Piramidale - Sig: Bianchi Giulia");
-    // Squat from 60 kg over the steps of "Forza massima": 70 % to 100 %, rounded to the 2.5 kg of "KG".
-    EXPECT_EQ(testa, QStringList({"2 - Squat", "BIL", "LIBERA", "", "S02", "KG", "1387,5", "L", "03.00", "03.00"}));
-    EXPECT_EQ(carichi, QStringList({"42,5", "45", "47,5", "50", "55", "57,5", "60"}));
+    // Squat from 50 kg over the steps of "Forza massima": 70 % to 100 %, rounded to the 2.5 kg of "KG".
+    EXPECT_EQ(testa, QStringList({"2 - Squat", "BIL", "LIBERA", "", "S02", "KG", "1155", "L", "03.00", "03.00"}));
+    EXPECT_EQ(carichi, QStringList({"35", "37,5", "40", "42,5", "45", "47,5", "50"}));
     EXPECT_EQ(ripetizioni, QStringList({"8", "6", "5", "4", "3", "2", "1"}));
 }

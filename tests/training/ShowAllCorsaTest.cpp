@@ -29,20 +29,21 @@ TEST(ShowAllCorsa, TheSampleRunningProgrammeShowsItsRunningFigures)
     for (QLabel *l : f->lblKCal)
         EXPECT_FALSE(l->isHidden());
     EXPECT_EQ(f->lblKCal[0]->text(), "kCal");
-    // Reviewed by hand: 15 minutes of treadmill at 70 % (9 km/h), four 1000 m repeats at 90 % of 4 minutes, 3000 m
-    // at 60 % as a distance line (exercise 110 is timed as a walk at 5 km/h), abdominals.
+    // Reviewed by hand: 15 minutes of treadmill at 70 % (9 km/h), four 1000 m repeats at 90 % of 4 minutes,
+    // 3000 m at 60 % on the treadmill as a distance line at 5'00'' a kilometre (1800 m in 9 minutes at
+    // 12 km/h), abdominals.
     EXPECT_EQ(ShowAllFixture::righe(*f),
               QStringList({"99|Corsa su tapis roulant|TAPIS|V09.0||T|0:10:30:0|1|02.00|9|2|02.00|S08",
                            "110|Corsa in pista|PISTA|m1000|3'36'' km|T|0:03:36:0|1|03.00|16,7|4|02.00|S08",
-                           "110|Corsa in pista|PISTA|m1800|12'00'' km|T|0:21:36|1|00.00|12,0|1|00.00|S08",
+                           "99|Corsa su tapis roulant|TAPIS|m1800|5.00|T|0:09:00|1|00.00|12,0|1|00.00|S08",
                            "10|Crunch addominale|CORPO|Esecuzione||UN|15,0|15|00.45|M|3|01.00|S07"}));
-    EXPECT_EQ(AllenamentoEspanso.TestoCarico[3], "0:21:36");
+    EXPECT_EQ(AllenamentoEspanso.TestoCarico[3], "0:09:00");
     EXPECT_EQ(ShowAllFixture::totali(*f), QStringList({"0,0 ", "1.800,0 ", "1:00:54 "}));
     // Kilocalories are kilometres times the body weight (78.5 kg), fat a ninth of them, the oxygen
     // uptake 4 per kilometre shown over the running hours.
     EXPECT_EQ(f->lblKCal[1]->text(), "520,69");
     EXPECT_EQ(f->lblKCal[3]->text(), "57,85");
-    EXPECT_EQ(f->lblKCal[5]->text(), "9,60");
+    EXPECT_EQ(f->lblKCal[5]->text(), "18,46");
 }
 
 TEST(ShowAllCorsa, TimeLoadsKeepOneTenthDigitWithinTheColumn)

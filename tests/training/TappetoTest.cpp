@@ -39,10 +39,10 @@ TEST(Tappeto, TheViewersButtonRunsTheShownTrainingAndThenAsksToConfirmIt)
         aperto = true;
         EXPECT_EQ(t.windowTitle(), "Korvex - Allenamento al Tappeto Rotolatore");
         EXPECT_EQ(t.parentWidget(), f.get());
-        // Treadmill 2 × 10:30 at 9 km/h, then 4 × 3:36 at 16.7 km/h, then 1800 m as a walk of 21:36; the
+        // Treadmill 2 × 10:30 at 9 km/h, then 4 × 3:36 at 16.7 km/h, then 1800 m in 9:00 at 12 km/h; the
         // crunches are not run. Recoveries and pauses as the grid shows them; the accelerations' seconds.
-        EXPECT_EQ(t.Label6->text(), "1:13:34:0");
-        EXPECT_EQ(t.pBarTot->maximum(), 4414);
+        EXPECT_EQ(t.Label6->text(), "1:00:58:0");
+        EXPECT_EQ(t.pBarTot->maximum(), 3658);
         finoA(t, Fase::Sforzo);
         EXPECT_EQ(t.Label1->text(), "0:10:30:0");
         EXPECT_EQ(t.Label4->text(), "09.0");
