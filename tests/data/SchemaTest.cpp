@@ -225,3 +225,38 @@ TEST(SampleData, TemplatesHoldTwentyRowsOfTwelveFields)
     sqlite3_finalize(stmt);
     EXPECT_EQ(workouts, 5);
 }
+
+// What a coach's windows read from the sample data: the exercises' coefficients are percentages of the
+// body weight, and every line the treadmill runner runs (a unit beginning with T or M) has a quality
+// whose speed is a number of km/h.
+TEST(SampleData, CoefficientsArePercentagesAndRunningQualitiesHaveASpeed)
+{
+    TempDatabase db(TempDatabase::WithSampleData);
+    EXPECT_EQ(db.scalar("SELECT group_concat(EsNum) FROM TabEsercizi WHERE EsPerM > 0 AND EsPerF > 0"),
+              "1,2,3,4,5,6,7,8,9");
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM TabEsercizi WHERE EsPerM > 0 AND"
+                        " (EsPerM < 10 OR EsPerF < 10 OR EsPerM > 300 OR EsPerF > EsPerM)"), "0");
+
+    sqlite3_stmt *stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db.handle(), "SELECT Esercizi FROM Specialita UNION ALL"
+                                 " SELECT Esercizi FROM DettaglioAllenamenti", -1, &stmt, nullptr), SQLITE_OK);
+    QStringList corse;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const QString text = QString::fromUtf8(static_cast<const char *>(sqlite3_column_blob(stmt, 0)),
+                                               sqlite3_column_bytes(stmt, 0));
+        for (const QString &row : text.split('^')) {
+            const QStringList f = row.split('#');
+            if (f.size() > 10 && QRegularExpression("^[TtMm]").match(f[8].trimmed()).hasMatch())
+                corse << QString::number(f[10].trimmed().toInt());
+        }
+    }
+    sqlite3_finalize(stmt);
+    corse.removeDuplicates();
+    ASSERT_FALSE(corse.isEmpty());
+    for (const QString &q : corse) {
+        const QString speed = db.scalar(QString("SELECT Q_CORVE FROM TabQualita WHERE Q_NUMB = '%1'").arg(q));
+        bool number = false;
+        const double kmh = speed.toDouble(&number);
+        EXPECT_TRUE(number && kmh >= 4 && kmh <= 25) << "quality " << q.toStdString() << ": " << speed.toStdString();
+    }
+}
