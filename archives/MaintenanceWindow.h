@@ -164,6 +164,7 @@ private:
     int columnIndex(const char *name) const; // -1 when the table has no such column
     bool isKey(int index) const { return m_config.keyFields.contains(index); }
     QVariant fieldValue(int index) const;
+    void showField(int index);
     void writeFields(const std::function<void()> &write); // the window's own writes: no change
 
     Config m_config;

@@ -45,24 +45,29 @@ void MaintenanceWindow::writeFields(const std::function<void()> &write)
     m_writing = was;
 }
 
+// The record object's value of a field's column, written in the field's own format: a number as
+// the locale writes it, a date as day, month and year (the zero date as nothing).
+void MaintenanceWindow::showField(int index)
+{
+    const Field &cfg = m_config.fields[index];
+    const QVariant v = m_record->columnValue(cfg.column);
+    switch (cfg.conversion) {
+    case Conversion::Number: fields[index]->setValue(modStd::NumeroInLocale(v.toDouble())); break;
+    case Conversion::Date: {
+        const QDate d = v.toDate();
+        fields[index]->setValue(d.isValid() && d != modStd::ZeroDate() ? d.toString("dd/MM/yyyy") : QString());
+        break;
+    }
+    default: fields[index]->setValue(v.toString()); break;
+    }
+}
+
 void MaintenanceWindow::MostraDati()
 {
     writeFields([this] {
-        for (int i = 0; i < fields.size(); ++i) {
-            const Field &cfg = m_config.fields[i];
-            if (cfg.column < 0)
-                continue;
-            const QVariant v = m_record->columnValue(cfg.column);
-            switch (cfg.conversion) {
-            case Conversion::Number: fields[i]->setValue(modStd::NumeroInLocale(v.toDouble())); break;
-            case Conversion::Date: {
-                const QDate d = v.toDate();
-                fields[i]->setValue(d.isValid() && d != modStd::ZeroDate() ? d.toString("dd/MM/yyyy") : QString());
-                break;
-            }
-            default: fields[i]->setValue(v.toString()); break;
-            }
-        }
+        for (int i = 0; i < fields.size(); ++i)
+            if (m_config.fields[i].column >= 0)
+                showField(i);
         showExtra();
     });
 }
@@ -131,7 +136,7 @@ void MaintenanceWindow::medField_KeyFunctionPress(int index, qint16 keyNumber)
         if (offerSave() && cfg.f4 == F4::Search)
             CercaRecord(index);
     } else if (keyNumber == 6 && cfg.f6 && cfg.column >= 0) {
-        writeFields([&] { fields[index]->setValue(m_record->columnValue(cfg.column).toString()); });
+        writeFields([&] { showField(index); });
         fields[index]->setDirty(true);
         medField_Change(index);
     } else if (keyNumber == 6 && cfg.f6Marks) {

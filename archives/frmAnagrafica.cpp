@@ -74,6 +74,7 @@ MaintenanceWindow::Config anagrafica()
         f.top = rowTop(l.row);
         f.left = l.left;
         f.f6 = i <= 2;
+        f.f6Marks = i > 2;
         c.fields << f;
     }
     c.fields[1].greenLabel = c.fields[kBirthDate].greenLabel = true;

@@ -72,6 +72,16 @@ const Case kCases[] = {
          click(w, 4);
      }, 2, kShown, {"KG", "Chilogrammi", "2,13", "###.##"}, {}, {{"KG"}},
      "SELECT ARROTONDAMENTO FROM TabUnitaMisura WHERE CODUM = 'KG'", "2.13"},
+    {"F6 puts the stored rounding step back as the field writes it, and Salva keeps it", "",
+     [](frmUM &w, Answers &a) {
+         search(w, a, 0, "KG", 0);
+         press(w, Qt::Key_Return);
+         type(w, "5");
+         press(w, Qt::Key_F6);
+         EXPECT_EQ(w.medField[2]->Text(), "2,50");
+         click(w, 4);
+     }, 2, kShown, {"KG", "Chilogrammi", "2,50", "###.##"}, {}, {{"KG"}},
+     "SELECT ARROTONDAMENTO FROM TabUnitaMisura WHERE CODUM = 'KG'", "2.5"},
     {"Nuovo and Salva store the unit", "",
      [](frmUM &w, Answers &) {
          newUnit(w, "ZZ", "Zeta");

@@ -210,6 +210,24 @@ TEST_F(Athletes, NotesKeysMoveBetweenFieldsAndPutBack)
     EXPECT_EQ(w->Text1->toPlainText(), "Atleta di esempio.");
 }
 
+// F6 puts back the code, the name and the address; every other field keeps its text and is marked
+// changed all the same.
+TEST_F(Athletes, F6PutsBackTheFirstThreeFieldsAndMarksTheOthers)
+{
+    search(0, "00001", 0);
+    for (int field = 1; field < 22; ++field) {
+        SCOPED_TRACE(field);
+        kxTBox *f = w->medField[field];
+        const QString shown = f->Value();
+        f->setDirty(false);
+        w->activateWindow();
+        f->setFocus();
+        QTest::keyClick(keys(f), Qt::Key_F6);
+        EXPECT_TRUE(f->Dirty());
+        EXPECT_EQ(f->Value(), shown);
+    }
+}
+
 TEST_F(Athletes, BirthDateMustBeADateOrEmpty)
 {
     click(0);
