@@ -77,7 +77,10 @@ void LookupView::ssCmd_Click(int index)
     }
     const int row = dbgVisione->currentRow();
     try {
-        dbgVisione->PrintRows(Printers::instance().printer(), m_config.caption);
+        // The list's own job name, never the one an earlier job left on the printer.
+        Printer &printer = Printers::instance().printer();
+        printer.setJobName(m_config.caption);
+        dbgVisione->PrintRows(printer, m_config.caption);
     } catch (const std::exception &e) {
         showError(QString::fromStdString(e.what()));
     }

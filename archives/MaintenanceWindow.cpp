@@ -4,6 +4,8 @@
 #include "core/clsMsgBox.h"
 #include "core/modStd.h"
 #include "data/De01.h"
+#include "db/Command.h"
+#include "db/Recordset.h"
 #include "forms/FieldNavigate.h"
 #include "forms/FocusValidator.h"
 #include "forms/Twips.h"
@@ -186,17 +188,24 @@ void MaintenanceWindow::ssCmd_Click(int index)
     }
 }
 
+// After a save that failed, the record object holds what was typed, not what is stored: the stored
+// record is read again and shown (the window is cleared when it is gone), so that neither the window
+// nor a card printed from it shows the refused input as if it were stored.
 void MaintenanceWindow::Annulla()
 {
     if (m_mode == Modify && m_record->pDirty) {
-        setMode(Shown);
-        MostraDati();
-        focusField(m_config.firstEdit);
-    } else {
-        setMode(Idle);
-        PulisciMaschera();
-        focusKey();
+        m_record->GetData();
+        if (m_record->pFound) {
+            setMode(Shown);
+            MostraDati();
+            focusField(m_config.firstEdit);
+            AbilitaPulsanti();
+            return;
+        }
     }
+    setMode(Idle);
+    PulisciMaschera();
+    focusKey();
     AbilitaPulsanti();
 }
 
@@ -241,12 +250,12 @@ MaintenanceWindow::SaveResult MaintenanceWindow::saveRecord()
     return m_record->pErrors ? SaveResult::Failed : SaveResult::Saved;
 }
 
-// "No", or a delete that failed, leaves the record shown.
+// "No", or a delete that failed or was refused, leaves the record shown.
 void MaintenanceWindow::Elimina()
 {
     if (!(m_mode & m_config.eliminaMask) || !canDelete())
         return;
-    if (showMessage("Confermi la cancellazione?", 2, 2, 1) != 1 || !deleteRecord()) {
+    if (inUse() || showMessage("Confermi la cancellazione?", 2, 2, 1) != 1 || !deleteRecord()) {
         AbilitaPulsanti();
         return;
     }
@@ -254,6 +263,41 @@ void MaintenanceWindow::Elimina()
     PulisciMaschera();
     AbilitaPulsanti();
     focusKey();
+}
+
+// Other tables keep the codes they use: a record deleted under them would leave them pointing at
+// nothing, and at the next record given the same code. One count per table that refers to it; a
+// count that cannot be read refuses the delete too.
+bool MaintenanceWindow::inUse()
+{
+    if (m_config.uses.isEmpty())
+        return false;
+    QList<db::Parameter> keys;
+    for (int k : m_record->descriptor().keys)
+        keys << db::Parameter{QStringLiteral("@k%1").arg(keys.size() + 1), db::adVarWChar, db::adParamInput, 50,
+                              m_record->columnValue(k).toString()};
+    QStringList users;
+    try {
+        for (const Use &use : std::as_const(m_config.uses)) {
+            db::Command cmd;
+            cmd.ActiveConnection = De01::instance().Cn01();
+            cmd.CommandText = use.count;
+            cmd.Parameters = keys;
+            const db::RecordsetPtr rs = cmd.Execute();
+            const qint64 n = rs->RecordCount() ? rs->at(0, 0).toLongLong() : 0;
+            if (n > 0)
+                users << QStringLiteral("%1 %2").arg(n).arg(n == 1 ? use.one : use.many);
+        }
+    } catch (const std::exception &e) {
+        showMessage(QStringLiteral("Impossibile verificare se il record è in uso: non è stato cancellato.\n%1")
+                        .arg(QString::fromStdString(e.what())),
+                    1);
+        return true;
+    }
+    if (users.isEmpty())
+        return false;
+    showMessage(QStringLiteral("Il record non può essere cancellato perché è in uso: %1.").arg(users.join(", ")), 1);
+    return true;
 }
 
 bool MaintenanceWindow::deleteRecord()
@@ -265,18 +309,34 @@ bool MaintenanceWindow::deleteRecord()
     return !m_record->pErrors;
 }
 
-// Offers to save what was typed, in a new record as in a changed one.
-MaintenanceWindow::Pending MaintenanceWindow::ConfermaModifiche()
+namespace {
+
+const QString kPending = QStringLiteral("Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?");
+
+} // namespace
+
+bool MaintenanceWindow::pendingChanges() const
 {
     if (!(m_mode & (New | Modify)))
-        return Pending::None;
+        return false;
     bool dirty = extraDirty();
     for (const kxTBox *f : std::as_const(fields))
         dirty = dirty || f->Dirty();
-    if (!dirty)
+    return dirty;
+}
+
+// Offers to save what was typed, in a new record as in a changed one.
+MaintenanceWindow::Pending MaintenanceWindow::ConfermaModifiche()
+{
+    if (!pendingChanges())
         return Pending::None;
-    if (showMessage("Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?", 2, 2, 0) != 1)
+    if (showMessage(kPending, 2, 2, 0) != 1)
         return Pending::Declined;
+    return savePending();
+}
+
+MaintenanceWindow::Pending MaintenanceWindow::savePending()
+{
     if (m_mode == New && keyMissing())
         return Pending::Refused;
     const SaveResult result = saveRecord();
@@ -286,6 +346,20 @@ MaintenanceWindow::Pending MaintenanceWindow::ConfermaModifiche()
     setMode(Shown);
     AbilitaPulsanti();
     return Pending::Saved;
+}
+
+// Closing over pending changes, however asked (F10, the close box, the window manager's keys), asks
+// first: "Sì" saves and closes (a save refused or failed stays), "No" closes without them, "Annulla"
+// stays with everything as it is.
+bool MaintenanceWindow::mayClose()
+{
+    if (!pendingChanges())
+        return true;
+    switch (showMessage(kPending, 2, 4, 0)) {
+    case 1: return savePending() == Pending::Saved;
+    case 2: return true;
+    default: return false;
+    }
 }
 
 // What was typed is never dropped silently: false when the offered save was refused or failed.
@@ -353,7 +427,7 @@ void MaintenanceWindow::changeEvent(QEvent *event)
         Form_Activate();
 }
 
-// The window closes through "Esci" or F10 only; Esc moves between fields.
+// Esc moves between fields; it never closes the window.
 void MaintenanceWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
@@ -365,13 +439,16 @@ void MaintenanceWindow::keyPressEvent(QKeyEvent *event)
 
 void MaintenanceWindow::closeWindow()
 {
+    if (!mayClose())
+        return;
     m_closing = true;
     close();
 }
 
+// A close the window did not start itself (the close box, Alt+F4) asks as F10 does.
 void MaintenanceWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_closing) {
+    if (!m_closing && !mayClose()) {
         event->ignore();
         return;
     }

@@ -55,6 +55,14 @@ public:
         std::optional<QString> clearValue; // what clearing writes, when not the window's clearValue
     };
 
+    // A table that refers to the window's records by code: a record it uses is never deleted.
+    struct Use
+    {
+        QString one, many; // what uses it, said of one row and of several ("modello di specialità")
+        // Counts the rows using the record; ?1, ?2... are the record's key columns in key order.
+        QString count;
+    };
+
     struct Config
     {
         QString name, caption;
@@ -76,6 +84,7 @@ public:
         int labelWidth = 1980; // twips; the captions stand at the left edge
         bool sizable = false; // the user may resize the window
         int searchAlways = -1; // a search from any field runs this field's statement; -1 by the field
+        QVector<Use> uses;     // checked before a delete
     };
 
     MaintenanceWindow(Config config, QWidget *parent);
@@ -128,6 +137,10 @@ protected:
     void AbilitaPulsanti();
     Pending ConfermaModifiche();
     bool offerSave();
+    // Something typed in a new or changed record (fields or extra controls) is not stored.
+    bool pendingChanges() const;
+    // True when the window may close: nothing pending, or saved, or dropped at the user's answer.
+    bool mayClose();
     void MostraDati();
     void LeggiDati();
     void AggiornaRecord();
@@ -138,7 +151,9 @@ protected:
     void CercaRecord(int index);
     // A message box with the program's title; the answer (1 the first button).
     int showMessage(const QString &text, int picture, int buttons = 1, int focused = 2);
-    void closeWindow(); // the window's own close ("Esci", F10), also for F10 in an extra control
+    // The window's own close ("Esci", F10), also for F10 in an extra control: asks first when
+    // something typed is pending.
+    void closeWindow();
     void activateLater();
     void focusField(int index);
     QString fieldText(int index) const;
@@ -160,6 +175,9 @@ private:
     void Salva();
     void Annulla();
     void Elimina();
+    Pending savePending(); // the save offered for pending changes
+    // True, after a message naming what uses it, when the shown record may not be deleted.
+    bool inUse();
     bool keyBlank() const;
     int columnIndex(const char *name) const; // -1 when the table has no such column
     bool isKey(int index) const { return m_config.keyFields.contains(index); }

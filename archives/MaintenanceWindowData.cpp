@@ -142,8 +142,7 @@ void MaintenanceWindow::medField_KeyFunctionPress(int index, qint16 keyNumber)
     } else if (keyNumber == 6 && cfg.f6Marks) {
         fields[index]->setDirty(true);
     } else if (keyNumber == 10) {
-        if (offerSave())
-            closeWindow();
+        closeWindow();
     }
 }
 

@@ -200,14 +200,13 @@ bool frmAnagrafica::eventFilter(QObject *watched, QEvent *event)
     return MaintenanceWindow::eventFilter(watched, event);
 }
 
-// F6 puts the stored notes back, F10 offers to save and closes; Enter and Esc move between fields.
+// F6 puts the stored notes back, F10 closes (asking first about pending changes); Enter and Esc move between fields.
 void frmAnagrafica::Text1_KeyDown(int key)
 {
     if (key == Qt::Key_F6) {
         setNotes(objAnagrafica()->NoteSoggetto());
     } else if (key == Qt::Key_F10) {
-        if (offerSave())
-            closeWindow();
+        closeWindow();
     } else if (key < Qt::Key_F1 || key > Qt::Key_F12) {
         qint16 code = key == Qt::Key_Escape ? forms::KeyEscape
                     : key == Qt::Key_Up     ? forms::KeyUp

@@ -108,6 +108,18 @@ void frmEsFiltro::medField_Validate(int index, bool &Cancel)
     LblEsercizio->setText(descrizioneEsercizio(fieldText(0)));
 }
 
+// Exercise and equipment numbers are stored as plain digits while the picker writes them with
+// leading zeros ("005"): the zeros before a number are left out of the pattern, so that a search
+// compares the numbers and finds what the picker wrote ("005" finds 5, "01%" the numbers from 1).
+QString frmEsFiltro::searchPattern(int index) const
+{
+    QString pattern = MaintenanceWindow::searchPattern(index).trimmed();
+    int zeros = 0;
+    while (zeros + 1 < pattern.size() && pattern[zeros] == u'0' && pattern[zeros + 1] >= u'0' && pattern[zeros + 1] <= u'9')
+        ++zeros;
+    return pattern.mid(zeros);
+}
+
 bool frmEsFiltro::fieldFunctionKey(int index, qint16 keyNumber)
 {
     if (keyNumber != 4)

@@ -33,6 +33,7 @@ protected:
     void medField_Validate(int index, bool &Cancel) override;
     bool fieldFunctionKey(int index, qint16 keyNumber) override;
     void medField_DblClick(int index) override;
+    QString searchPattern(int index) const override;
 
 private:
     // The description of the exercise numbered so, empty when there is none (failures included).

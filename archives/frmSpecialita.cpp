@@ -49,6 +49,8 @@ MaintenanceWindow::Config specialita()
     c.nuovoMask = MaintenanceWindow::Idle | MaintenanceWindow::Shown;
     c.stampaMask = MaintenanceWindow::Shown;
     c.eliminaMask = MaintenanceWindow::Shown;
+    c.uses = {{"seduta di un programma", "sedute dei programmi",
+               "SELECT count(*) FROM DettaglioAllenamenti WHERE Tipologia = ?1 AND Specialita = ?2"}};
     c.exitWidth = 3315;
     return c;
 }

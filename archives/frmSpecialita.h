@@ -79,6 +79,7 @@ public:
     QMenu *mnuGridMenu = nullptr;
     std::array<QAction *, 10> mnuGrid{}; // 4 and 8 are separators
     void mnuGrid_Click(int index);
+    void rigaDelMenu(int riga); // the row a right press points at becomes the current row
 
 protected:
     std::unique_ptr<clsRecordBase> createRecord() override { return std::make_unique<clsSpecialita>(); }

@@ -32,8 +32,8 @@ void frmSpecialita::costruisciMenu()
     ssDbgrid[0]->viewport()->installEventFilter(this);
 }
 
-// The right button on the grid, or on the editors that lie over its current row, opens the menu and
-// leaves the current row where it was: the entries work on the row the editor is on. Ctrl with an
+// The right button on the grid, or on the editors that lie over its current row, opens the menu on
+// the row pointed at: the entries work on the row the editor is on. Ctrl with an
 // entry's letter runs it from the grid or an editor.
 bool frmSpecialita::filtroMenu(QObject *watched, QEvent *event)
 {
@@ -45,6 +45,8 @@ bool frmSpecialita::filtroMenu(QObject *watched, QEvent *event)
         auto *m = static_cast<QMouseEvent *>(event);
         if (m->button() != Qt::RightButton)
             return false;
+        if (watched == grid->viewport())
+            rigaDelMenu(grid->rowAt(m->position().toPoint().y()));
         mnuGridMenu->popup(m->globalPosition().toPoint());
         return true;
     }
@@ -55,6 +57,22 @@ bool frmSpecialita::filtroMenu(QObject *watched, QEvent *event)
     if (watched != grid && !suEditore)
         return false;
     return m_menu->tasto(static_cast<QKeyEvent *>(event));
+}
+
+// The menu acts on the row the right button pointed at: it becomes the current row first, as a
+// left click makes it, with what was typed in the editor kept in its own row.
+void frmSpecialita::rigaDelMenu(int riga)
+{
+    DataGrid *grid = ssDbgrid[0];
+    const bool editorAperto = mdFld[1]->isVisible();
+    if (riga < 0 || riga == (editorAperto ? int(modStd::iRigaCorrente) : grid->currentRow()))
+        return;
+    if (editorAperto && modificabile(iEditorCorrente))
+        memorizza(iEditorCorrente);
+    if (iModo() & (Shown | New | Modify))
+        ssDbgrid_Click(riga);
+    else
+        grid->setCurrentRow(riga);
 }
 
 void frmSpecialita::mnuGrid_Click(int index)

@@ -40,6 +40,12 @@ MaintenanceWindow::Config tabelle(const QString &list)
     else if (list == QLatin1String("002"))
         c.lookupLayout = "viewQualifiche.grd";
     c.searchValues = {list};
+    // The key is the list and the code (?1, ?2): templates and workouts name a typology by its code.
+    if (typologies)
+        c.uses = {{"modello di specialità", "modelli di specialità",
+                   "SELECT count(*) FROM Specialita WHERE CodTipologia = ?2"},
+                  {"seduta di un programma", "sedute dei programmi",
+                   "SELECT count(*) FROM DettaglioAllenamenti WHERE Tipologia = ?2"}};
     c.searches = {{0, "SELECT * FROM TabVarie WHERE IDTabella = ? AND Codice LIKE ? ORDER BY VAL(Codice), Codice"},
                   {1, "SELECT * FROM TabVarie WHERE IDTabella = ? AND Descrizione LIKE ? ORDER BY Descrizione"}};
     return c;

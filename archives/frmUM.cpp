@@ -25,6 +25,8 @@ MaintenanceWindow::Config frmUM::umConfig()
     c.command = "cmdViewUM";
     c.lookupView = "viewUM";
     c.lookupLayout = "viewUM.grd";
+    c.uses = {{"qualità", "qualità", "SELECT count(*) FROM TabQualita WHERE Q_UM = ?1"},
+              {"filtro degli esercizi", "filtri degli esercizi", "SELECT count(*) FROM EsFiltro WHERE Um = ?1"}};
     // Letter codes have no numeric value: the code itself keeps their order stable.
     c.searches = {{0, "SELECT * FROM TabUnitaMisura WHERE CodUM LIKE ? ORDER BY VAL(CodUM), CodUM"},
                   {1, "SELECT * FROM TabUnitaMisura WHERE DesUM LIKE ? ORDER BY DesUM"}};

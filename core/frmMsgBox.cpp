@@ -57,12 +57,23 @@ QString frmMsgBox::message() const
 
 void frmMsgBox::showEvent(QShowEvent *event)
 {
-    const bool pair = iMessageType == 2 || iMessageType == 3;
-    cmbButt[0]->setText(iMessageType == 2 ? "Sì" : "Conferma");
-    cmbButt[1]->setText(iMessageType == 2 ? "No" : "Annulla");
+    // Type 4 asks about pending changes: "Sì" saves, "No" drops them, "Annulla" (answer 3) stays.
+    const bool three = iMessageType == 4;
+    const bool pair = iMessageType == 2 || iMessageType == 3 || three;
+    cmbButt[0]->setText(iMessageType == 3 ? "Conferma" : "Sì");
+    cmbButt[1]->setText(iMessageType == 3 ? "Annulla" : "No");
+    cmbButt[2]->setText(three ? "Annulla" : "Ok");
+    if (three) {
+        for (int i = 0; i < 3; ++i)
+            cmbButt[i]->setGeometry(twipsRect(780 + 1080 * i, 1740, 1035, 435));
+    } else {
+        cmbButt[0]->setGeometry(twipsRect(780, 1740, 1560, 435));
+        cmbButt[1]->setGeometry(twipsRect(2400, 1740, 1560, 435));
+        cmbButt[2]->setGeometry(twipsRect(780, 1740, 3195, 435));
+    }
     cmbButt[0]->setVisible(pair);
     cmbButt[1]->setVisible(pair);
-    cmbButt[2]->setVisible(iMessageType == 1);
+    cmbButt[2]->setVisible(iMessageType == 1 || three);
     Picture1->setPixmap(picture(iPictureIndex));
     QDialog::showEvent(event);
     const int focused = qBound(0, int(iDefButton), 2);

@@ -1,5 +1,6 @@
 #include "data/CancellaProgrammi.h"
 
+#include "data/clsRecordBase.h"
 #include "db/Command.h"
 
 #include <QStringList>
@@ -48,7 +49,8 @@ std::optional<clsError> inTransaction(const db::ConnectionPtr &cn, const QString
             cn->CommitTrans();
         return std::nullopt;
     } catch (const db::DbError &e) {
-        const clsError err = failure(what, e.description(), e.nativeError());
+        const clsError err =
+            failure(what, clsRecordBase::readableFailure(cn.get(), {e.description(), e.nativeError()}), e.nativeError());
         if (own && cn->inTransaction()) {
             try {
                 cn->RollbackTrans();

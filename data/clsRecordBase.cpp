@@ -48,9 +48,11 @@ QString keyCondition(const data::Descriptor &d, const QString &separator)
     return parts.join(separator);
 }
 
-// The failures a user can cause while saving, said in Italian; empty for the others, which keep the
-// engine's text alone.
-QString readableFailure(int code, const QString &engineText)
+} // namespace
+
+// The failures a user can cause while saving, and those of a file that cannot be written, said in
+// Italian; empty for the others, which keep the engine's text alone.
+QString clsRecordBase::readableFailure(int code, const QString &engineText, bool readOnlyHandle)
 {
     switch (code & 0xff) {
     case SQLITE_CONSTRAINT: {
@@ -63,23 +65,52 @@ QString readableFailure(int code, const QString &engineText)
         return QStringLiteral("testo troppo lungo per il campo %1, che ne accetta al massimo %2 caratteri")
             .arg(m.captured(1), m.captured(2));
     }
-    case SQLITE_READONLY: return QStringLiteral("l'archivio è in sola lettura");
+    case SQLITE_READONLY:
+        if (readOnlyHandle)
+            return QStringLiteral("l'archivio è stato aperto in sola lettura, perché il file non era scrivibile; "
+                                  "sarà riaperto in scrittura al prossimo salvataggio, quando il file lo consentirà");
+        return QStringLiteral("l'archivio è in sola lettura");
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return QStringLiteral("l'archivio è bloccato da un altro programma");
+    case SQLITE_FULL: return QStringLiteral("il disco è pieno: non c'è spazio per scrivere nell'archivio");
+    case SQLITE_IOERR: return QStringLiteral("errore di input/output sul file dell'archivio");
     default: return {};
     }
 }
 
+QString clsRecordBase::readableFailure(const db::Connection *cn, const db::ProviderError &error)
+{
+    const QString readable = readableFailure(error.nativeError, error.description, cn && cn->readOnlyHandle());
+    return readable.isEmpty() ? error.description : readable + " (" + error.description + ")";
+}
+
+namespace {
+
 // The engine's width checks stop at a NUL, so a text holding one could overflow its column unseen:
 // such a text is refused before anything is written. Memo texts have no width, and the stored
 // workouts mark their empty fields with a NUL.
+void refuseBrokenText(const QString &column, const QString &value);
+
 void refuseNul(const QList<db::Parameter> &params)
 {
     for (const db::Parameter &p : params) {
-        if (p.Type == db::adVarChar && p.Value.typeId() == QMetaType::QString && p.Value.toString().contains(QChar(0)))
+        if (p.Value.typeId() != QMetaType::QString)
+            continue;
+        const QString name = p.Name.mid(1).trimmed();
+        if (p.Type == db::adVarChar && p.Value.toString().contains(QChar(0)))
             throw runtime::RuntimeError(5, QString("Il campo %1 contiene un carattere nullo, che non può essere "
-                                                   "archiviato.").arg(p.Name.mid(1).trimmed()));
+                                                   "archiviato.").arg(name));
+        refuseBrokenText(name, p.Value.toString());
     }
+}
+
+// A text holding half of a UTF-16 pair (typed or pasted from a damaged source) cannot be written as
+// UTF-8: the engine would store "?" in its place. It is refused with its field named instead.
+void refuseBrokenText(const QString &column, const QString &value)
+{
+    if (!QStringView(value).isValidUtf16())
+        throw runtime::RuntimeError(5, QString("Il campo %1 contiene un carattere non valido (un surrogato isolato), "
+                                               "che non può essere archiviato.").arg(column));
 }
 
 } // namespace
@@ -303,9 +334,7 @@ void clsRecordBase::RaiseError(const QString &operation, const QString &message,
     if (m_cn && !m_cn->Errors().isEmpty()) {
         const db::ProviderError &first = m_cn->Errors().first();
         err.setSource("OLEDB");
-        const QString readable = readableFailure(first.nativeError, first.description);
-        err.setDescription(operation + " : "
-                           + (readable.isEmpty() ? first.description : readable + " (" + first.description + ")"));
+        err.setDescription(operation + " : " + readableFailure(m_cn.get(), first));
         number = first.nativeError;
         m_lastFailure = first.description;
     } else {
@@ -325,12 +354,18 @@ void clsRecordBase::write(Statement which, const QString &operation)
             const ParameterPlan &p = plan(which);
             // The values are read where they are held; a text refused is refused before anything runs.
             for (const int column : p.columns) {
-                if (m_desc.columns[column].kind != Kind::Text)
+                const Kind kind = m_desc.columns[column].kind;
+                if (kind != Kind::Text && kind != Kind::Memo)
                     continue;
                 const QVariant v = sentValue(column);
-                if (v.typeId() == QMetaType::QString && static_cast<const QString *>(v.constData())->contains(QChar(0)))
+                if (v.typeId() != QMetaType::QString)
+                    continue;
+                const QString &text = *static_cast<const QString *>(v.constData());
+                if (kind == Kind::Text && text.contains(QChar(0)))
                     refuseNul({parameter(column)});
+                refuseBrokenText(QString::fromLatin1(m_desc.columns[column].name), text);
             }
+            m_cn->reopenWritable();
             db::KeptStatement st(*m_cn, statementText(which));
             bindColumns(st, which);
             st.execute();

@@ -122,6 +122,13 @@ public:
     // The reason of the last failure raised, as the engine or the run time gave it.
     QString lastFailure() const { return m_lastFailure; }
 
+    // The engine's failure said in Italian for what a user can mend or should know (a duplicate
+    // code, a text too long, a file read-only, locked, full or failing), empty for the others.
+    static QString readableFailure(int code, const QString &engineText, bool readOnlyHandle);
+    // The text a failure is told with: the Italian reason with the engine's text in brackets, or the
+    // engine's text alone.
+    static QString readableFailure(const db::Connection *cn, const db::ProviderError &error);
+
     // A text of decimal digits (blanks around allowed) without its leading zeros; any other text unchanged.
     static QString plainDigits(const QString &number);
 

@@ -61,9 +61,12 @@ tScrittoreHTML &ScrittoreHTML()
     return table;
 }
 
+// Every sheet is a job of its own name, never the one an earlier job (a card, a list) left behind.
 Printer &StampanteScheda()
 {
-    return Printers::instance().printer();
+    Printer &printer = Printers::instance().printer();
+    printer.setJobName(QStringLiteral("Scheda allenamento"));
+    return printer;
 }
 
 void PagineScheda::iniziaPagina()

@@ -37,7 +37,7 @@ private:
     qint16 m_valore;
 };
 
-// The printer the sheets print on: the program's current printer.
+// The printer the sheets print on: the program's current printer, with the sheets' job name.
 Printer &StampanteScheda();
 
 // The pages of one sheet, all in one document: the set-up begins the document on its first page,

@@ -118,9 +118,11 @@ void frmDblLst::creaControlli()
     ssCmd[kTutti]->setVisible(m_conf.filtri);
 }
 
+// The chart queue has no filter buttons, and nothing it does flags a programme: it lists every
+// programme, so that one printed by the batch print can still be charted.
 void frmDblLst::Form_Load()
 {
-    caricaElenco(kDaStampare);
+    caricaElenco(m_conf.filtri ? kDaStampare : kTuttiGliAllenamenti);
     aggiornaCoda();
 }
 

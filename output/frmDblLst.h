@@ -23,7 +23,8 @@ public:
     ~frmDblLst() override;
 
     enum Pulsante { kAggiungi, kAggiungiTutti, kRimuovi, kRimuoviTutti, kNonStampati, kTutti, kStampa, kUscita };
-    // Which programmes the left list holds: not "S" (at opening), "N" only, or all.
+    // Which programmes the left list holds: not "S" (the print queue at opening), "N" only, or all
+    // (the chart queue).
     enum Elenco { kDaStampare, kSoloNonStampati, kTuttiGliAllenamenti };
 
     std::array<DataGrid *, 2> ssDbgrid{};

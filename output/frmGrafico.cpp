@@ -77,6 +77,7 @@ bool frmGrafico::Stampa()
     const QImage figura = grab().toImage();
     Printer &p = Printers::instance().printer();
     try {
+        p.setJobName(windowTitle());
         p.setScaleMode(Printer::Twips);
         const double larghezza = p.ScaleWidth() - 2 * kMargine;
         const double altezza = larghezza * figura.height() / std::max(1, figura.width());

@@ -138,9 +138,13 @@ void GrigliaAllenamento::collegaCella(int index)
         qint16 f4 = 4;
         txt_KeyFunctionPress(index, f4);
     });
-    connect(t, &kxTBox::MouseDown, this, [this](qint16 &button, qint16 &, float &, float &) {
-        if (button == 2)
-            mnuGridMenu->popup(QCursor::pos());
+    connect(t, &kxTBox::MouseDown, this, [this, index](qint16 &button, qint16 &, float &, float &) {
+        if (button != 2)
+            return;
+        // The menu acts on the row pointed at: it becomes the current row first.
+        if (index / kColonne != iRigaGriglia)
+            vaiA(index / kColonne, index % kColonne);
+        mnuGridMenu->popup(QCursor::pos());
     });
     if (QWidget *dentro = t->focusProxy())
         dentro->installEventFilter(this);
@@ -395,10 +399,12 @@ bool GrigliaAllenamento::eventFilter(QObject *watched, QEvent *event)
     if (k < kRighe) {
         if (event->type() == QEvent::MouseButtonPress) {
             auto *m = static_cast<QMouseEvent *>(event);
-            if (m->button() == Qt::RightButton && k > 0)
+            if (m->button() == Qt::RightButton && k > 0) {
+                row_Click(k); // the menu acts on the row pointed at
                 mnuGridMenu->popup(m->globalPosition().toPoint());
-            else if (m->button() == Qt::LeftButton)
+            } else if (m->button() == Qt::LeftButton) {
                 row_Click(k);
+            }
         }
         return false;
     }

@@ -134,6 +134,7 @@ public:
     void PulisciMaschera();     // clears the window
     void AzzeraAllenamenti();   // seven workouts of twenty empty rows, all tabs enabled, first current
     void ConfermaModifiche();   // offers to save pending changes
+    bool inSospeso() const;     // something entered in a new or changed programme is not stored
     void Salva();               // "Salva"
     bool EliminaAllenamenti();  // deletes the shown programme; true when it is gone
     void LeggiTestata();        // copies the header fields into objTestataAllenamenti
@@ -157,6 +158,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void Form_Activate();

@@ -46,8 +46,7 @@ void frmAllenamenti::medField_KeyFunctionPress(int index, qint16 &KeyCode)
         ConfermaModifiche();
         CercaAllenamenti();
     } else if (KeyCode == kF10) {
-        ConfermaModifiche();
-        close();
+        close(); // asks about anything not stored
     }
 }
 

@@ -18,6 +18,7 @@
 #include "runtime/Numbers.h"
 #include "runtime/Val.h"
 
+#include <QCloseEvent>
 #include <QTabWidget>
 
 namespace {
@@ -286,6 +287,49 @@ void frmAllenamenti::ConfermaModifiche()
     TestiSedute testi;
     if (preparaSalvataggio(testi) && scriviProgramma(false, testi))
         salvato();
+}
+
+// What the coach typed or picked that is not stored: a field typed into, a grid row changed; in a
+// new programme any list value picked, in a changed one a header differing from the stored one.
+bool frmAllenamenti::inSospeso() const
+{
+    if (iModo != Nuovo && iModo != Modifica)
+        return false;
+    if (txtGrid1Tag == QStringLiteral("T") || (iModo == Modifica && objTestataAllenamenti->pDirty))
+        return true;
+    for (const kxTBox *f : medField)
+        if (f->Dirty())
+            return true;
+    if (iModo == Nuovo) {
+        for (const DataCombo *c : ssCmb)
+            if (!c->Value().isEmpty())
+                return true;
+        return false;
+    }
+    const clsTestataAllenamenti &h = *objTestataAllenamenti;
+    return ssCmb[0]->Value() != h.CodiceSoggetto() || ssCmb[1]->Value() != h.Qualifica()
+           || ssCmb[2]->Value() != h.Ciclicita() || ssCmb[3]->Value() != h.Periodizzazione();
+}
+
+// However the editor is closed (F10, the close box, Alt+F4), a programme not stored is never
+// dropped without asking: "Sì" saves it and closes (a save refused or failed stays), "No" closes
+// without it, "Annulla" stays with everything as it is.
+void frmAllenamenti::closeEvent(QCloseEvent *event)
+{
+    if (!inSospeso() || !modStd::objMsgBox) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    const qint32 risposta = modStd::objMsgBox->Show(
+        QStringLiteral("Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?"), 2, 4, 0,
+        modStd::sTitolo);
+    if (risposta == 1)
+        Salva();
+    if (risposta == 2 || (risposta == 1 && iModo == Visualizzato)) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
 }
 
 void frmAllenamenti::Salva()

@@ -81,6 +81,8 @@ void Command::run(bool wantRows, Recordset *into, int *changes) const
     if (!ActiveConnection)
         throw UsageError("La connessione non è impostata.", 3709);
     Connection &cn = *ActiveConnection;
+    if (!wantRows)
+        cn.reopenWritable();
     KeptStatement st(cn, CommandText);
     const int markers = st.parameterCount();
     if (markers != Parameters.size())

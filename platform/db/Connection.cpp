@@ -44,37 +44,70 @@ QString openFailure(const QString &path, int code, const QString &engineText)
 
 } // namespace
 
-void Connection::Open(const QString &path)
+sqlite3 *Connection::openHandle(const QString &path, int flags, int busyTimeout, int *code, QString *message)
+{
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        *message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        *code = db ? sqlite3_extended_errcode(db) : rc;
+        sqlite3_close(db);
+        return nullptr;
+    }
+    // Before any statement: a file another program holds is waited for here as everywhere else.
+    sqlite3_busy_timeout(db, busyTimeout);
+    // The engine reads the file lazily: ask it something so that a file that is not a database
+    // fails here and not at the first save.
+    char *text = nullptr;
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &text) != SQLITE_OK) {
+        *message = QString::fromUtf8(text ? text : sqlite3_errmsg(db));
+        *code = sqlite3_extended_errcode(db);
+        sqlite3_free(text);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    RegisterRuntimeFunctions(db);
+    return db;
+}
+
+void Connection::Open(const QString &path, bool readOnly)
 {
     Close();
     m_errors.clear();
     if (!QFileInfo(path).isFile())
         fail(QString("Impossibile trovare il file '%1'.").arg(path), SQLITE_CANTOPEN);
-
-    sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
-        const int code = db ? sqlite3_extended_errcode(db) : rc;
-        sqlite3_close(db);
+    int code = 0;
+    QString message;
+    sqlite3 *db = openHandle(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, m_busyTimeout, &code,
+                             &message);
+    if (!db)
         fail(openFailure(path, code, message), code);
-    }
-    // Before any statement: a file another program holds is waited for here as everywhere else.
-    sqlite3_busy_timeout(db, m_busyTimeout);
-    // The engine reads the file lazily: ask it something so that a file that is not a database
-    // fails here and not at the first save.
-    char *message = nullptr;
-    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &message) != SQLITE_OK) {
-        const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
-        const int code = sqlite3_extended_errcode(db);
-        sqlite3_free(message);
-        sqlite3_close(db);
-        fail(openFailure(path, code, text), code);
-    }
-    RegisterRuntimeFunctions(db);
     m_db = db;
     m_path = path;
     ++m_openings;
+}
+
+bool Connection::readOnlyHandle() const
+{
+    return m_db && sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+void Connection::reopenWritable()
+{
+    if (!readOnlyHandle() || inTransaction() || !QFileInfo(m_path).isFile())
+        return;
+    int code = 0;
+    QString message;
+    sqlite3 *db = openHandle(m_path, SQLITE_OPEN_READWRITE, m_busyTimeout, &code, &message);
+    if (!db)
+        return;
+    if (sqlite3_db_readonly(db, "main") != 0) {
+        sqlite3_close(db);
+        return;
+    }
+    m_statements.clear();
+    sqlite3_close_v2(m_db);
+    m_db = db;
 }
 
 void Connection::Close()
@@ -100,6 +133,7 @@ bool Connection::inTransaction() const
 
 void Connection::BeginTrans()
 {
+    reopenWritable();
     executeKept(QStringLiteral("BEGIN"));
 }
 

@@ -21,7 +21,8 @@ public:
     Connection &operator=(const Connection &) = delete;
 
     // Opens the file; a missing file, or one that is not a database, throws DbError (and is listed).
-    void Open(const QString &path);
+    // readOnly opens it for reading only, as the engine opens a file it may not write.
+    void Open(const QString &path, bool readOnly = false);
     void Close();
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }
@@ -29,6 +30,14 @@ public:
     // may belong to another database.
     quint64 openings() const { return m_openings; }
     int State() const { return isOpen() ? adStateOpen : adStateClosed; }
+
+    // The engine opened the file for reading only (the file could not be written when it was
+    // opened): every write is refused until it is opened again.
+    bool readOnlyHandle() const;
+    // Before a write outside a transaction: a file opened for reading only is opened again for
+    // writing when it now allows it; nothing changes when it still does not. Statements prepared on
+    // the old opening are dropped; nothing read before is affected (same file).
+    void reopenWritable();
 
     void BeginTrans();
     void CommitTrans();
@@ -57,6 +66,9 @@ public:
     [[noreturn]] void fail(const QString &description, int nativeError) const;
 
 private:
+    // Opens the file read-write on a new handle, set up as every opening is; nullptr with the
+    // engine's code and text when it fails.
+    static sqlite3 *openHandle(const QString &path, int flags, int busyTimeout, int *code, QString *message);
     // Runs a statement without parameters kept among the connection's statements.
     void executeKept(const QString &sql);
 

@@ -152,6 +152,10 @@ TEST_F(Filters, SearchesByExerciseOrFirstEquipment)
         {"every filter", 0, "", false, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "99", "100", "110"}},
         {"exercises from 1", 0, "1%", false, {"1", "10", "11", "12", "100", "110"}},
         {"one exercise", 0, "99", false, {"99"}},
+        {"a number with leading zeros", 0, "005", false, {"5"}},
+        {"leading zeros before a wildcard", 0, "01%", false, {"1", "10", "11", "12", "100", "110"}},
+        {"a first equipment with leading zeros", 1, "009", false, {"10", "11", "12"}},
+        {"a zero alone stays a zero", 0, "0", false, {}},
         {"by first equipment", 1, "9", false, {"10", "11", "12"}},
         {"first equipment 1", 1, "1", false, {"1", "2", "3", "6", "7"}},
         {"any one-character first equipment", 1, "_", false,
@@ -395,6 +399,21 @@ TEST_F(Filters, APickedExerciseIsNamed)
     pickFrom(0, 2);
     EXPECT_EQ(w->medField[0]->Value(), "003");
     EXPECT_EQ(w->LblEsercizio->text(), "Stacco da terra");
+}
+
+// The number the picker writes ("005") is what "Ricerca" then finds, stored as "5".
+TEST_F(Filters, APickedNumberIsFoundBySearch)
+{
+    pickFrom(0, 4);
+    EXPECT_EQ(w->medField[0]->Value(), "005");
+    answers.picks << 0;
+    click(*w, 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->iModo() == 2; }));
+    ASSERT_EQ(answers.lists.size(), 1);
+    EXPECT_EQ(answers.lists[0], QStringList({"5"}));
+    EXPECT_EQ(w->iModo(), 2);
+    EXPECT_EQ(w->medField[0]->Value(), "5");
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('|').toStdString();
 }
 
 // A picked value changes a shown filter, which "Salva" stores.

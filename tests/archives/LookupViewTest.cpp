@@ -157,6 +157,7 @@ TEST(LookupViews, PrintingListsTheRowsAndKeepsTheViewOpenOnItsRow)
 {
     ProgramState state;
     RecordingPrinter recording;
+    recording.printer().setJobName("Scheda atleta 00001"); // an earlier card's job
     const LookupConfig &config = *lookup::find("viewAttrezzi");
     runCommand(config.command);
     int rowAfter = -1;
@@ -179,4 +180,7 @@ TEST(LookupViews, PrintingListsTheRowsAndKeepsTheViewOpenOnItsRow)
     for (const char *t : {"Visione Attrezzi", "Att.", "Bilanciere", "Esecuzione libera"})
         EXPECT_TRUE(texts.contains(t)) << t;
     EXPECT_EQ(recording.device().documentsEnded(), 1);
+    const auto begun = recording.device().ops(RecordingBackend::Kind::Begin);
+    ASSERT_EQ(begun.size(), 1u);
+    EXPECT_EQ(begun[0].text, "Visione Attrezzi") << "the list's own job name";
 }

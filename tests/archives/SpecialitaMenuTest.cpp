@@ -81,7 +81,7 @@ struct SpecialitaMenuWindow
 
 } // namespace
 
-// The right button opens the menu in every mode, on whatever row, and leaves the current row; the
+// The right button opens the menu in every mode, on whatever row, which becomes the current row; the
 // paste entries start disabled even when another window filled the clipboards.
 TEST(SpecialitaMenu, TheRightButtonOpensItInEveryModeWithPasteDisabled)
 {
@@ -121,7 +121,7 @@ TEST(SpecialitaMenu, TheRightButtonOpensItInEveryModeWithPasteDisabled)
         if (c.mode == 2)
             saveScreenshot(&w, "frmSpecialitaMenu"); // the window under it; the menu itself below
         saveScreenshot(menu, QString("frmSpecialitaMenu-") + c.name);
-        EXPECT_EQ(w.ssDbgrid[0]->currentRow(), c.mode == 1 ? 0 : 2) << "the right button moves no row";
+        EXPECT_EQ(w.ssDbgrid[0]->currentRow(), 6) << "the right button makes the row pointed at current";
         menu->hide();
         QTest::qWait(20);
         EXPECT_EQ(exercises(w.objAllenamento)[0], c.mode == 2 ? 1 : 0) << "the clipboards pasted nothing";
@@ -170,6 +170,39 @@ TEST(SpecialitaMenu, EntriesChangeTheRowsAndShowTheEditorAgain)
         const int r = c.editorRow >= 0 ? c.editorRow : 0;
         EXPECT_EQ(w.ssDbgrid[0]->cellText(r, 1), c.rows[r] ? QString::number(c.rows[r]) : QString());
         EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('|').toStdString();
+    }
+}
+
+// The menu acts on the row the right button pointed at, not on the row the editor was on; what was
+// typed in the editor stays in its own row.
+TEST(SpecialitaMenu, EntriesActOnTheRowPointedAt)
+{
+    struct Case
+    {
+        const char *name;
+        int editorRow;      // clicked first
+        QString typed;      // typed there and not left
+        int row, entry;     // pointed at, chosen
+        std::vector<int> rows;
+    };
+    const Case cases[] = {
+        {"Cancella Riga on row 2 while the editor is on row 4", 4, "", 2, 1, first({1, 2, 7, 10})},
+        {"Cancella Riga on row 1 keeps what was typed on row 6", 6, "2", 1, 1, first({1, 4, 7, 10, 0, 2})},
+        {"Inserisci Riga on row 0 while the editor is on row 3", 3, "", 0, 0, first({0, 1, 2, 4, 7, 10})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SpecialitaMenuWindow m;
+        frmSpecialita &w = m.w;
+        showTemplate(w, m.answers);
+        clickRow(w, c.editorRow);
+        if (!c.typed.isEmpty())
+            type(w, c.typed);
+        chooseFromMenu(w, c.row, c.entry);
+        EXPECT_EQ(exercises(w.objAllenamento), c.rows);
+        EXPECT_EQ(w.mdFld[0]->Value(), modKorlib::ChiaveRiga(c.row + 1)) << "the editor on the row pointed at";
+        EXPECT_EQ(w.iModo(), 8);
+        EXPECT_TRUE(m.answers.messages.isEmpty()) << m.answers.messages.join('|').toStdString();
     }
 }
 
@@ -248,12 +281,13 @@ TEST(SpecialitaMenu, PasteOfAnEmptyClipboardDoesNothing)
     modStd::objAllenamentoCopiato.reset();
 }
 
-// "Dettaglio Esercizio" shows the exercise of the editor's row; with the editor hidden, or on an
-// empty row, the detail window opens on no exercise.
+// "Dettaglio Esercizio" shows the exercise of the editor's row; on an empty row the detail window
+// opens on no exercise. With the editor hidden, the right button shows it on the row pointed at.
 TEST(SpecialitaMenu, ExerciseDetail)
 {
     struct Case { const char *name; int row; QString number; };
-    const Case cases[] = {{"the editor on row 2", 2, "4"}, {"an empty row", 8, ""}, {"the editor hidden", -1, ""}};
+    const Case cases[] = {{"the editor on row 2", 2, "4"}, {"an empty row", 8, ""},
+                          {"the editor hidden: the row pointed at", -1, "10"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SpecialitaMenuWindow m;

@@ -187,12 +187,25 @@ const Case kCases[] = {
      }, 4, kEditing, 0, "00004", {"", ""}, kEmpty, {"Il codice è obbligatorio!"}, {},
      "SELECT COUNT(*) FROM Specialita", "4"},
     {"Elimina No keeps the template shown", [](frmSpecialita &w, Answers &a) {
+         // No programme uses it.
+         ASSERT_TRUE(g_state->db.exec("DELETE FROM DettaglioAllenamenti WHERE Tipologia = '00003'"));
          searchAll(w, a, 3);
          a.buttons << "No";
          click(w, 11);
      }, 2, kShown, 1, "00003", {"00001", "Corsa aerobica"}, kCorsa, {"Confermi la cancellazione?"}, {{"00001"}},
      "SELECT COUNT(*) FROM Specialita", "4"},
+    {"Elimina of a template programmes use is refused, naming them", [](frmSpecialita &w, Answers &a) {
+         ASSERT_TRUE(g_state->db.exec("DELETE FROM DettaglioAllenamenti WHERE Tipologia = '00003';"
+                                      "INSERT INTO DettaglioAllenamenti (NumeroAllenamento, FlagAllenamento, Tipologia,"
+                                      " Specialita) VALUES (90, '0', '00003', '00001'), (91, '2', '00003', '00001')"));
+         searchAll(w, a, 3);
+         click(w, 11);
+     }, 2, kShown, 1, "00003", {"00001", "Corsa aerobica"}, kCorsa,
+     {"Il record non può essere cancellato perché è in uso: 2 sedute dei programmi."}, {{"00001"}},
+     "SELECT COUNT(*) FROM Specialita", "4"},
     {"Elimina Sì deletes the template of its typology only", [](frmSpecialita &w, Answers &a) {
+         // No programme uses it.
+         ASSERT_TRUE(g_state->db.exec("DELETE FROM DettaglioAllenamenti WHERE Tipologia = '00003'"));
          searchAll(w, a, 3);
          a.buttons << "Sì";
          click(w, 11);

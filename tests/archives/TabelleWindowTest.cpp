@@ -86,6 +86,36 @@ const Case kCases[] = {
          click(w, 11);
      }, 1, "10010000000011111", {" ", " ", "0"}, true, {"Confermi la cancellazione?"}, {{"00005"}},
      "SELECT group_concat(IDTabella) FROM TabVarie WHERE Codice = '00005'", "003"},
+    {"a typology a template uses is not deleted", "001",
+     "UPDATE TabVarie SET Numero = 16 WHERE Codice = '00005';"
+     "INSERT INTO Specialita VALUES ('00005', '00009', 'Prova', '', 'Lumaro', '2026-01-01')",
+     [](frmTabelle &w, Answers &a) {
+         search(w, a, 0, "00005", 0);
+         click(w, 11);
+     }, 2, kTypDeletable, {"00005", "Recupero attivo", "16"}, false,
+     {"Il record non può essere cancellato perché è in uso: 1 modello di specialità."}, {{"00005"}},
+     "SELECT group_concat(IDTabella) FROM TabVarie WHERE Codice = '00005' ORDER BY IDTabella", "001,003"},
+    {"a typology programmes' workouts use is not deleted", "001",
+     "UPDATE TabVarie SET Numero = 16 WHERE Codice = '00005';"
+     "INSERT INTO DettaglioAllenamenti (NumeroAllenamento, FlagAllenamento, Tipologia) VALUES (90, '0', '00005'),"
+     " (90, '1', '00005')",
+     [](frmTabelle &w, Answers &a) {
+         search(w, a, 0, "00005", 0);
+         click(w, 11);
+     }, 2, kTypDeletable, {"00005", "Recupero attivo", "16"}, false,
+     {"Il record non può essere cancellato perché è in uso: 2 sedute dei programmi."}, {{"00005"}},
+     "SELECT group_concat(IDTabella) FROM TabVarie WHERE Codice = '00005' ORDER BY IDTabella", "001,003"},
+    {"a typology used both ways names both", "001",
+     "UPDATE TabVarie SET Numero = 16 WHERE Codice = '00005';"
+     "INSERT INTO Specialita VALUES ('00005', '00009', 'Prova', '', 'Lumaro', '2026-01-01'),"
+     " ('00005', '00010', 'Altra', '', 'Lumaro', '2026-01-01');"
+     "INSERT INTO DettaglioAllenamenti (NumeroAllenamento, FlagAllenamento, Tipologia) VALUES (90, '0', '00005')",
+     [](frmTabelle &w, Answers &a) {
+         search(w, a, 0, "00005", 0);
+         click(w, 11);
+     }, 2, kTypDeletable, {"00005", "Recupero attivo", "16"}, false,
+     {"Il record non può essere cancellato perché è in uso: 2 modelli di specialità, 1 seduta di un programma."},
+     {{"00005"}}, "SELECT count(*) FROM Specialita WHERE CodTipologia = '00005'", "2"},
     {"Elimina answered No keeps the entry", "001", "UPDATE TabVarie SET Numero = 16 WHERE Codice = '00005'",
      [](frmTabelle &w, Answers &a) {
          search(w, a, 0, "00005", 0);

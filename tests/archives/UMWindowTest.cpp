@@ -9,6 +9,7 @@
 #include "core/frmMain.h"
 
 #include <QAction>
+#include <QWindow>
 #include <functional>
 
 namespace {
@@ -101,6 +102,36 @@ const Case kCases[] = {
          click(w, 4);
      }, 2, kShownNoList, {"ZZ", QString(30, 'a'), "1,50", "###"}, {}, {},
      "SELECT length(DESUM) FROM TabUnitaMisura WHERE CODUM = 'ZZ'", "30"},
+    {"a unit qualities and filters use is not deleted, and they are named", "",
+     [](frmUM &w, Answers &a) {
+         search(w, a, 0, "KG", 0);
+         click(w, 11);
+     }, 2, kShown, {"KG", "Chilogrammi", "2,50", "###.##"},
+     {"Il record non può essere cancellato perché è in uso: "}, {{"KG"}},
+     "SELECT COUNT(*) FROM TabUnitaMisura WHERE CODUM = 'KG'", "1"},
+    {"a unit one filter uses is not deleted", "DELETE FROM EsFiltro; UPDATE TabQualita SET Q_UM = 'KG';"
+     "INSERT INTO EsFiltro (EsNum, DaAt, Um) VALUES ('1', '1', 'wt')",
+     [](frmUM &w, Answers &a) {
+         search(w, a, 0, "WT", 0);
+         click(w, 11);
+     }, 2, kShown, {"WT", "Watt", "5,00", "###"},
+     {"Il record non può essere cancellato perché è in uso: 1 filtro degli esercizi."}, {{"WT"}},
+     "SELECT COUNT(*) FROM TabUnitaMisura WHERE CODUM = 'WT'", "1"},
+    {"a unit one quality uses is not deleted", "UPDATE TabQualita SET Q_UM = 'WT' WHERE Q_NUMB = "
+     "(SELECT min(Q_NUMB) FROM TabQualita); DELETE FROM EsFiltro WHERE Um = 'WT'",
+     [](frmUM &w, Answers &a) {
+         search(w, a, 0, "WT", 0);
+         click(w, 11);
+     }, 2, kShown, {"WT", "Watt", "5,00", "###"},
+     {"Il record non può essere cancellato perché è in uso: 1 qualità."}, {{"WT"}},
+     "SELECT COUNT(*) FROM TabUnitaMisura WHERE CODUM = 'WT'", "1"},
+    {"a unit nothing uses is deleted", "DELETE FROM EsFiltro WHERE Um = 'WT'; UPDATE TabQualita SET Q_UM = 'KG' WHERE Q_UM = 'WT'",
+     [](frmUM &w, Answers &a) {
+         search(w, a, 0, "WT", 0);
+         a.buttons << "Sì";
+         click(w, 11);
+     }, 1, "10010000000011111", {" ", " ", "0,00", " "}, {"Confermi la cancellazione?"}, {{"WT"}},
+     "SELECT COUNT(*) FROM TabUnitaMisura WHERE CODUM = 'WT'", "0"},
 };
 
 } // namespace
@@ -170,4 +201,79 @@ TEST(UMWindow, ReachedFromTheMainWindow)
     EXPECT_TRUE(leave.answered());
     EXPECT_TRUE(opened);
     frmMain::unregisterWindow("K27");
+}
+
+// Closing over a unit not stored, by F10 or by the close box (Alt+F4), asks: "Sì" saves and closes,
+// "No" closes without it, "Annulla" stays with what was typed; in a new unit as in a changed one.
+TEST(UMWindow, ClosingAsksAboutAUnitNotStored)
+{
+    enum Via { F10, CloseBox };
+    struct Case
+    {
+        const char *name;
+        bool changed; // KG changed, else a new unit ZZ
+        Via via;
+        QString answer;
+        bool closed;
+        const char *stored; // the units afterwards
+    };
+    const char *kBefore = "FC KG=Chilogrammi MT T UN WT";
+    const Case cases[] = {
+        {"new, F10, Sì", false, F10, "Sì", true, "FC KG=Chilogrammi MT T UN WT ZZ"},
+        {"new, F10, No", false, F10, "No", true, kBefore},
+        {"new, F10, Annulla", false, F10, "Annulla", false, kBefore},
+        {"new, close box, Sì", false, CloseBox, "Sì", true, "FC KG=Chilogrammi MT T UN WT ZZ"},
+        {"new, close box, No", false, CloseBox, "No", true, kBefore},
+        {"new, close box, Annulla", false, CloseBox, "Annulla", false, kBefore},
+        {"changed, F10, Sì", true, F10, "Sì", true, "FC KG=Chili MT T UN WT"},
+        {"changed, F10, Annulla", true, F10, "Annulla", false, kBefore},
+        {"changed, close box, Sì", true, CloseBox, "Sì", true, "FC KG=Chili MT T UN WT"},
+        {"changed, close box, No", true, CloseBox, "No", true, kBefore},
+        {"changed, close box, Annulla", true, CloseBox, "Annulla", false, kBefore},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramState state;
+        Answers answers;
+        frmUM w;
+        showActive(w);
+        if (c.changed) {
+            search(w, answers, 0, "KG", 0);
+            click(w, 1);
+            w.fields[1]->setValue(QString());
+            type(w, "Chili");
+        } else {
+            newUnit(w, "ZZ", "Zeta");
+        }
+        const int mode = w.iModo();
+        const QStringList typed = fieldValues(w);
+        answers.buttons << c.answer;
+        if (c.via == F10) {
+            press(w, Qt::Key_F10);
+        } else {
+            w.windowHandle()->close(); // what the close box and Alt+F4 ask
+            QTest::qWait(20);
+        }
+        ASSERT_EQ(answers.messages.size(), 1) << answers.messages.join('|').toStdString();
+        EXPECT_EQ(answers.messages[0], "Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?");
+        EXPECT_EQ(w.isVisible(), !c.closed);
+        if (!c.closed) {
+            EXPECT_EQ(w.iModo(), mode);
+            EXPECT_EQ(fieldValues(w), typed);
+        }
+        EXPECT_EQ(state.db.scalar("SELECT group_concat(CASE CODUM WHEN 'KG' THEN CODUM || '=' || DESUM ELSE CODUM END,"
+                                  " ' ') FROM (SELECT * FROM TabUnitaMisura ORDER BY CODUM)")
+                      .toStdString(),
+                  c.stored);
+    }
+    // Nothing pending: the close box closes at once.
+    ProgramState state;
+    Answers answers;
+    frmUM w;
+    showActive(w);
+    search(w, answers, 0, "KG", 0);
+    w.windowHandle()->close();
+    QTest::qWait(20);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(answers.messages.isEmpty());
 }

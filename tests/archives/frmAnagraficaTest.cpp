@@ -322,6 +322,68 @@ TEST_F(Athletes, PrintPrintsTheCardOfTheShownAthlete)
     EXPECT_EQ(w->iModo(), MaintenanceWindow::Shown);
 }
 
+// A save the database refuses keeps what was typed; "Annulla" then shows what is stored, and the
+// card printed afterwards is the stored one. Once the file may be written again, the same change saves.
+TEST_F(Athletes, AfterAFailedSaveAnnullaShowsAndPrintsWhatIsStored)
+{
+    const QString address = stored("SELECT Indirizzo FROM Anagrafica WHERE CodiceSoggetto = '00002'");
+    search(0, "00002", 0);
+    ASSERT_EQ(w->iModo(), MaintenanceWindow::Shown);
+    De01::instance().Cn01()->execute("PRAGMA query_only = ON");
+    w->medField[2]->setValue(QString());
+    type(2, "Via Nuova 1");
+    ASSERT_EQ(w->iModo(), MaintenanceWindow::Modify);
+    {
+        MessageAnswers answers;
+        click(4);
+        ASSERT_EQ(answers.said.size(), 1);
+        EXPECT_TRUE(answers.said[0].startsWith("Update : l'archivio è in sola lettura (")) << answers.said[0].toStdString();
+    }
+    EXPECT_EQ(w->iModo(), MaintenanceWindow::Modify);
+    EXPECT_EQ(w->medField[2]->Value(), "Via Nuova 1") << "the input is kept";
+
+    click(2);
+    EXPECT_EQ(w->iModo(), MaintenanceWindow::Shown);
+    EXPECT_EQ(w->medField[2]->Value(), address) << "what is stored, not the refused input";
+    RecordingPrinter recording;
+    click(6);
+    QStringList texts;
+    for (const auto &op : recording.device().ops(RecordingBackend::Kind::Text))
+        texts << op.text;
+    EXPECT_TRUE(texts.join('|').contains(address)) << texts.join('|').toStdString();
+    EXPECT_FALSE(texts.join('|').contains("Via Nuova")) << texts.join('|').toStdString();
+
+    De01::instance().Cn01()->execute("PRAGMA query_only = OFF");
+    click(1);
+    w->medField[2]->setValue(QString());
+    type(2, "Via Nuova 1");
+    MessageAnswers none;
+    click(4);
+    EXPECT_TRUE(none.said.isEmpty()) << none.said.join('\n').toStdString();
+    EXPECT_EQ(w->iModo(), MaintenanceWindow::Shown);
+    EXPECT_EQ(stored("SELECT Indirizzo FROM Anagrafica WHERE CodiceSoggetto = '00002'"), "Via Nuova 1");
+}
+
+// "Annulla" after a failed save of a record deleted meanwhile clears the window.
+TEST_F(Athletes, AfterAFailedSaveOfAGoneRecordAnnullaClears)
+{
+    search(0, "00002", 0);
+    click(1);
+    w->medField[2]->setValue(QString());
+    type(2, "Via Nuova 1");
+    De01::instance().Cn01()->execute("PRAGMA query_only = ON");
+    {
+        MessageAnswers answers;
+        click(4);
+        EXPECT_EQ(answers.said.size(), 1);
+    }
+    De01::instance().Cn01()->execute("PRAGMA query_only = OFF");
+    ASSERT_TRUE(state.db.exec("DELETE FROM Anagrafica WHERE CodiceSoggetto = '00002'"));
+    click(2);
+    EXPECT_EQ(w->iModo(), MaintenanceWindow::Idle);
+    EXPECT_EQ(w->medField[2]->Value(), " ");
+}
+
 TEST(AthletesReach, TheMainWindowOpensTheAthletesWindow)
 {
     TempSettings settings;

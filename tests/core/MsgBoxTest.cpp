@@ -52,6 +52,9 @@ TEST(MsgBox, ButtonSetsDefaultButtonsAndResults)
         {2, 1, {"Sì", "No"}, "No", true, "Sì", 1},
         {3, 0, {"Conferma", "Annulla"}, "Conferma", true, "Annulla", 2},
         {3, 0, {"Conferma", "Annulla"}, "Conferma", false, "", 1},
+        {4, 0, {"Sì", "No", "Annulla"}, "Sì", false, "", 1},
+        {4, 0, {"Sì", "No", "Annulla"}, "Sì", true, "No", 2},
+        {4, 0, {"Sì", "No", "Annulla"}, "Sì", true, "Annulla", 3},
     };
     for (const Case &c : cases) {
         Seen seen;

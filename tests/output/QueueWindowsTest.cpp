@@ -154,6 +154,7 @@ TEST(QueueWindows, ProgrammesMoveBetweenTheListsOnBothWindows)
         QList<qint32> iniziale;
         Azione azione;
         QList<qint32> atteso; // in the queue list's order
+        QList<qint32> attesoGrafico = {}; // when the chart queue's differs (it lists printed programmes too)
     };
     const std::vector<Caso> casi = {
         {"double click adds", {}, [](frmDblLst &w) { doppioClic(w.ssDbgrid[0], 20); }, {20}},
@@ -165,7 +166,7 @@ TEST(QueueWindows, ProgrammesMoveBetweenTheListsOnBothWindows)
          },
          {1, 20}},
         {"add all", {1}, [](frmDblLst &w) { QTest::mouseClick(w.ssCmd[frmDblLst::kAggiungiTutti], Qt::LeftButton); },
-         {2, 1, 20, 4}},
+         {2, 1, 20, 4}, {2, 1, 20, 3, 4}},
         {"remove several", {1, 2, 4, 20},
          [](frmDblLst &w) {
              seleziona(w.ssDbgrid[1], {1, 4});
@@ -197,9 +198,10 @@ TEST(QueueWindows, ProgrammesMoveBetweenTheListsOnBothWindows)
             for (qint32 n : c.iniziale)
                 fx.exec(QString("INSERT INTO %1 VALUES (%2, 'N')").arg(tabella).arg(n));
             auto w = apri(grafico);
-            EXPECT_EQ(numeri(w->ssDbgrid[0]), QList<qint32>({2, 1, 20, 4})) << "not printed, at opening";
+            EXPECT_EQ(numeri(w->ssDbgrid[0]), grafico ? QList<qint32>({2, 1, 20, 3, 4}) : QList<qint32>({2, 1, 20, 4}))
+                << "at opening: every programme in the chart queue, those not printed in the print queue";
             c.azione(*w);
-            QList<qint32> attesi = c.atteso;
+            QList<qint32> attesi = grafico && !c.attesoGrafico.isEmpty() ? c.attesoGrafico : c.atteso;
             EXPECT_EQ(numeri(w->ssDbgrid[1]), attesi);
             std::sort(attesi.begin(), attesi.end());
             EXPECT_EQ(fx.inTabella(tabella), attesi);
@@ -263,6 +265,8 @@ TEST(QueueWindows, BatchPrintPrintsTheQueueInListOrderAndFlagsEachPrintedProgram
         EXPECT_EQ(fx.stampato(n), "S") << n;
     EXPECT_EQ(fx.inTabella("ElencoAllenamenti"), QList<qint32>({1, 2, 20, 998})) << "the queue stays";
     EXPECT_TRUE(numeri(w->ssDbgrid[0]).isEmpty()) << "printed programmes leave the unprinted list";
+    auto g = apri(true);
+    EXPECT_EQ(numeri(g->ssDbgrid[0]), QList<qint32>({2, 1, 20, 3, 4})) << "the chart queue still lists them";
 }
 
 TEST(QueueWindows, AFailedJobStopsTheBatch)

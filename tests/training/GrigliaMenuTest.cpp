@@ -52,6 +52,46 @@ TEST(GrigliaMenu, TheRightButtonOpensTheMenuOnACellOrARowFrame)
     }
 }
 
+// The right button makes the row pointed at current before the menu opens, so that an entry
+// acts on it and not on the row that was current: on a cell and on a row's frame.
+TEST(GrigliaMenu, TheRightButtonActsOnTheRowPointedAt)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool cornice;     // the row's frame, else its exercise cell
+        int riga;         // pointed at, while row 5 is current
+        int voce;         // the entry chosen
+        std::vector<int> attesi;
+    };
+    const Caso casi[] = {
+        {"Cancella Riga on a cell", false, 3, 1, righe({1, 2, 4, 5, 6, 7, 8})},
+        {"Cancella Riga on a frame", true, 3, 1, righe({1, 2, 4, 5, 6, 7, 8})},
+        {"Incolla Riga on a cell", false, 8, 3, righe({1, 2, 3, 4, 5, 6, 7, 2})},
+        {"Incolla Riga on a frame", true, 8, 3, righe({1, 2, 3, 4, 5, 6, 7, 2})},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        GridFixture e;
+        for (int r = 1; r <= 8; ++r)
+            e.row(0, r).setnumEse(qint16(r));
+        e.w->AggiornaGriglia();
+        ctrl(e, 2, 1, Qt::Key_C); // row 2 copied
+        e.focusCell(5, 1);
+        QMenu *menu = e.g.mnuGridMenu;
+        QWidget *bersaglio = c.cornice ? static_cast<QWidget *>(e.g.row[c.riga])
+                                       : e.cell(c.riga, 1)->focusProxy();
+        QTest::mousePress(bersaglio, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        EXPECT_EQ(e.g.iRigaGriglia, c.riga);
+        menu->actions()[c.voce]->trigger();
+        menu->hide();
+        e.activate();
+        EXPECT_EQ(esercizi(e, 0), c.attesi);
+    }
+    modStd::objRigaCopiata.reset();
+}
+
 TEST(GrigliaMenu, PasteEntriesWaitForACopyMadeInTheEditor)
 {
     modStd::objRigaCopiata = std::make_unique<clsRecord>();

@@ -6,6 +6,7 @@
 #include "data/De01.h"
 
 #include <QDate>
+#include <QWindow>
 #include <QLineEdit>
 
 namespace {
@@ -258,5 +259,72 @@ TEST(frmAllenamentiSalvataggi, ProgrammeDateIsStoredOnlyWhole)
                           .left(10),
                       c.stored);
         }
+    }
+}
+
+// However the editor is closed, a programme not stored is never dropped unasked: "Sì" saves and
+// closes, "No" closes without it, "Annulla" stays with everything as it was; in a new programme as
+// in a changed one. With nothing pending it closes without a word.
+TEST(frmAllenamentiSalvataggi, ClosingAsksAboutAProgrammeNotStored)
+{
+    enum Via { F10, CloseBox };
+    struct Case
+    {
+        const char *name;
+        std::function<void(EditorFixture &)> prepare;
+        Via via;
+        QStringList answers;
+        bool asked, closed;
+        int headers;         // stored afterwards
+        QString minimoPrimo; // programme 1's first minimum load afterwards
+    };
+    const auto cambiaPrimo = [](EditorFixture &e) {
+        mostraPrimo(e);
+        e.w->medField[2]->setValue("25");
+    };
+    const std::vector<Case> cases = {
+        {"new, F10, Sì", compose, F10, {"Sì"}, true, true, 4, "0.0"},
+        {"new, F10, No", compose, F10, {"No"}, true, true, 3, "0.0"},
+        {"new, F10, Annulla", compose, F10, {"Annulla"}, true, false, 3, "0.0"},
+        {"new, close box, Sì", compose, CloseBox, {"Sì"}, true, true, 4, "0.0"},
+        {"new, close box, No", compose, CloseBox, {"No"}, true, true, 3, "0.0"},
+        {"new, close box, Annulla", compose, CloseBox, {"Annulla"}, true, false, 3, "0.0"},
+        {"changed, F10, Sì in place", cambiaPrimo, F10, {"Sì", "No"}, true, true, 3, "25.0"},
+        {"changed, F10, No", cambiaPrimo, F10, {"No"}, true, true, 3, "0.0"},
+        {"changed, F10, Annulla", cambiaPrimo, F10, {"Annulla"}, true, false, 3, "0.0"},
+        {"changed, close box, Sì in place", cambiaPrimo, CloseBox, {"Sì", "No"}, true, true, 3, "25.0"},
+        {"changed, close box, Annulla", cambiaPrimo, CloseBox, {"Annulla"}, true, false, 3, "0.0"},
+        {"new with nothing entered", [](EditorFixture &e) { e.nuovo(); }, CloseBox, {}, false, true, 3, "0.0"},
+        {"shown unchanged", mostraPrimo, F10, {}, false, true, 3, "0.0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorFixture e;
+        c.prepare(e);
+        const qint16 modo = e.w->iModo;
+        const QString minimo = e.w->medField[2]->Value();
+        Boxes boxes(c.answers);
+        if (c.via == F10) {
+            e.activate();
+            e.w->medField[2]->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        } else {
+            e.w->windowHandle()->close(); // what the close box and Alt+F4 ask
+        }
+        QTest::qWait(20);
+        EXPECT_EQ(!boxes.texts.isEmpty(), c.asked) << boxes.texts.join('|').toStdString();
+        if (c.asked) {
+            EXPECT_EQ(boxes.texts.value(0),
+                      "Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?");
+        }
+        EXPECT_EQ(e.w->isVisible(), !c.closed);
+        if (!c.closed) {
+            EXPECT_EQ(e.w->iModo, modo) << "Annulla keeps everything";
+            EXPECT_EQ(e.w->medField[2]->Value(), minimo);
+        }
+        EXPECT_EQ(count(e, "SELECT count(*) FROM TestataAllenamenti"), c.headers);
+        EXPECT_EQ(e.state.db.scalar("SELECT CaricoMinimo FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 "
+                                    "AND FlagAllenamento = '0'"),
+                  c.minimoPrimo);
     }
 }
