@@ -4,11 +4,13 @@
 
 #include "core/modStd.h"
 #include "forms/FontSetup.h"
+#include "forms/QtTranslations.h"
 
 int main(int argc, char **argv)
 {
     forms::BeginFontSetup(); // while the application object is made
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    const auto qtTexts = forms::InstallQtTranslations();
     return modStd::Main(app);
 }

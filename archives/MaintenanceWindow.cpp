@@ -161,6 +161,7 @@ void MaintenanceWindow::AbilitaPulsanti()
 
 void MaintenanceWindow::ssCmd_Click(int index)
 {
+    m_searched = -1;
     switch (index) {
     case 0:
         setMode(New);
@@ -405,7 +406,10 @@ void MaintenanceWindow::Form_Activate()
 {
     if (m_mode == Idle) {
         setMode(Idle);
-        focusKey();
+        if (m_searched >= 0)
+            focusField(m_searched);
+        else
+            focusKey();
     } else if (m_mode == Shown) {
         setMode(Shown);
         focusField(m_config.firstEdit);

@@ -189,6 +189,7 @@ private:
     std::unique_ptr<clsRecordBase> m_record;
     FocusValidator *m_validator = nullptr;
     Mode m_mode = Idle;
+    int m_searched = -1; // the field of a search that found nothing: the focus goes back there
     bool m_writing = false;
     bool m_closing = false;
 };

@@ -246,10 +246,12 @@ void MaintenanceWindow::CercaRecord(int index)
         if (statement.count(QLatin1Char('?')) > values.size())
             values << pattern;
         catalogue.run(m_config.command, statement, values);
+        const bool nothingFound = rs->RecordCount() == 0;
         const LookupConfig *view = lookup::find(m_config.lookupView);
         const QString layout = m_config.lookupLayout.isEmpty() ? QString() : modStd::sLyoPath + m_config.lookupLayout;
         const bool chosen =
             view && LookupView::choose(*view, this, [this](const QStringList &v) { writePick(v); }, layout);
+        m_searched = nothingFound ? index : -1;
         activateLater();
         if (chosen) {
             modStd::rsNavigazione = rs->Clone();

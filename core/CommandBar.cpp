@@ -4,6 +4,8 @@
 #include "forms/Twips.h"
 
 #include <QEvent>
+#include <QImage>
+#include <QPixmap>
 #include <QStyle>
 #include <QToolButton>
 
@@ -17,13 +19,24 @@ const char *const kTips[CommandBar::kButtons] = {
 const int kLeft[CommandBar::kButtons] = {60,   480,  900,  1440, 1860, 2400, 2820, 3240, 5580,
                                          6000, 6420, 6960, 7500, -1,   3780, 4200, 4620, 5040};
 
-const QStyle::StandardPixmap kPictures[CommandBar::kButtons] = {
-    QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView, QStyle::SP_DialogDiscardButton,
-    QStyle::SP_FileDialogContentsView, QStyle::SP_DialogSaveButton, QStyle::SP_FileDialogInfoView,
-    QStyle::SP_DriveFDIcon, QStyle::SP_FileDialogListView, QStyle::SP_TrashIcon, QStyle::SP_FileLinkIcon,
-    QStyle::SP_DialogOpenButton, QStyle::SP_DialogNoButton, QStyle::SP_DialogCloseButton, QStyle::SP_CustomBase,
-    QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward, QStyle::SP_MediaSeekForward,
-    QStyle::SP_MediaSkipForward};
+const char *const kPictures[CommandBar::kButtons] = {
+    "document-new", "document-edit", "edit-undo",        "edit-find", "document-save", "document-preview",
+    "document-print", "office-chart-line", "edit-cut",   "edit-copy", "edit-paste",    "edit-delete",
+    "application-exit", nullptr,          "go-first",   "go-previous", "go-next",      "go-last"};
+
+// Grey, and half as strong: a disabled button must read as one at a glance, not as a paler picture.
+QPixmap faded(const QPixmap &picture)
+{
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 128 + qGray(line[x]) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 2 / 5);
+        }
+    }
+    return QPixmap::fromImage(image);
+}
 
 bool valid(int index)
 {
@@ -37,9 +50,22 @@ const char *CommandBar::tooltip(int index)
     return valid(index) ? kTips[index] : nullptr;
 }
 
-QIcon CommandBar::picture(int index, const QStyle *style)
+QIcon CommandBar::picture(int index, const QStyle *)
 {
-    return valid(index) ? style->standardIcon(kPictures[index]) : QIcon();
+    return valid(index) ? themePicture(QString::fromLatin1(kPictures[index])) : QIcon();
+}
+
+QIcon CommandBar::themePicture(const QString &name)
+{
+    QIcon icon;
+    for (int size : {16, 22, 32}) {
+        const QPixmap picture(QStringLiteral(":/icons/%1/%2.png").arg(size).arg(name));
+        if (picture.isNull())
+            continue;
+        icon.addPixmap(picture, QIcon::Normal);
+        icon.addPixmap(faded(picture), QIcon::Disabled);
+    }
+    return icon;
 }
 
 int CommandBar::leftEdge(int index)

@@ -25,7 +25,10 @@ public:
     // The tooltip of a button ("Nuovo" ... "Ultimo"); null for 13, which does not exist.
     static const char *tooltip(int index);
     // The picture of a button.
-    static QIcon picture(int index, const QStyle *style);
+    static QIcon picture(int index, const QStyle *style = nullptr);
+    // A picture of the program's icon set by its freedesktop name ("document-print"), in every size the
+    // set has; a disabled button shows it faded to grey. Null for a name the set does not have.
+    static QIcon themePicture(const QString &name);
 
     // exitWidth: the width of "Esci" in twips (1215; the speciality window's is 3315).
     explicit CommandBar(QWidget *window, int exitWidth = 1215);

@@ -1,7 +1,7 @@
 #pragma once
 // Shows a message in the program's message box and returns the button pressed:
 // 1 the first of a pair ("Sì", "Conferma"), 2 the second ("No", "Annulla"), 3 "Ok" (or the third
-// button, "Annulla", of the question about pending changes).
+// button, "Annulla", of the question about pending changes); with "Apri"/"Ok", 1 "Apri" and 2 "Ok".
 #include <QString>
 
 class QWidget;
@@ -9,8 +9,8 @@ class QWidget;
 class clsMsgBox
 {
 public:
-    // Pulsanti: 1 "Ok", 2 "Sì"/"No", 3 "Conferma"/"Annulla", 4 "Sì"/"No"/"Annulla". Immagine: 1 error, 2 question, 3 missing
-    // data. PulsantePredefinito: the focused button, 0 or 1 of a pair, 2 for "Ok".
+    // Pulsanti: 1 "Ok", 2 "Sì"/"No", 3 "Conferma"/"Annulla", 4 "Sì"/"No"/"Annulla", 5 "Apri"/"Ok".
+    // Immagine: 1 error, 2 question, 3 missing data. PulsantePredefinito: the focused button, 0 or 1 of a pair, 2 for "Ok".
     qint32 Show(const QString &Messaggio, qint32 Immagine, qint32 Pulsanti, qint32 PulsantePredefinito,
                 const QString &Titolo);
 };

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QWindow>
 
 frmMsgBox::frmMsgBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -43,25 +44,48 @@ frmMsgBox::frmMsgBox(QWidget *parent)
     cmbButt[2]->setText("Ok");
 }
 
+namespace {
+
+// A word wider than the label (a file's path) may break after its separators instead of being cut.
+QString breakable(const QString &text, const QFontMetrics &metrics, int width)
+{
+    QStringList words = text.split(QLatin1Char(' '));
+    for (QString &word : words) {
+        if (metrics.horizontalAdvance(word) <= width)
+            continue;
+        for (qsizetype i = word.size() - 1; i > 0; --i)
+            if (QStringLiteral("/\\_-.").contains(word.at(i - 1)))
+                word.insert(i, QChar(0x200B));
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace
+
 void frmMsgBox::setMessage(const QString &text)
 {
-    QString shown = text;
-    shown.replace("\r\n", "\n");
-    lblMessage->setText(shown);
+    m_message = text;
+    m_message.replace("\r\n", "\n");
+    const int width = lblMessage->contentsRect().width() - 2 * lblMessage->margin();
+    QStringList lines = m_message.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = breakable(line, lblMessage->fontMetrics(), width);
+    lblMessage->setText(lines.join(QLatin1Char('\n')));
 }
 
 QString frmMsgBox::message() const
 {
-    return lblMessage->text();
+    return m_message;
 }
 
 void frmMsgBox::showEvent(QShowEvent *event)
 {
     // Type 4 asks about pending changes: "Sì" saves, "No" drops them, "Annulla" (answer 3) stays.
     const bool three = iMessageType == 4;
-    const bool pair = iMessageType == 2 || iMessageType == 3 || three;
-    cmbButt[0]->setText(iMessageType == 3 ? "Conferma" : "Sì");
-    cmbButt[1]->setText(iMessageType == 3 ? "Annulla" : "No");
+    const bool open = iMessageType == 5; // a written file: "Apri" opens it, "Ok" goes on
+    const bool pair = iMessageType == 2 || iMessageType == 3 || three || open;
+    cmbButt[0]->setText(iMessageType == 3 ? "Conferma" : open ? "Apri" : "Sì");
+    cmbButt[1]->setText(iMessageType == 3 ? "Annulla" : open ? "Ok" : "No");
     cmbButt[2]->setText(three ? "Annulla" : "Ok");
     if (three) {
         for (int i = 0; i < 3; ++i)
@@ -75,6 +99,9 @@ void frmMsgBox::showEvent(QShowEvent *event)
     cmbButt[1]->setVisible(pair);
     cmbButt[2]->setVisible(iMessageType == 1 || three);
     Picture1->setPixmap(picture(iPictureIndex));
+    // An empty title stays empty: the window system would otherwise show the program's name.
+    if (windowTitle().isEmpty() && windowHandle())
+        windowHandle()->setTitle(QStringLiteral(" "));
     QDialog::showEvent(event);
     const int focused = qBound(0, int(iDefButton), 2);
     QPushButton *button = cmbButt[focused]->isVisible() ? cmbButt[focused] : cmbButt[pair ? 0 : 2];

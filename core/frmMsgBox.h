@@ -1,6 +1,6 @@
 #pragma once
 // The program's own message box: a message, one of three pictures, and one or two buttons; the only
-// way out is a button.
+// way out is a button. iMessageType: 1 "Ok", 2 "Sì"/"No", 3 "Conferma"/"Annulla", 4 "Sì"/"No"/"Annulla", 5 "Apri"/"Ok".
 #include <QDialog>
 #include <array>
 
@@ -35,4 +35,7 @@ protected:
 
 private slots:
     void cmbButt_Click(int index);
+
+private:
+    QString m_message;
 };

@@ -1,4 +1,5 @@
 #include "core/frmParametri.h"
+#include "core/CommandBar.h"
 
 #include "core/clsMsgBox.h"
 #include "core/modStd.h"
@@ -45,13 +46,13 @@ frmParametri::frmParametri(QWidget *parent)
 
     const QRect places[2] = {twipsRect(120, 1920, 4935, 495), twipsRect(5160, 1920, 3495, 495)};
     const char *tips[2] = {"Conferma", "Annulla"};
-    const QStyle::StandardPixmap pictures[2] = {QStyle::SP_DialogApplyButton, QStyle::SP_DialogCancelButton};
+    const char *pictures[2] = {"dialog-ok-apply", "dialog-cancel"};
     for (int i = 0; i < 2; ++i) {
         SSCommand1[i] = new QPushButton(this);
         SSCommand1[i]->setObjectName(QString("SSCommand1_%1").arg(i));
         SSCommand1[i]->setGeometry(places[i]);
         SSCommand1[i]->setToolTip(tips[i]);
-        SSCommand1[i]->setIcon(style()->standardIcon(pictures[i]));
+        SSCommand1[i]->setIcon(CommandBar::themePicture(QString::fromLatin1(pictures[i])));
         SSCommand1[i]->setAutoDefault(false);
         connect(SSCommand1[i], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     }

@@ -1,4 +1,5 @@
 #include "core/frmStampante.h"
+#include "core/CommandBar.h"
 
 #include "core/frmMain.h"
 #include "core/modStd.h"
@@ -33,13 +34,13 @@ frmStampante::frmStampante(QWidget *parent)
     pnlTool[1]->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pnlTool[1]->setGeometry(twipsRect(0, 0, 5085, 495));
     const QRect places[2] = {twipsRect(60, 60, 2430, 375), twipsRect(2520, 60, 2490, 375)};
-    const QStyle::StandardPixmap pictures[2] = {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton};
+    const char *pictures[2] = {"dialog-ok", "dialog-cancel"};
     for (int i = 0; i < 2; ++i) {
         cmdTool[i] = new QPushButton(pnlTool[1]);
         cmdTool[i]->setObjectName(QString("cmdTool%1").arg(i));
         cmdTool[i]->setGeometry(places[i]);
         cmdTool[i]->setToolTip("Esci");
-        cmdTool[i]->setIcon(style()->standardIcon(pictures[i]));
+        cmdTool[i]->setIcon(CommandBar::themePicture(QString::fromLatin1(pictures[i])));
         cmdTool[i]->setAutoDefault(false);
         cmdTool[i]->installEventFilter(this);
         paintButton(i, false);
@@ -49,7 +50,7 @@ frmStampante::frmStampante(QWidget *parent)
     Picture1 = new QLabel(this);
     Picture1->setObjectName("Picture1");
     Picture1->setGeometry(twipsRect(60, 540, 720, 720));
-    Picture1->setPixmap(QIcon::fromTheme("printer", style()->standardIcon(QStyle::SP_ComputerIcon)).pixmap(twips(720)));
+    Picture1->setPixmap(CommandBar::themePicture(QStringLiteral("printer")).pixmap(twips(720)));
 
     cboStampante = new QComboBox(this);
     cboStampante->setObjectName("cboStampante");

@@ -1,4 +1,5 @@
 #include "core/frmVisione.h"
+#include "core/CommandBar.h"
 
 #include "core/VisioneQuery.h"
 #include "core/clsMsgBox.h"
@@ -100,7 +101,7 @@ frmVisione::frmVisione(QWidget *parent)
     Command1 = new QPushButton(this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(twipsRect(6660, 45, 615, 375));
-    Command1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    Command1->setIcon(CommandBar::themePicture(QStringLiteral("edit-find")));
     Command1->setToolTip("Ricerca");
     Command1->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, &frmVisione::Command1_Click);

@@ -1,4 +1,5 @@
 #include "core/modStd.h"
+#include "core/modStdPrint.h"
 
 #include "archives/ArchiveWindows.h"
 #include "calc/AllenamentoEspanso.h"
@@ -305,6 +306,8 @@ int Main(QApplication &app)
         QMessageBox::critical(nullptr, "Pentavo", failure, QMessageBox::Ok);
         return 1;
     }
+    // The coach is told where each document of the "PDF" printer went.
+    AvvisaStampeSuFile(Printers::instance().printer());
     // For timing the start-up: leave as soon as the main window is shown and the loop is idle.
     if (qEnvironmentVariableIsSet("LUMARO_EXIT_WHEN_IDLE"))
         QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -1,7 +1,13 @@
 #include "core/modStdPrint.h"
 
+#include "core/clsMsgBox.h"
+#include "core/modStd.h"
 #include "print/Printer.h"
 #include "print/Printers.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
 
 #include <cmath>
 
@@ -21,7 +27,36 @@ QString runOfA(float width)
     return QString(count > 0 ? qsizetype(count) : 0, QLatin1Char('A'));
 }
 
+FileOpener &opener()
+{
+    static FileOpener open = [](const QUrl &file) { return QDesktopServices::openUrl(file); };
+    return open;
+}
+
 } // namespace
+
+void setFileOpener(FileOpener open)
+{
+    opener() = std::move(open);
+}
+
+void AvvisaStampaSuFile(const QString &file)
+{
+    if (!objMsgBox)
+        return;
+    const QString message = QStringLiteral("La stampa è stata salvata nel file\r\n%1").arg(QDir::toNativeSeparators(file));
+    if (objMsgBox->Show(message, 2, 5, 1, sTitolo) != 1)
+        return;
+    if (!opener()(QUrl::fromLocalFile(file)))
+        objMsgBox->Show(QStringLiteral("Impossibile aprire il file\r\n%1\r\nNessun programma per i PDF risponde.")
+                            .arg(QDir::toNativeSeparators(file)),
+                        1, 1, 2, sTitolo);
+}
+
+void AvvisaStampeSuFile(Printer &printer)
+{
+    printer.setOnFileWritten(AvvisaStampaSuFile);
+}
 
 // Widths of starts never shrink as the start grows, so halving finds what trying one character
 // less at a time finds.

@@ -7,7 +7,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 class Printer;
+class QUrl;
 
 namespace modStd {
 
@@ -33,5 +36,12 @@ void PrintWrapped(Printer &printer, const QString &text, float x, float rightLim
 // Length of the longest start of the line whose width plus x stays below the limit, at least one
 // character so that a caller cutting a text into pieces always moves on.
 qsizetype FittingLength(const Printer &printer, const QString &line, double x, double limit);
+
+// Once a document has gone to a file (the "PDF" printer), the message box names the file and offers
+// "Apri", which opens it in the desktop's viewer through the opener (QDesktopServices unless replaced).
+void AvvisaStampaSuFile(const QString &file);
+void AvvisaStampeSuFile(Printer &printer);
+using FileOpener = std::function<bool(const QUrl &file)>;
+void setFileOpener(FileOpener opener);
 
 } // namespace modStd

@@ -1,4 +1,5 @@
 #include "output/DialogoStampa.h"
+#include "core/CommandBar.h"
 
 #include "forms/Twips.h"
 #include "output/ScegliFileHTML.h"
@@ -29,14 +30,13 @@ DialogoStampa::DialogoStampa(const ProgrammaCorrente &programma, int lblX, int c
         chkBox[i]->setGeometry(twipsRect(chkX, 120 + 540 * i, 255, 315));
     }
     const char *suggerimenti[3] = {"Stampa", "Annulla", "Stampa su file"};
-    const QStyle::StandardPixmap figure[3] = {QStyle::SP_DriveFDIcon, QStyle::SP_DialogCancelButton,
-                                              QStyle::SP_DialogSaveButton};
+    const char *figure[3] = {"document-print", "dialog-cancel", "document-save-as"};
     for (int i = 0; i < 3; ++i) {
         auto *b = new QPushButton(this);
         cmdPrintAll[std::size_t(i)] = b;
         b->setObjectName(QString("cmdPrintAll_%1").arg(i));
         b->setToolTip(QString::fromUtf8(suggerimenti[i]));
-        b->setIcon(style()->standardIcon(figure[i]));
+        b->setIcon(CommandBar::themePicture(QString::fromLatin1(figure[i])));
         b->setIconSize(QSize(twips(420), twips(420)));
         b->setAutoDefault(false);
         b->setGeometry(twipsRect(xPulsanti[std::size_t(i)], yPulsanti, 1035, 495));

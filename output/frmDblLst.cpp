@@ -1,4 +1,5 @@
 #include "output/frmDblLst.h"
+#include "core/CommandBar.h"
 
 #include "core/clsError.h"
 #include "core/clsMsgBox.h"
@@ -98,17 +99,15 @@ void frmDblLst::creaControlli()
     const char *suggerimenti[8] = {"Aggiungi", "Aggiungi Tutti", "Rimuovi", "Rimuovi Tutti",
                                    "Lista solo allenamenti non stampati", "Lista tutti gli allenamenti",
                                    "Stampa", "Uscita"};
-    const QStyle::StandardPixmap figure[8] = {
-        QStyle::SP_ArrowRight, QStyle::SP_MediaSeekForward, QStyle::SP_ArrowLeft, QStyle::SP_MediaSeekBackward,
-        QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogListView, QStyle::SP_DriveFDIcon,
-        QStyle::SP_DialogCloseButton};
+    const char *figure[8] = {"go-next",     "go-last",        "go-previous",    "go-first",
+                             "view-filter", "view-list-text", "document-print", "application-exit"};
     const int yPulsanti[8] = {420, 1080, 1740, 2400, 3600, 4260, 5520, 6180};
     for (int i = 0; i < 8; ++i) {
         auto *b = new QToolButton(this);
         ssCmd[std::size_t(i)] = b;
         b->setObjectName(QString("ssCmd_%1").arg(i));
         b->setToolTip(QString::fromUtf8(suggerimenti[i]));
-        b->setIcon(style()->standardIcon(figure[i]));
+        b->setIcon(CommandBar::themePicture(QString::fromLatin1(figure[i])));
         b->setIconSize(QSize(twips(450), twips(450)));
         b->setGeometry(twipsRect(4140 + dx, yPulsanti[i] + dy, 1395, 615));
         connect(b, &QToolButton::clicked, this, [this, i] { ssCmd_Click(i); });

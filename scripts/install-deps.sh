@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev sqlite3 libfontconfig-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-liberation poppler-utils tidy
+  qt6-translations-l10n
 )
 
 missing=()

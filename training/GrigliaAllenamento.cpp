@@ -420,6 +420,8 @@ bool GrigliaAllenamento::eventFilter(QObject *watched, QEvent *event)
         watched->event(event);
         txt_LostFocus(index);
         return true;
+    case QEvent::ContextMenu:
+        return true; // the right button opens "Menu Allenamenti": the field's own edit menu would cover it
     case QEvent::ShortcutOverride:
         return tastoMenu(static_cast<QKeyEvent *>(event));
     case QEvent::KeyPress:

@@ -1,4 +1,5 @@
 #include "training/frmShowPir.h"
+#include "core/CommandBar.h"
 
 #include "calc/AllenamentoEspanso.h"
 #include "calc/CarichiPiramide.h"
@@ -187,10 +188,8 @@ void frmShowPir::buildButtons()
     const char *suggerimenti[7] = {"Allenamento precedente", "Allenamento numero", "Allenamento seguente",
                                    "Grafico del periodo", "Grafico dei carichi", "Grafico delle qualità",
                                    "Stampa"};
-    const QStyle::StandardPixmap figure[7] = {
-        QStyle::SP_MediaSeekBackward, QStyle::SP_FileDialogContentsView, QStyle::SP_MediaSeekForward,
-        QStyle::SP_FileDialogListView, QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogInfoView,
-        QStyle::SP_DriveFDIcon};
+    const char *figure[7] = {"go-previous",     "go-jump",          "go-next",       "office-chart-area",
+                             "office-chart-bar", "office-chart-line", "document-print"};
     for (int g = 0; g < 3; ++g) {
         const Gruppo &gr = gruppi[g];
         Label2[std::size_t(g)] = new QLabel(gr.titolo, this);
@@ -202,7 +201,7 @@ void frmShowPir::buildButtons()
             c->setObjectName(QString("Command1_%1").arg(i));
             c->setGeometry(twipsRect(gr.x + (i - gr.primo) * 480, 4710, 450, 420));
             c->setToolTip(QString::fromUtf8(suggerimenti[i]));
-            c->setIcon(style()->standardIcon(figure[i]));
+            c->setIcon(CommandBar::themePicture(QString::fromLatin1(figure[i])));
             // The training buttons have nothing to step through in a programme of one workout.
             c->setEnabled(i >= 4);
             connect(c, &QToolButton::clicked, this, [this, i] { Command1_Click(i); });
@@ -211,7 +210,7 @@ void frmShowPir::buildButtons()
     Command2 = new QPushButton("Esci", this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(twipsRect(9480, 4710, 1320, 420));
-    Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    Command2->setIcon(CommandBar::themePicture(QStringLiteral("application-exit")));
     connect(Command2, &QPushButton::clicked, this, &frmShowPir::Command2_Click);
 }
 

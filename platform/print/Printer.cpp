@@ -231,6 +231,11 @@ void Printer::EndDoc()
         guarded([&] { m_backend->endDocument(); });
         m_documentOpen = false;
         m_page = 0;
+        resetPosition();
+        const QString file = m_backend->lastOutputFile();
+        if (m_onFileWritten && !file.isEmpty())
+            m_onFileWritten(file);
+        return;
     }
     resetPosition();
 }

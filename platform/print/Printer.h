@@ -15,6 +15,7 @@
 #include "print/PrintBackend.h"
 #include "print/PrintError.h"
 
+#include <functional>
 #include <memory>
 
 class Printer
@@ -82,6 +83,10 @@ public:
     void EndDoc();
     void KillDoc();
 
+    // Told the file a document went to, once it ended whole on a device that writes files.
+    using FileWritten = std::function<void(const QString &file)>;
+    void setOnFileWritten(FileWritten told) { m_onFileWritten = std::move(told); }
+
     bool DocumentOpen() const { return m_documentOpen; }
     // Number of the page being printed, 0 when no document is open.
     int Page() const { return m_page; }
@@ -112,4 +117,5 @@ private:
     QString m_jobName = QStringLiteral("Pentavo");
     bool m_documentOpen = false;
     int m_page = 0;
+    FileWritten m_onFileWritten;
 };

@@ -276,4 +276,30 @@ TEST(UMWindow, ClosingAsksAboutAUnitNotStored)
     QTest::qWait(20);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(answers.messages.isEmpty());
+
+// A search that finds nothing leaves the focus in the field searched, so the next text typed corrects
+// the pattern instead of landing in the key field; by either field, with F4 or "Ricerca".
+TEST(UMWindow, AnEmptySearchKeepsTheFocusInTheFieldSearched)
+{
+    for (const bool byButton : {false, true})
+        for (int field : {0, 1}) {
+            SCOPED_TRACE(QString("field %1, %2").arg(field).arg(byButton ? "Ricerca" : "F4").toStdString());
+            ProgramState state;
+            Answers answers;
+            frmUM w;
+            showActive(w);
+            if (field == 1)
+                press(w, Qt::Key_Return);
+            type(w, "Nessuna");
+            if (byButton)
+                QTest::mouseClick(w.bar->ssCmd[3], Qt::LeftButton);
+            else
+                press(w, Qt::Key_F4);
+            // The window settles its focus on a zero-timer once the search is over: run those first.
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::sendPostedEvents(), QCoreApplication::processEvents();
+            EXPECT_EQ(focusedField(w), field);
+            EXPECT_EQ(w.iModo(), 1);
+            EXPECT_TRUE(answers.lists.isEmpty());
+        }
 }

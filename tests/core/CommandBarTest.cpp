@@ -91,3 +91,35 @@ TEST(CommandBar, EnterSkipsTheButtonsAndNavigationButtonsDoNotValidate)
     QTest::mouseClick(bar.ssCmd[4], Qt::LeftButton);
     EXPECT_EQ(asked, 1) << "the field left is asked when a validating button is clicked";
 }
+
+// Every command shows a picture of its own, on every machine (they come with the program), and a
+// disabled button shows it grey and faint.
+TEST(CommandBar, EachCommandHasItsOwnPictureAndDisabledOnesLookDisabled)
+{
+    QDialog window;
+    window.setFixedSize(583, 100);
+    CommandBar bar(&window);
+    QList<QImage> seen;
+    for (int i = 0; i < CommandBar::kButtons; ++i) {
+        if (i == 13)
+            continue;
+        SCOPED_TRACE(CommandBar::tooltip(i));
+        QToolButton *b = bar.ssCmd[i];
+        const QImage normal = b->icon().pixmap(22, QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage disabled = b->icon().pixmap(22, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(normal.isNull());
+        EXPECT_FALSE(seen.contains(normal)) << "the same picture as another command";
+        seen << normal;
+        double strength = 0, fadedColour = 0, fadedStrength = 0;
+        for (int y = 0; y < normal.height(); ++y)
+            for (int x = 0; x < normal.width(); ++x) {
+                const QColor n = QColor::fromRgba(normal.pixel(x, y));
+                const QColor d = QColor::fromRgba(disabled.pixel(x, y));
+                strength += n.alpha();
+                fadedColour += d.hsvSaturation() * d.alpha();
+                fadedStrength += d.alpha();
+            }
+        EXPECT_EQ(fadedColour, 0);
+        EXPECT_LT(fadedStrength, strength * 0.5);
+    }
+}

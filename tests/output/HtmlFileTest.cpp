@@ -130,6 +130,28 @@ TEST_F(HtmlFile, AJobThatCancelsLeavesTheOldFile)
 
 // A disk that takes no more bytes, as a full one: the page fails with the system's reason, never an
 // unknown error, and the old page stays. A file size limit stands in for the full disk.
+// The coach reads the reason in Italian, not in the system's English.
+TEST_F(HtmlFile, ACommonFailureIsExplainedInItalian)
+{
+    QFile notAFolder(folder() + "/documento");
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    const struct
+    {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {folder() + "/manca/scheda.html", "la cartella non esiste"},
+        {folder() + "/documento/scheda.html", "la cartella non esiste"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        modStampa::sFileHTML = c.path;
+        EXPECT_FALSE(modHTML::ApriFileHTML());
+        EXPECT_TRUE(modHTML::ErroreHTML().endsWith(": " + c.reason)) << modHTML::ErroreHTML().toStdString();
+    }
+}
+
 TEST_F(HtmlFile, ADiskThatTakesNoMoreGivesTheSystemsReason)
 {
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);

@@ -5,6 +5,8 @@
 #include "core/frmEseView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 
 namespace {
@@ -223,3 +225,23 @@ TEST(GrigliaMenu, ExerciseDetailShowsTheRowsExercise)
 }
 
 } // namespace
+
+// The right button on a cell opens the grid's menu alone: the text field's own edit menu ("Annulla",
+// "Taglia", "Copia"...) would open on top of it.
+TEST(GrigliaMenu, TheRightButtonOnACellOpensOneMenuOnly)
+{
+    GridFixture e;
+    QMenu *menu = e.g.mnuGridMenu;
+    QWidget *field = e.cell(3, 1)->focusProxy();
+    QTest::mousePress(field, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+    // What a platform that opens context menus on release sends as well.
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(field, &request);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QList<QMenu *> shown;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<QMenu *>(w); m && m->isVisible())
+            shown << m;
+    EXPECT_EQ(shown, QList<QMenu *>{menu});
+    menu->hide();
+}
