@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,4 +103,20 @@ TEST(MsgBox, EachPictureIsDistinct)
     EXPECT_NE(error, question);
     EXPECT_NE(question, missing);
     EXPECT_NE(error, missing);
+}
+
+// A box shown without a title ("Mancano alcuni dati") has none on screen: the window system would
+// put the program's name in an empty title.
+TEST(MsgBox, AnUntitledBoxShowsNoProgramName)
+{
+    QString shown;
+    ModalAnswerer answer([&](QWidget *modal) {
+        shown = modal->windowHandle()->title();
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
+    }, "frmMsgBox");
+    clsMsgBox().Show("Mancano alcuni dati", 3, 1, 2, QString());
+    ASSERT_TRUE(answer.answered());
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.trimmed().isEmpty()) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QCoreApplication::applicationName()));
 }
