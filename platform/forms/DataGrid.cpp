@@ -1,7 +1,5 @@
 #include "forms/DataGrid.h"
 
-#include <algorithm>
-
 #include "db/RecordsetModel.h"
 #include "forms/Twips.h"
 #include "print/Printer.h"
@@ -10,6 +8,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace {
 
@@ -101,6 +100,11 @@ void DataGrid::applyLayout()
             if (captions[i].isNull())
                 captions[i] = m_model->headerData(i, Qt::Horizontal).toString();
     m_model->setHeaderCaptions(captions);
+    // A caption wider than its column's stored width widens the column rather than losing its ends.
+    QHeaderView *header = horizontalHeader();
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        if (!header->isSectionHidden(column))
+            header->resizeSection(column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
     if (m_model->rowCount() > 0)
         setCurrentRow(0);
 }
