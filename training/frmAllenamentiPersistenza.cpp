@@ -23,6 +23,16 @@
 
 namespace {
 
+// The unloading percentage of a field as the column holds it; none when it does not fit.
+std::optional<qint16> scaricoDelCampo(const QString &valore)
+{
+    try {
+        return runtime::CInt(modStd::NumeroDaTesto(valore));
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 void mostra(const QString &testo, qint32 immagine = 1)
 {
     if (modStd::objMsgBox)
@@ -136,12 +146,7 @@ bool frmAllenamenti::ScriviSedute(const TestiSedute &testi, bool cercaRiga)
         d.setCaricoMinimo(modStd::NumeroDaTesto(medField[4 * t + 2]->Value()));
         d.setCaricoMassimo(modStd::NumeroDaTesto(medField[4 * t + 3]->Value()));
         d.setCaricoLimite(modStd::NumeroDaTesto(medField[4 * t + 4]->Value()));
-        qint16 scarico = 0;
-        try {
-            scarico = runtime::CInt(modStd::NumeroDaTesto(medField[4 * t + 5]->Value()));
-        } catch (...) {
-        }
-        d.setPercentualeScarico(scarico);
+        d.setPercentualeScarico(scaricoDelCampo(medField[4 * t + 5]->Value()).value_or(0));
         d.setEsercizi(testi[t]);
         d.setUserName(modStd::sUserName);
         d.setDataMod(objTestataAllenamenti->DataMod());
@@ -192,10 +197,24 @@ bool frmAllenamenti::InserisciAllenamenti(const TestiSedute &testi)
 bool frmAllenamenti::preparaSalvataggio(TestiSedute &testi)
 {
     const QString data = medField[1]->Value().trimmed();
-    // The field shows a date as it is typed: a year not yet typed in full is no date to store.
-    if (!data.isEmpty() && !runtime::IsFullDate(data)) {
-        mostra(QStringLiteral("La data dell'allenamento non è valida."));
+    // A programme without a date would come back dated 30/12/1899; the field shows a date as it is
+    // typed, and a year not yet typed in full is no date to store.
+    if (data.isEmpty() || !runtime::IsFullDate(data)) {
+        mostra(data.isEmpty() ? QStringLiteral("Manca la data dell'allenamento.")
+                              : QStringLiteral("La data dell'allenamento non è valida."));
         medField[1]->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    // The unloading percentage is stored as a 16-bit whole number: a larger one is refused, never
+    // stored as something else.
+    for (int t = 0; t < 7; ++t) {
+        if (scaricoDelCampo(medField[4 * t + 5]->Value()))
+            continue;
+        mostra(QStringLiteral("Allenamento %1: \"% Scarico\" %2 è fuori dai limiti (da -32768 a 32767).")
+                   .arg(t + 1)
+                   .arg(medField[4 * t + 5]->Text()));
+        SSTab1->setCurrentIndex(t);
+        medField[4 * t + 5]->setFocus(Qt::OtherFocusReason);
         return false;
     }
     for (int t = 0; t < 7; ++t) {

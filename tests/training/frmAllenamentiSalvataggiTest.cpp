@@ -218,21 +218,24 @@ TEST(frmAllenamentiSalvataggi, DeleteTakesEveryRowOfTheProgrammeOnly)
 }
 
 // The date field lays out what is typed and lowers an impossible day as the eighth digit comes in;
-// a year typed only in part is refused at "Salva", with the focus on the date.
+// a year typed only in part, or no date at all, is refused at "Salva", with the focus on the date.
 TEST(frmAllenamentiSalvataggi, ProgrammeDateIsStoredOnlyWhole)
 {
     struct Case
     {
         const char *keys;
         QString shown;
-        QString stored; // empty: refused
+        QString stored; // empty: refused with the message
+        QString message;
     };
+    const QString invalid = "La data dell'allenamento non è valida.";
     const std::vector<Case> cases = {
-        {"31022026", "28/02/2026", "2026-02-28"},
-        {"10032026", "10/03/2026", "2026-03-10"},
-        {"1505202", "15/05/202", ""},
-        {"15052", "15/05/2", ""},
-        {"1505", "15/05", ""},
+        {"31022026", "28/02/2026", "2026-02-28", {}},
+        {"10032026", "10/03/2026", "2026-03-10", {}},
+        {"1505202", "15/05/202", "", invalid},
+        {"15052", "15/05/2", "", invalid},
+        {"1505", "15/05", "", invalid},
+        {"", "", "", "Manca la data dell'allenamento."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.keys);
@@ -248,9 +251,10 @@ TEST(frmAllenamentiSalvataggi, ProgrammeDateIsStoredOnlyWhole)
         Boxes boxes;
         e.press(4);
         if (c.stored.isEmpty()) {
-            EXPECT_EQ(boxes.texts, QStringList{"La data dell'allenamento non è valida."});
+            EXPECT_EQ(boxes.texts, QStringList{c.message});
             EXPECT_EQ(tables(e), before);
             EXPECT_EQ(w.iModo, 4);
+            EXPECT_EQ(w.medField[1]->Value(), c.shown);
             e.activate();
             EXPECT_EQ(e.focus(), "medField1");
         } else {
@@ -326,5 +330,56 @@ TEST(frmAllenamentiSalvataggi, ClosingAsksAboutAProgrammeNotStored)
         EXPECT_EQ(e.state.db.scalar("SELECT CaricoMinimo FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 "
                                     "AND FlagAllenamento = '0'"),
                   c.minimoPrimo);
+    }
+}
+
+// The unloading percentage is stored as a whole number of the column's size: one beyond it is
+// refused with the workout named, the tab shown and the figure kept, and nothing is written.
+TEST(frmAllenamentiSalvataggi, UnloadingPercentageBeyondTheColumnIsRefused)
+{
+    struct Case
+    {
+        int tab;
+        const char *keys;
+        QString stored; // empty: refused
+    };
+    const std::vector<Case> cases = {
+        {0, "70000", ""},
+        {2, "32768", ""},
+        {0, "32767", "32767"},
+        {0, "25", "25"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.keys);
+        EditorFixture e;
+        frmAllenamenti &w = *e.w;
+        compose(e);
+        kxTBox *field = w.medField[4 * c.tab + 5];
+        w.SSTab1->setCurrentIndex(c.tab);
+        auto *edit = field->findChild<QLineEdit *>();
+        edit->setFocus();
+        QTest::keyClicks(edit, c.keys);
+        const QString shown = field->Text();
+        const QString before = tables(e);
+        Boxes boxes;
+        e.press(4);
+        if (c.stored.isEmpty()) {
+            ASSERT_EQ(boxes.texts.size(), 1);
+            EXPECT_EQ(boxes.texts[0], QString("Allenamento %1: \"% Scarico\" %2 è fuori dai limiti (da -32768 a 32767).")
+                                          .arg(c.tab + 1)
+                                          .arg(shown));
+            EXPECT_EQ(tables(e), before);
+            EXPECT_EQ(w.iModo, 4);
+            EXPECT_EQ(w.SSTab1->currentIndex(), c.tab);
+            EXPECT_EQ(field->Text(), shown);
+            e.activate();
+            EXPECT_EQ(e.focus(), QString("medField%1").arg(4 * c.tab + 5));
+        } else {
+            EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+            EXPECT_EQ(e.state.db.scalar(QString("SELECT PercentualeScarico FROM DettaglioAllenamenti WHERE "
+                                                "NumeroAllenamento = 4 AND FlagAllenamento = '%1'")
+                                            .arg(c.tab)),
+                      c.stored);
+        }
     }
 }
