@@ -142,13 +142,13 @@ void kxTBox::noteEditPlace()
 }
 
 // A change the line edit made itself (typing, Backspace, Delete, paste, cut, undo, drop). The
-// length limit is kept here, so that a longer text written by the program is never cut.
+// length limit is kept here for what is inserted, so that a longer text written by the program is
+// never cut, and an insertion into it keeps to the limit as into any other text.
 void kxTBox::onUserEdit()
 {
     if (m_inWrite)
         return;
-    if (m_MaxLength > 0 && Text1->text().size() > qMax(qsizetype(m_MaxLength), m_lastText.size())
-        && !keepToLimit())
+    if (m_MaxLength > 0 && Text1->text().size() > m_MaxLength && !keepToLimit())
         return;
     handleChange();
 }

@@ -321,3 +321,38 @@ TEST(kxTBoxKeysHost, PasteBeyondTheLimitIsCut)
 }
 
 } // namespace
+
+// A text written by the program beyond the limit stays whole, and what is pasted or typed into it
+// keeps to the limit: in place of the selection only what fits, nothing when nothing fits.
+TEST(kxTBoxKeysHost, AnEditOfATextBeyondTheLimitKeepsToIt)
+{
+    struct Case {
+        int selStart, selLength;
+        QString pasted; // empty: Backspace
+        QString expectText;
+        int expectCaret;
+        int expectChanges;
+    };
+    const Case cases[] = {
+        {1, 1, "x", "acde", 1, 1},
+        {1, 2, "x", "ade", 1, 1},
+        {0, 3, "xy", "xde", 1, 1},
+        {2, 0, "x", "abcde", 2, 0},
+        {3, 0, {}, "abde", 2, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.selStart * 10 + c.selLength);
+        kxTestHost host(0);
+        host.box->setMaxLength(3);
+        host.prepare(QStringLiteral("abcde"), c.selStart, c.selLength);
+        if (c.pasted.isEmpty()) {
+            QTest::keyClick(host.text1(), Qt::Key_Backspace);
+        } else {
+            QApplication::clipboard()->setText(c.pasted);
+            QTest::keyClick(host.text1(), Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_EQ(host.box->Text(), c.expectText);
+        EXPECT_EQ(host.box->SelStart(), c.expectCaret);
+        EXPECT_EQ(host.changes, c.expectChanges);
+    }
+}
