@@ -448,7 +448,12 @@ bool kxTBox::setValue(const QString &v)
     }
     m_ReformatEnabled = true;
     m_LastValue = v;
-    writeText(text);
+    // The value the field already shows is no change: a host showing again what is on screen (a
+    // refresh, a check that rewrites a code as it stands) does not take it for an edit.
+    if (text == Text1->text() && text == m_lastText)
+        Text1->setCursorPosition(0);
+    else
+        writeText(text);
     m_Dirty = false;
     m_Checked = true;
     emit PropertyChanged(QStringLiteral("A_Checked"));

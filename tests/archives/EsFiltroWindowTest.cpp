@@ -358,11 +358,14 @@ TEST_F(Filters, ThePickerOfEachField)
         bool shown, doubleClick;
         QString kind, firstListed, picked;
         int mode;
+        int row = 1; // the row picked
     };
+    // Picking the unit the record already has changes nothing.
     const Case cases[] = {
         {0, false, false, "1", "001", "002", 1},  {1, false, true, "3", "001", "002", 1},
         {2, true, false, "3", "001", "002", 8},   {3, true, false, "5", "001", "002", 8},
-        {4, true, true, "5", "001", "002", 8},    {5, true, false, "9", "FC", "KG", 8},
+        {4, true, true, "5", "001", "002", 8},    {5, true, false, "9", "FC", "FC", 8, 0},
+        {5, true, false, "9", "FC", "KG", 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.field);
@@ -372,7 +375,7 @@ TEST_F(Filters, ThePickerOfEachField)
             showFirst();
         const QString unit = w->medField[5]->Value();
         modStd::rngVisione = modStd::NumberRange{5, 6}; // left by someone else: not this window's
-        const PickerSeen seen = pickFrom(c.field, 1, c.doubleClick);
+        const PickerSeen seen = pickFrom(c.field, c.row, c.doubleClick);
         EXPECT_EQ(seen.kind, c.kind);
         EXPECT_EQ(seen.unit, unit);
         EXPECT_GT(seen.listed.size(), 2);
@@ -380,7 +383,7 @@ TEST_F(Filters, ThePickerOfEachField)
         EXPECT_EQ(w->medField[c.field]->Value(), c.picked);
         EXPECT_TRUE(w->medField[c.field]->Dirty());
         EXPECT_EQ(w->iModo(), c.mode);
-        EXPECT_EQ(enabledButtons(*w), c.mode == 8 ? kEditing : kIdle);
+        EXPECT_EQ(enabledButtons(*w), c.mode == 8 ? kEditing : c.mode == 2 ? kShown : kIdle);
     }
 }
 

@@ -110,12 +110,13 @@ TEST(kxTBoxProperties, ValueConvertsByKind)
         if (!c.mask.isEmpty())
             host.box->setMask(c.mask);
         host.clearLog();
+        const QString before = host.box->Text();
         ASSERT_TRUE(host.box->setValue(c.put)) << c.kind << " " << c.put.toStdString();
         EXPECT_EQ(host.box->Text(), c.text) << c.kind << " " << c.put.toStdString();
         EXPECT_EQ(host.box->Value(), c.value) << c.kind << " " << c.put.toStdString();
         EXPECT_FALSE(host.box->Dirty());
         EXPECT_TRUE(host.box->Checked());
-        EXPECT_GE(host.changes, 1);
+        EXPECT_EQ(host.changes > 0, host.box->Text() != before) << c.kind << " " << c.put.toStdString();
         EXPECT_EQ(host.box->LastValue(), c.put);
     }
 }
@@ -123,8 +124,9 @@ TEST(kxTBoxProperties, ValueConvertsByKind)
 TEST(kxTBoxProperties, ValueChangeCountsByKind)
 {
     struct Case { int kind; QString put; int changes; };
-    // A number, date or masked field formats the written text once more.
-    const Case cases[] = {{0, "abc", 1}, {0, "", 1}, {1, "5", 2}, {5, "25/12/2003", 2}, {7, "12", 2}};
+    // A number, date or masked field formats the written text once more; the text the field
+    // already shows is no change.
+    const Case cases[] = {{0, "abc", 1}, {0, "", 0}, {1, "5", 2}, {1, "0", 0}, {5, "25/12/2003", 2}, {7, "12", 2}};
     for (const Case &c : cases) {
         kxTestHost host(c.kind);
         host.box->setMask(c.kind == 7 ? QStringLiteral("##/##") : host.box->Mask());
