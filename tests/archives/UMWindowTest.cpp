@@ -276,6 +276,7 @@ TEST(UMWindow, ClosingAsksAboutAUnitNotStored)
     QTest::qWait(20);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(answers.messages.isEmpty());
+}
 
 // A search that finds nothing leaves the focus in the field searched, so the next text typed corrects
 // the pattern instead of landing in the key field; by either field, with F4 or "Ricerca".
