@@ -24,6 +24,7 @@ void mettiLinea(int i, qint16 es, const char *descr, const char *um, const char 
     ae.desMod[i] = QString::fromLatin1(attrezzo);
     ae.AttrezzoCalcolato[i] = QString::fromLatin1(attrezzo);
     ae.desImp[i] = QStringLiteral("4'00'' km");
+    ae.ImpugnaturaCalcolata[i] = ae.desImp[i];
     ae.UM[i] = QString::fromLatin1(um);
     ae.TestoCaricoStampa[i] = QStringLiteral("0:04:00:0");
     ae.CaricoCalcolato[i] = carico;
@@ -31,6 +32,7 @@ void mettiLinea(int i, qint16 es, const char *descr, const char *um, const char 
     ae.Serie[i] = 3;
     ae.Recupero[i] = QStringLiteral("1.30");
     ae.Velocita[i] = QStringLiteral("15,00");
+    ae.VelocitaCalcolata[i] = ae.Velocita[i];
     ae.Pausa[i] = QStringLiteral("2.00");
     ae.EsStretch[i] = QStringLiteral("PETT1");
     ae.TempoRiga[i] = QStringLiteral("0:22:30");

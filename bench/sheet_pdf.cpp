@@ -49,6 +49,8 @@ void fillProgramme()
         for (int i = primo; i <= ultimo; ++i) {
             e.TestoCaricoStampa[i] = QStringLiteral("%1,0").arg(40 + n + i);
             e.AttrezzoCalcolato[i] = QStringLiteral("LIBERA");
+            e.ImpugnaturaCalcolata[i] = e.desImp[i];
+            e.VelocitaCalcolata[i] = e.Velocita[i];
             e.Ripetizioni[i] = qint16(6 + n % 4);
             e.Serie[i] = 3;
         }

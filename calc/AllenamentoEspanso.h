@@ -84,7 +84,7 @@ struct tAllenamentoEspanso
     tPerLinea<QString> EsStretch;
     tPerLinea<QString> desAtt;
     tPerLinea<QString> desMod; // key of the equipment-list row used; "m" and a number is metres
-    tPerLinea<QString> desImp; // for "MT" lines the pace per kilometre
+    tPerLinea<QString> desImp; // the grip; for "MT" lines the pace per kilometre
     tPerLinea<QString> UM;
     tPerLinea<double> Arrotondamento;        // rounding step; 0 when the unit is unknown
     tPerLinea<double> CaricoMax;             // reference load: weight, metres, or seconds
@@ -98,19 +98,24 @@ struct tAllenamentoEspanso
     tPerLinea<float> IncrementoSerie;
     tPerLinea<QString> Recupero; // time texts
     tPerLinea<QString> Pausa;
-    tPerLinea<QString> Velocita; // the quality's speed code; running lines get the computed speed
+    tPerLinea<QString> Velocita; // the quality's speed code
     tPerLinea<qint16> QNumb;
     tPerLinea<QString> QMnem;
     tPerLinea<QString> QName;
     tPerLinea<bool> RipetizioneSingola;
 
     // ---- per line, computed for the current training ----------------------------------------
+    // The computation reads only the loaders' values above and writes the values below (the
+    // viewer's TestoCarico apart) for every line of the workout it computes: so the figures of a
+    // training never depend on which trainings were computed before it.
     tPerLinea<qint16> Ripetizioni;
     tPerLinea<qint16> Serie;
     tPerLinea<double> CaricoCalcolato;
     tPerLinea<QString> TestoCaricoStampa;
     tPerLinea<QString> AttrezzoCalcolato;
-    tPerLinea<QString> TempoRiga;
+    tPerLinea<QString> TempoRiga;            // "MT" lines and walks; empty on other lines
+    tPerLinea<QString> ImpugnaturaCalcolata; // the grip, or the pace a running line worked out
+    tPerLinea<QString> VelocitaCalcolata;    // the speed code, or the speed a running line worked out
     tPerLinea<qint16> PosizioneAttrezzo; // 1-based position in the equipment list; 0 when none
     tPerLinea<double> ValoreAttrezzo;
     tPerLinea<qint16> PosizioneCalcolata;

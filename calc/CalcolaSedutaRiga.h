@@ -17,10 +17,12 @@ struct tCorsaSeduta
     qint16 last = 0;
     int w = 0;     // the workout of the run
     qint16 k = 5;  // micro-cycles of codes 15 to 17; passo = k is the last one
-    // The reference speed, deliberately kept from line to line (and holding the pace once a running
-    // line has computed it): a single timed repetition without a speed of its own uses it.
+    // The reference speed, deliberately kept from line to line of the training (and holding the
+    // pace once a running line has computed it): a single timed repetition without a speed of its
+    // own uses it. Each run starts without one: nothing passes from one training to the next.
     double v = 0;
-    // The time of the last paced run that worked it out, deliberately kept from line to line.
+    // The time of the last paced run of the training that worked it out, deliberately kept from
+    // line to line.
     qint32 tMT = 0;
     clsEvaluator &valutatore; // the job's, which keeps the formulas taken apart
 };

@@ -94,9 +94,9 @@ void corsa(tCorsaSeduta &run, const tRiga &r, qint32 ts)
         a.TempoCorsa += double(r.S) * ts * r.N / 60;
         if (run.v != 0) { // a speed that rounds to 0 has no pace and burns nothing
             a.TotaleKcal += run.v / 3600 * ts * dPesoAtleta * r.S * r.N;
-            a.Velocita[r.i] = runtime::Format(run.v, QStringLiteral("#0.00"));
+            a.VelocitaCalcolata[r.i] = runtime::Format(run.v, QStringLiteral("#0.00"));
             run.v = 60 / run.v;
-            a.desImp[r.i] = TestoPasso(run.v);
+            a.ImpugnaturaCalcolata[r.i] = TestoPasso(run.v);
         }
     }
     double cammino = 0;
@@ -116,17 +116,18 @@ void corsa(tCorsaSeduta &run, const tRiga &r, qint32 ts)
 void camminata(tCorsaSeduta &run, const tRiga &r)
 {
     tAllenamentoEspanso &a = ae();
-    a.Velocita[r.i] = QStringLiteral("5.00");
+    a.VelocitaCalcolata[r.i] = QStringLiteral("5.00");
     const double u = r.S * r.C * r.N * 3600 / 5000;
     a.TempoCorsa += u / 60;
     a.TempoRiga[r.i] = FormatoOre(u / 60);
     run.v = 5;
     run.v = 60 / run.v;
-    a.desImp[r.i] = TestoPasso(run.v);
+    a.ImpugnaturaCalcolata[r.i] = TestoPasso(run.v);
 }
 
 // A paced run: its speed from the time of the last paced run worked out, which an "MT" line of
-// constant load deliberately borrows from an earlier line. Without any time it gets no speed.
+// constant load deliberately borrows from an earlier line of the same training. Without any time it
+// gets no speed.
 void corsaAPasso(tCorsaSeduta &run, const tRiga &r)
 {
     tAllenamentoEspanso &a = ae();
@@ -135,7 +136,7 @@ void corsaAPasso(tCorsaSeduta &run, const tRiga &r)
     run.v = runtime::Round1((r.C / 1000) / (run.tMT / 3600.0));
     a.TotaleKcal += run.v / 3600 * run.tMT * dPesoAtleta * r.S * r.N;
     a.TempoCorsa += run.tMT / 60.0;
-    a.Velocita[r.i] = runtime::Format(run.v, QStringLiteral("#0.00"));
+    a.VelocitaCalcolata[r.i] = runtime::Format(run.v, QStringLiteral("#0.00"));
 }
 
 // The value a formula's second reading gives; one reading serves when a second gives the same.
@@ -153,6 +154,10 @@ void TempiRiga(tCorsaSeduta &run, int i, qint16 p)
     const tRiga r{i, a.Serie[i], a.Ripetizioni[i], a.CaricoCalcolato[i], SecondiDaTesto(a.Recupero[i]),
                   SecondiDaTesto(a.Pausa[i]), i == run.last};
     const QString &um = a.UM[i];
+    // The line starts from what the loader gave it, never from what an earlier training wrote.
+    a.ImpugnaturaCalcolata[i] = a.desImp[i];
+    a.VelocitaCalcolata[i] = a.Velocita[i];
+    a.TempoRiga[i].clear();
 
     double t = tempoRiga(run, r);
     a.TotaleTempo += t;

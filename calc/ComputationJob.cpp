@@ -17,9 +17,14 @@ ComputationJob::ComputationJob(De01 &catalogue) : m_catalogue(catalogue), m_oute
 
 ComputationJob::ComputationJob() : ComputationJob(De01::instance()) {}
 
+ComputationJob::ComputationJob(De01 &catalogue, Sessione) : m_catalogue(catalogue), m_outer(nullptr), m_inForce(false)
+{
+}
+
 ComputationJob::~ComputationJob()
 {
-    g_current = m_outer;
+    if (m_inForce)
+        g_current = m_outer;
 }
 
 const EquipmentTable &ComputationJob::equipment()

@@ -3,7 +3,9 @@
 // one annual chart, one viewer session. The equipment list is read at its first use, and read again
 // when the database was switched since; the line formulas are taken apart once by the job's
 // evaluator. A job lives on the stack of whoever runs it, and while it lives it is the job in force:
-// the computation of a training called without an equipment list uses it.
+// the computation of a training called without an equipment list uses it. A session's job (the
+// linear viewer's, held for as long as the window is open) is passed explicitly and never in force,
+// so that it may end after jobs started while it lived.
 #include "calc/EquipmentTable.h"
 #include "core/clsEvaluator.h"
 
@@ -18,6 +20,8 @@ class ComputationJob
 public:
     explicit ComputationJob(De01 &catalogue);
     ComputationJob(); // on the program's catalogue
+    struct Sessione {};
+    ComputationJob(De01 &catalogue, Sessione); // a session's job: never in force
     ~ComputationJob();
     ComputationJob(const ComputationJob &) = delete;
     ComputationJob &operator=(const ComputationJob &) = delete;
@@ -37,6 +41,7 @@ private:
     quint64 m_readOn = 0; // the connection's openings when the list was read
     clsEvaluator m_evaluator;
     ComputationJob *m_outer;
+    bool m_inForce = true;
 };
 
 } // namespace modKorlib

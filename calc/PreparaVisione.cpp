@@ -11,6 +11,7 @@
 #include "data/clsUM.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
+#include "runtime/Trim.h"
 #include "runtime/Val.h"
 
 namespace modKorlib {
@@ -190,7 +191,7 @@ bool EspandiLineare(qint32 numero, const db::ConnectionPtr &cn, const tBilanciaS
             const int L = Linea(i, j);
             ae.NumRighe[i] = qint16(j);
             copiaEsercizio(es, riga, L);
-            if (ae.UMPrincipale == " " && !riga.UM().trimmed().isEmpty())
+            if (ae.UMPrincipale == " " && !runtime::Trim(riga.UM()).isEmpty())
                 ae.UMPrincipale = riga.UM();
             ae.Arrotondamento[L] = arrotondamentoDi(um, riga.UM());
             copiaQualitaLineare(q, riga, L, code);

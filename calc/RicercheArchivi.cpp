@@ -4,6 +4,7 @@
 #include "data/clsAnagrafica.h"
 #include "data/clsUM.h"
 #include "db/Command.h"
+#include "runtime/Dates.h"
 
 namespace modKorlib {
 
@@ -56,6 +57,21 @@ std::optional<QString> leggiMaschera(const db::ConnectionPtr &cn, const QString 
 }
 
 } // namespace
+
+std::optional<int> EtaAtleta(const QDate &nascita, const QDate &oggi)
+{
+    if (!nascita.isValid() || nascita == runtime::ZeroDate())
+        return std::nullopt;
+    return oggi.year() - nascita.year();
+}
+
+std::optional<int> FCMassimaTeorica(bool femmina, const QDate &nascita, const QDate &oggi)
+{
+    const std::optional<int> eta = EtaAtleta(nascita, oggi);
+    if (!eta)
+        return std::nullopt;
+    return (femmina ? 210 : 220) - *eta;
+}
 
 tRicercheArchivi RicercheSuConnessione(const db::ConnectionPtr &cn)
 {

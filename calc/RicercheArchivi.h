@@ -38,6 +38,13 @@ struct tRicercheArchivi
     tRicercheArchivi completate(const db::ConnectionPtr &cn) const;
 };
 
+// The athlete's age in calendar years on `oggi` (the birthday is not considered); none without a
+// birth date, which the archive holds as the zero date.
+std::optional<int> EtaAtleta(const QDate &nascita, const QDate &oggi);
+// The theoretical maximum heart rate: 220 minus the age, 210 minus the age for a woman; none
+// without a birth date, never one worked out from the zero date's year.
+std::optional<int> FCMassimaTeorica(bool femmina, const QDate &nascita, const QDate &oggi);
+
 // The look-ups through the record classes (athletes, units) and the exercise table on cn.
 tRicercheArchivi RicercheSuConnessione(const db::ConnectionPtr &cn);
 

@@ -6,6 +6,7 @@
 #include "runtime/NumberText.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
+#include "runtime/Trim.h"
 #include "runtime/Val.h"
 
 #include <QHash>
@@ -22,18 +23,6 @@ const QChar kFineCampo = u'#';
 const QChar kCampoVuoto = QChar(0);
 const QString kMascheraDefault = QStringLiteral("###.##");
 const QString kSegnaposto = QStringLiteral("099999");
-
-// Leading and trailing blanks only: other white space belongs to the field.
-QString senzaSpazi(const QString &s)
-{
-    qsizetype from = 0;
-    qsizetype to = s.size();
-    while (from < to && s[from] == u' ')
-        ++from;
-    while (to > from && s[to - 1] == u' ')
-        --to;
-    return s.mid(from, to - from);
-}
 
 // ---- writing -----------------------------------------------------------------------------
 
@@ -198,7 +187,7 @@ void traduciQualita(clsRecord &r)
 struct Atleta
 {
     bool femmina = false;
-    double eta = 0;
+    std::optional<int> fc; // none without a birth date
     double peso = 0;
 };
 
@@ -241,8 +230,8 @@ private:
             return;
         }
         const QDate oggi = m_op.oggi.isValid() ? m_op.oggi : QDate::currentDate();
-        const QDate nascita = dati->DataNascita.isValid() ? dati->DataNascita : runtime::ZeroDate();
-        m_atleta = {senzaSpazi(dati->Sesso) == u"F", double(oggi.year() - nascita.year()), dati->Peso};
+        const bool femmina = runtime::Trim(dati->Sesso) == u"F";
+        m_atleta = {femmina, FCMassimaTeorica(femmina, dati->DataNascita, oggi), dati->Peso};
     }
 
     QString maschera(const QString &unita) const
@@ -269,7 +258,11 @@ private:
         const QString mask = maschera(r.UM());
         QString valore = kSegnaposto;
         if (unita == u"FC") {
-            double fc = (m_atleta.femmina ? 210 : 220) - m_atleta.eta; // theoretical maximum heart rate
+            // No heart rate from a missing birth date: the placeholder stays, as it does for an
+            // athlete missing from the archive.
+            if (!m_atleta.fc)
+                return kSegnaposto;
+            double fc = *m_atleta.fc;
             if (modStd::StripSeparators(mask) != mask)
                 fc *= 100;
             valore = QString::number(qint64(fc));
@@ -351,7 +344,7 @@ tCampiRiga CampiDellaRiga(const QString &riga)
         const qsizetype fine = riga.indexOf(kFineCampo, inizio);
         if (fine < 0)
             break;
-        campo = senzaSpazi(riga.mid(inizio, fine - inizio));
+        campo = runtime::Trim(riga.mid(inizio, fine - inizio));
         if (campo.size() == 1 && campo[0] == kCampoVuoto)
             campo.clear();
         inizio = fine + 1;

@@ -49,12 +49,12 @@ void Riga(Printer &printer, const tColonne &c, int i, double y)
     Cella(printer, T[0] + 210, y, ae.EsDescrizione[i].left(25), "L", 25);
     Cella(printer, T[1] + 210, y, ae.desAtt[i].left(5), "L", 0);
     Cella(printer, T[2] + 210, y, ae.AttrezzoCalcolato[i].left(6), "L", 0);
-    Cella(printer, T[3] + 210, y, ae.desImp[i].left(5), "L", 0);
+    Cella(printer, T[3] + 210, y, ae.ImpugnaturaCalcolata[i].left(5), "L", 0);
     Cella(printer, T[4] + 210, y, ae.UM[i].left(2), "L", 3);
     Cella(printer, T[5] + 210, y, ae.TestoCaricoStampa[i], "R", 9);
     Cella(printer, T[6] + 210, y, runtime::Format(double(ae.Ripetizioni[i]), hash2), "R", 2);
     Cella(printer, T[7] + 210, y, ae.Recupero[i].left(5), "C", 5);
-    Cella(printer, T[8] + 210, y, ae.Velocita[i].left(4), "R", 4);
+    Cella(printer, T[8] + 210, y, ae.VelocitaCalcolata[i].left(4), "R", 4);
     Cella(printer, T[9] + 210, y, runtime::Format(double(ae.Serie[i]), hash2), "R", 2);
     Cella(printer, T[10] + 210, y, ae.Pausa[i].left(5), "C", 5);
 }

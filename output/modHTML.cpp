@@ -9,6 +9,7 @@
 #include "output/OpzioniStampa.h"
 #include "output/modHTMLInterno.h"
 #include "runtime/RuntimeError.h"
+#include "runtime/Trim.h"
 
 #include <exception>
 #include <memory>
@@ -59,8 +60,8 @@ void scriviTabellaLegenda(HtmlWriter &w, clsEsercizi &ese, int r, int iPrimo, in
         const int p = 5 * r + iPrimo + c;
         trovato[c] = p >= 0 && p <= iNumero && leggiEsercizio(ese, p);
         if (trovato[c]) {
-            immagine[c] = indirizzoImmagine(modStd::sImgPath + ese.EsImg().trimmed());
-            didascalia[c] = esc(ese.EsDescrizione().trimmed());
+            immagine[c] = indirizzoImmagine(modStd::sImgPath + runtime::Trim(ese.EsImg()));
+            didascalia[c] = esc(runtime::Trim(ese.EsDescrizione()));
         }
     }
     w.line(u"<center>");

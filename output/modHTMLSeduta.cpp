@@ -11,6 +11,7 @@
 #include "runtime/Format.h"
 #include "runtime/NumberText.h"
 #include "runtime/Numbers.h"
+#include "runtime/Trim.h"
 #include "runtime/Val.h"
 
 namespace modHTML {
@@ -38,12 +39,12 @@ Celle celleNormali(int i)
     c.esercizio = interno::cifre(ae.EsNum[i], 3) + QStringLiteral(" - ") + interno::primi(ae.EsDescrizione[i], 25);
     c.att = interno::primi(ae.desAtt[i], 5);
     c.mod = interno::primi(ae.AttrezzoCalcolato[i], 6);
-    c.imp = interno::primi(ae.desImp[i], 5);
+    c.imp = interno::primi(ae.ImpugnaturaCalcolata[i], 5);
     c.um = interno::primi(ae.UM[i], 2);
     c.carico = ae.TestoCaricoStampa[i];
     c.rip = interno::cifre(ae.Ripetizioni[i], 0);
     c.rec = interno::primi(ae.Recupero[i], 5);
-    c.vel = interno::primi(ae.Velocita[i], 4);
+    c.vel = interno::primi(ae.VelocitaCalcolata[i], 4);
     c.ser = interno::cifre(ae.Serie[i], 0);
     c.pau = interno::primi(ae.Pausa[i], 5);
     c.stretch = interno::primi(ae.EsStretch[i], 5);
@@ -82,7 +83,7 @@ void formeSpeciali(int i, Celle &c)
         c.vel = QStringLiteral("5.00");
         c.carico = interno::formatoOre(double(ae.Serie[i]) * carico * ae.Ripetizioni[i] * 3600 / 5000 / 60);
         c.imp = interno::testoPasso(12);
-    } else if (ae.AttrezzoCalcolato[i].trimmed().isEmpty() && um == QLatin1String("MT")) {
+    } else if (runtime::Trim(ae.AttrezzoCalcolato[i]).isEmpty() && um == QLatin1String("MT")) {
         c.mod = QLatin1Char('m') + runtime::Format(ae.CaricoCalcolato[i], QStringLiteral("#####0"));
         c.carico = ae.TempoRiga[i];
         c.um = QStringLiteral("T");

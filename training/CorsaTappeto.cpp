@@ -94,7 +94,7 @@ std::vector<RigaTappeto> CorsaTappeto::RigheAllenamento()
     std::vector<RigaTappeto> righe;
     for (int L = VisioneLineare::PrimaLinea(); L <= VisioneLineare::UltimaLinea(); ++L)
         righe.push_back({a.UM[L], a.Serie[L], a.Ripetizioni[L], a.TestoCarico[L], a.Recupero[L], a.Pausa[L],
-                         a.Velocita[L], a.AttrezzoCalcolato[L]});
+                         a.VelocitaCalcolata[L], a.AttrezzoCalcolato[L]});
     return righe;
 }
 

@@ -3,6 +3,7 @@
 // body-weight load.
 #include "training/GrigliaAllenamento.h"
 
+#include "calc/RicercheArchivi.h"
 #include "calc/TestoEsercizi.h"
 #include "core/VisioneQuery.h"
 #include "core/clsMsgBox.h"
@@ -244,10 +245,12 @@ void GrigliaAllenamento::CaricoFC(int r)
     if (!leggiAtleta(m_editor))
         return;
     const clsAnagrafica &a = *m_editor.objAnagrafica;
-    const int eta = QDate::currentDate().year() - a.DataNascita().year();
-    const int fc = (a.Sesso() == QLatin1String("F") ? 210 : 220) - eta;
+    const std::optional<int> fc =
+        modKorlib::FCMassimaTeorica(a.Sesso() == QLatin1String("F"), a.DataNascita(), QDate::currentDate());
+    if (!fc)
+        return; // no birth date, no heart rate to propose
     kxTBox *t = cella(r, Carico);
-    t->setValue((QStringLiteral("000") + QString::number(fc)).right(3));
+    t->setValue((QStringLiteral("000") + QString::number(*fc)).right(3));
     t->setDirty(true);
 }
 

@@ -2,12 +2,14 @@
 
 #include "calc/AllenamentoEspanso.h"
 #include "calc/CalcolaSeduta.h"
+#include "calc/ComputationJob.h"
 #include "calc/Periodizzazione.h"
 #include "calc/TempiTesto.h"
 #include "data/clsVSKORM01.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
+#include "runtime/Trim.h"
 #include "runtime/Val.h"
 #include "training/StatoVisione.h"
 
@@ -60,12 +62,12 @@ qint16 SedutaDiRipresa(std::optional<qint32> ultimaConfermata, const QString &pe
     return qint16(std::clamp(n, 1.0, double(std::max<qint16>(totale, 1))));
 }
 
-void CalcolaAllenamento(qint16 n, const modKorlib::EquipmentTable &attrezzi)
+void CalcolaAllenamento(qint16 n, modKorlib::ComputationJob &job)
 {
     auto &a = ae();
     a.AllenamentoCorrente = n;
     modKorlib::PassoProgressione(n);
-    modKorlib::CalcolaSeduta(n, a.Passo, qint16(PrimaLinea()), qint16(UltimaLinea()), attrezzi);
+    modKorlib::CalcolaSeduta(n, a.Passo, qint16(PrimaLinea()), qint16(UltimaLinea()), job);
 }
 
 int PrimaLinea()
@@ -81,7 +83,7 @@ int UltimaLinea()
 bool LineaDiDistanza(int L)
 {
     const auto &a = ae();
-    return a.AttrezzoCalcolato[L].trimmed().isEmpty() && (a.EsNum[L] == 110 || a.UM[L].toUpper() == "MT");
+    return runtime::Trim(a.AttrezzoCalcolato[L]).isEmpty() && (a.EsNum[L] == 110 || a.UM[L].toUpper() == "MT");
 }
 
 void ComponiRiga(int L, clsVSKORM01 &riga)
@@ -90,10 +92,10 @@ void ComponiRiga(int L, clsVSKORM01 &riga)
     riga.setId(a.EsNum[L]);
     riga.setEsercizio(a.EsDescrizione[L]);
     riga.setAttrezzo(a.desAtt[L]);
-    riga.setImpugnatura(a.desImp[L]);
+    riga.setImpugnatura(a.ImpugnaturaCalcolata[L]);
     riga.setRipetizioni(a.Ripetizioni[L]);
     riga.setRecupero(a.Recupero[L]);
-    riga.setVelocita(a.Velocita[L]);
+    riga.setVelocita(a.VelocitaCalcolata[L]);
     riga.setSerie(a.Serie[L]);
     riga.setPausa(a.Pausa[L]);
     riga.setStretch(a.EsStretch[L]);

@@ -11,7 +11,7 @@
 class clsVSKORM01;
 
 namespace modKorlib {
-class EquipmentTable;
+class ComputationJob;
 }
 
 namespace VisioneLineare {
@@ -24,9 +24,10 @@ qint16 NumeroAllenamenti();
 // confirmed itself; always within 1 to `totale`.
 qint16 SedutaDiRipresa(std::optional<qint32> ultimaConfermata, const QString &periodizzazione, qint16 totale);
 
-// Computes training n (the caller checked it lies in the cycle): its step, workout and every line
-// of that workout, and the workout totals. Arithmetic and database faults are thrown.
-void CalcolaAllenamento(qint16 n, const modKorlib::EquipmentTable &attrezzi);
+// Computes training n (the caller checked it lies in the cycle) in the viewer session's job: its
+// step, workout and every line of that workout, and the workout totals. Arithmetic and database
+// faults are thrown.
+void CalcolaAllenamento(qint16 n, modKorlib::ComputationJob &job);
 
 // The lines of the workout computed last.
 int PrimaLinea();

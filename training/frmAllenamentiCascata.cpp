@@ -3,6 +3,7 @@
 // speciality templates, the focus that leads through a new programme) and the heart-rate caption.
 #include "training/frmAllenamenti.h"
 
+#include "calc/RicercheArchivi.h"
 #include "calc/TestoEsercizi.h"
 #include "calc/modKorlib.h"
 #include "core/clsMsgBox.h"
@@ -105,10 +106,7 @@ std::optional<Atleta> leggiAtleta(const QString &codice)
     out.sesso = a.Sesso().trimmed();
     out.femmina = out.sesso.compare(QStringLiteral("F"), Qt::CaseInsensitive) == 0;
     out.peso = a.Peso();
-    const QDate nascita = a.DataNascita();
-    // The age is the difference of the years: the birthday is not considered.
-    if (nascita.isValid() && nascita != runtime::ZeroDate())
-        out.eta = QDate::currentDate().year() - nascita.year();
+    out.eta = modKorlib::EtaAtleta(a.DataNascita(), QDate::currentDate());
     return out;
 }
 

@@ -5,7 +5,7 @@
 // steps through the cycle, jumps to a training by number, charts, prints and runs the treadmill;
 // a run ends with "Confermi l'allenamento ?", which records the training as the last one done.
 // Opened modally by the programme editor for programmes whose cyclicity is not the pyramidal one.
-#include "calc/EquipmentTable.h"
+#include "calc/ComputationJob.h"
 #include "training/ProgrammaCorrente.h"
 
 #include <QDialog>
@@ -108,7 +108,9 @@ private:
     ProgrammaCorrente m_programma;
     std::unique_ptr<clsVSKORM01> objVSKORM01;
     std::unique_ptr<clsUltimaSeduta> objUltSed;
-    modKorlib::EquipmentTable m_attrezzi;
+    // Every training the window computes, shown or charted, in one job: one reading of the
+    // equipment list and of the formulas for the whole session.
+    std::optional<modKorlib::ComputationJob> m_job;
     qint16 m_n = 0;          // the training shown
     qint16 m_ultimoBuono = 0; // the last training computed without a fault
     bool bAttivato = false;

@@ -150,7 +150,8 @@ void frmShowAll::PrimaAttivazione()
                                                qint16 ultimo = qint16(last);
                                                modKorlib::BilanciaSerie(qint16(first), ultimo);
                                            });
-        m_attrezzi = modKorlib::EquipmentTable::read(De01::instance());
+        m_job.emplace(De01::instance(), modKorlib::ComputationJob::Sessione{});
+        m_job->equipment();
     } catch (const std::exception &e) {
         chiudiConMessaggio(testoErrore(e));
         return;
@@ -222,10 +223,10 @@ bool frmShowAll::MostraAllenamento()
 
 bool frmShowAll::calcola(qint16 n)
 {
-    if (n < 1 || n > VisioneLineare::NumeroAllenamenti())
+    if (!m_job || n < 1 || n > VisioneLineare::NumeroAllenamenti())
         return false;
     try {
-        VisioneLineare::CalcolaAllenamento(n, m_attrezzi);
+        VisioneLineare::CalcolaAllenamento(n, *m_job);
         return true;
     } catch (const std::exception &e) {
         messaggio(QString("Impossibile calcolare l'allenamento %1: %2").arg(n).arg(testoErrore(e)));
@@ -378,6 +379,8 @@ void frmShowAll::Command1_Click()
 
 bool frmShowAll::SeriePeriodo()
 {
+    if (!m_job)
+        return false; // the programme could not be expanded: the window is closing
     const qint16 count = VisioneLineare::NumeroAllenamenti();
     pbPeriod->setRange(0, count);
     pbPeriod->setValue(0);
@@ -391,7 +394,7 @@ bool frmShowAll::SeriePeriodo()
         VisioneLineare::SeriePeriodo(count, [&](qint16 i) {
             corrente = i;
             pbPeriod->setValue(i);
-            VisioneLineare::CalcolaAllenamento(i, m_attrezzi);
+            VisioneLineare::CalcolaAllenamento(i, *m_job);
         });
     } catch (const std::exception &e) {
         riuscita = false;

@@ -157,8 +157,8 @@ protected:
             if (a.CaricoCalcolato[i] >= 0 && a.Serie[i] >= 0 && a.Ripetizioni[i] >= 0) {
                 EXPECT_TRUE(ore.match(a.TempoRiga[i]).hasMatch()) << qPrintable(a.TempoRiga[i]);
             }
-            if (a.CaricoCalcolato[i] > 0 && a.desImp[i].endsWith(u" km")) {
-                EXPECT_TRUE(passo.match(a.desImp[i]).hasMatch()) << qPrintable(a.desImp[i]);
+            if (a.CaricoCalcolato[i] > 0 && a.ImpugnaturaCalcolata[i].endsWith(u" km")) {
+                EXPECT_TRUE(passo.match(a.ImpugnaturaCalcolata[i]).hasMatch()) << qPrintable(a.ImpugnaturaCalcolata[i]);
             }
         }
     }

@@ -68,8 +68,8 @@ TEST_F(CalcolaSedutaTempiTest, RunningLine)
     calcola();
     EXPECT_EQ(a.TotaleQuantita, 700);
     EXPECT_EQ(a.TestoCaricoStampa[1], "0:03:20:0");
-    EXPECT_EQ(a.Velocita[1], "18,00");
-    EXPECT_EQ(a.desImp[1], "3'20'' km");
+    EXPECT_EQ(a.VelocitaCalcolata[1], "18,00");
+    EXPECT_EQ(a.ImpugnaturaCalcolata[1], "3'20'' km");
     EXPECT_DOUBLE_EQ(a.TempoCorsa, 400.0 / 60);
     EXPECT_DOUBLE_EQ(a.TotaleMetri[0], 2000 + 375);
     EXPECT_DOUBLE_EQ(a.TotaleMetri[1], 375);
@@ -83,9 +83,9 @@ TEST_F(CalcolaSedutaTempiTest, WalkOfExercise110)
     dPesoAtleta = 70;
     seduta({{.um = "M", .caricoMax = 1000, .dc = 2, .r1 = 1, .serie = 1, .esNum = 110}});
     calcola();
-    EXPECT_EQ(a.Velocita[1], "5.00");
+    EXPECT_EQ(a.VelocitaCalcolata[1], "5.00");
     EXPECT_EQ(a.TempoRiga[1], "0:12:00");
-    EXPECT_EQ(a.desImp[1], "12'00'' km");
+    EXPECT_EQ(a.ImpugnaturaCalcolata[1], "12'00'' km");
     EXPECT_DOUBLE_EQ(a.TempoCorsa, 12);
     EXPECT_EQ(a.TotaleKcal, 0);
     EXPECT_EQ(a.TotaleMetri[0], 1000);
@@ -109,7 +109,7 @@ TEST_F(CalcolaSedutaTempiTest, PacedRuns)
                  .desImp = c.passo}});
         calcola();
         EXPECT_EQ(a.TempoRiga[1], c.tempo);
-        EXPECT_EQ(a.Velocita[1], c.velocita);
+        EXPECT_EQ(a.VelocitaCalcolata[1], c.velocita);
         EXPECT_DOUBLE_EQ(a.TempoCorsa, c.minuti);
         EXPECT_DOUBLE_EQ(a.TotaleKcal, c.kcal);
         EXPECT_DOUBLE_EQ(a.TotaleTempo, c.minuti) << "no recovery time on a distance";
@@ -131,7 +131,7 @@ TEST_F(CalcolaSedutaTempiTest, ConstantPacedRunBorrowsTheTimeOfTheRunBefore)
     seduta({{.um = "MT", .caricoMax = 5000, .dc = 2, .r1 = 1, .serie = 1, .desImp = "4.30"},
             {.um = "MT", .caricoMax = 2500, .r1 = 1, .serie = 1, .desImp = "9.99"}});
     calcola();
-    EXPECT_EQ(a.Velocita[2], "6,70"); // 2.5 km in 1350 s
+    EXPECT_EQ(a.VelocitaCalcolata[2], "6,70"); // 2.5 km in 1350 s
     EXPECT_EQ(a.TempoRiga[2], "");
     EXPECT_DOUBLE_EQ(a.TempoCorsa, 45);
 }
@@ -180,9 +180,9 @@ TEST_F(CalcolaSedutaTempiTest, LinesThatWouldDivideByZeroGetNoSpeed)
     }
     calcola();
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(a.Velocita[i], "Q") << i;
+        EXPECT_EQ(a.VelocitaCalcolata[i], "Q") << i;
     }
-    EXPECT_EQ(a.desImp[1], "PRONA");
+    EXPECT_EQ(a.ImpugnaturaCalcolata[1], "PRONA");
     EXPECT_EQ(a.TotaleKcal, 0);
     EXPECT_DOUBLE_EQ(a.TempoCorsa, 10000 / 60.0);
     EXPECT_EQ(a.TempoRiga[3], "0:00:00");
@@ -249,7 +249,7 @@ TEST(CalcolaSedutaCatalogo, ReadsTheEquipmentListOnceAndClosesIt)
     catalogo.run("cmd_LstAttrezzi"); // left open by someone else: the computation reopens it
     CalcolaSeduta(1, 1, 1, 1, catalogo);
     EXPECT_EQ(AllenamentoEspanso.AttrezzoCalcolato[1], "m1000 metri");
-    EXPECT_EQ(AllenamentoEspanso.Velocita[1], "18,00");
+    EXPECT_EQ(AllenamentoEspanso.VelocitaCalcolata[1], "18,00");
     EXPECT_FALSE(catalogo.recordset("rscmd_LstAttrezzi")->isOpen());
     AllenamentoEspanso = {};
 }

@@ -352,3 +352,26 @@ TEST(PyramidalLoading, CountsItsLinesAfreshAndEmptiesUnknownQualities)
     }
     EXPECT_EQ(ae.PercentualiPiramide[IndicePiramide(3, 0)], 60) << "line 3 reads its own quality again";
 }
+
+TEST(LinearExpansion, TheMainUnitSkipsBlankUnitsButNotATab)
+{
+    const struct
+    {
+        QStringList unita;
+        QString principale;
+    } cases[] = {
+        {{"  ", "KG"}, "KG"},
+        {{"\t", "KG"}, "\t"}, // a tab is a unit's text, not a blank
+        {{" ", "  "}, " "},   // no unit at all: one blank
+    };
+    int n = 80;
+    for (const auto &c : cases) {
+        Fixture f;
+        QList<Riga> righe;
+        for (const QString &u : c.unita)
+            righe.append({1, u, "006000", 3});
+        salva(f.db, ++n, 0, righe);
+        f.espandi(n, 2);
+        EXPECT_EQ(AllenamentoEspanso.UMPrincipale, c.principale) << c.unita.join('|').toStdString();
+    }
+}

@@ -89,7 +89,8 @@ void allenamento(QTextStream &out, qint16 n, const EquipmentTable &attrezzi)
         out << QString("  L%1 serie %2 rip %3 perc %4 carico %5 stampa %6 vel %7 passo %8 mod %9 tempo %10\n")
                    .arg(i, -3).arg(a.Serie[i], 2).arg(a.Ripetizioni[i], 2).arg(p[i - first], 3)
                    .arg(num(a.CaricoCalcolato[i]), 8).arg(q(a.TestoCaricoStampa[i]), -11)
-                   .arg(q(a.Velocita[i]), -7).arg(q(a.desImp[i]), -12).arg(q(a.AttrezzoCalcolato[i]), -21)
+                   .arg(q(a.VelocitaCalcolata[i]), -7).arg(q(a.ImpugnaturaCalcolata[i]), -12)
+                   .arg(q(a.AttrezzoCalcolato[i]), -21)
                    .arg(q(a.TempoRiga[i]));
     out << QString("  totali: kg %1 tempo %2 min (%3) metri %4 camminati %5 kcal %6 corsa %7 min qta %8 int %9\n")
                .arg(num(a.TotaleKg), num(a.TotaleTempo), FormatoOre(a.TotaleTempo), num(a.TotaleMetri[0]),

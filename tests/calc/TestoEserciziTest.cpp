@@ -355,6 +355,7 @@ protected:
         archive.athletes["00002"] = {"F", QDate(2000, 1, 1), 60};
         archive.athletes["00003"] = {"X", QDate(1990, 1, 1), 72.5};
         archive.athletes["00004"] = {"M", QDate(1899, 12, 30), 80};
+        archive.athletes["00005"] = {"F", QDate(), 60};
         archive.exercises["5"] = {125, 90};
         archive.exercises["6"] = {0.8, 0.5};
         options.applica = true;
@@ -385,7 +386,9 @@ TEST_F(Segnaposto, ComputedForTheAthlete)
         {"00001", 5, "FC", "99999", "185"},      // 220 - 35, mask "###"
         {"00002", 5, "FC", "999.99", "185"},     // 210 - 25
         {"00003", 5, "fc", "99999", "185"},      // neither F nor M: male values; unit in any case
-        {"00004", 5, "FC", "99999", "094"},      // no birth date: age from 1899
+        {"00004", 5, "FC", "99999", "099999"},   // no birth date: no heart rate, the placeholder stays
+        {"00005", 5, "FC", "99999", "099999"},   // a birth date never read (an invalid date) as well
+        {"00004", 5, "KG", "99999", "100.00"},   // the body weight needs no birth date
         {"00001", 5, "KG", "99999", "100.00"},   // 80 × 125 = 10000 hundredths
         {"00002", 5, "KG", "99999", "054.00"},   // 60 × 90
         {"00003", 6, "KG", "99999", "000.58"},   // 72.5 × 0.8 = 58

@@ -259,3 +259,33 @@ TEST_F(HtmlEdgeCases, TextsAreEscapedAndWrittenInUtf8)
 }
 
 } // namespace
+
+// Only spaces are blanks: a tab in an archive text is kept, and a modality of a tab is a modality.
+TEST_F(HtmlEdgeCases, TabsAreNotBlanks)
+{
+    const struct
+    {
+        QString attrezzo;
+        QString mod, um;
+    } cases[] = {
+        {QStringLiteral("   "), QStringLiteral("m5000"), QStringLiteral("T")},
+        {QStringLiteral("\t"), QStringLiteral("\t"), QStringLiteral("MT")},
+        {QStringLiteral(" \t "), QStringLiteral(" \t "), QStringLiteral("MT")},
+    };
+    for (const auto &c : cases) {
+        LineaProva linea = linee::corsaMetri();
+        linea.attrezzo = c.attrezzo;
+        block({linea});
+        EXPECT_EQ(cells(0)[Mod], c.mod) << c.attrezzo.toStdString();
+        EXPECT_EQ(cells(0)[Um], c.um) << c.attrezzo.toStdString();
+    }
+
+    addExercise(7, QStringLiteral("  Squat\t "), QStringLiteral(" \tsquat.jpg  "));
+    setLegend({7});
+    ASSERT_TRUE(modHTML::ApriFileHTML());
+    ASSERT_TRUE(modHTML::ScriviLegendaHTML(1, modStampa::iNumEserciziLegenda));
+    ASSERT_TRUE(modHTML::ChiudiFileHTML());
+    const QString text = pageText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Immagini/%09squat.jpg\""))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(">Squat\t<"))) << text.toStdString();
+}

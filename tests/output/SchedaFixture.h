@@ -97,6 +97,8 @@ protected:
         for (int i = primo; i <= ultimo; ++i) {
             ae.TestoCaricoStampa[i] = QStringLiteral("%1,0").arg(n * 10 + i);
             ae.AttrezzoCalcolato[i] = QStringLiteral("MOD%1").arg(n);
+            ae.ImpugnaturaCalcolata[i] = ae.desImp[i];
+            ae.VelocitaCalcolata[i] = ae.Velocita[i];
             ae.Ripetizioni[i] = qint16(n);
             ae.Serie[i] = qint16(i % 2 ? 3 : 0);
         }

@@ -24,6 +24,7 @@ inline void mettiLinea(int i, const LineaProva &l)
     ae.desMod[i] = l.mod;
     ae.AttrezzoCalcolato[i] = l.attrezzo;
     ae.desImp[i] = l.imp;
+    ae.ImpugnaturaCalcolata[i] = l.imp;
     ae.UM[i] = l.um;
     ae.TestoCaricoStampa[i] = l.caricoStampa;
     ae.CaricoCalcolato[i] = l.carico;
@@ -31,6 +32,7 @@ inline void mettiLinea(int i, const LineaProva &l)
     ae.Serie[i] = l.serie;
     ae.Recupero[i] = l.recupero;
     ae.Velocita[i] = l.velocita;
+    ae.VelocitaCalcolata[i] = l.velocita;
     ae.Pausa[i] = l.pausa;
     ae.EsStretch[i] = l.stretch;
     ae.TempoRiga[i] = l.tempoRiga;
