@@ -85,7 +85,14 @@ frmAllenamenti::frmAllenamenti(QWidget *parent)
     Form_Load();
 }
 
-frmAllenamenti::~frmAllenamenti() = default;
+// Destroyed while shown, the base class hides the window and takes its children down after this
+// body: the cells then lose the focus and the grid, a child like them, would handle that through
+// members of this window that are already gone. The grid goes first, its event filters with it.
+frmAllenamenti::~frmAllenamenti()
+{
+    delete Griglia;
+    Griglia = nullptr;
+}
 
 void frmAllenamenti::costruisciTesta()
 {

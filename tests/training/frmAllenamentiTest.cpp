@@ -8,6 +8,7 @@
 #include "core/frmMain.h"
 #include "data/clsTestataAllenamenti.h"
 #include "forms/ListBar.h"
+#include "training/GrigliaAllenamento.h"
 #include "print/Printers.h"
 
 #include <QAction>
@@ -84,10 +85,11 @@ TEST(frmAllenamenti, ActionSequence)
              EditorFixture::answer([&] { e.press(11); }, "No");
              e.activate();
          },
-         2, kInside, false, "ssCmb1", "Rossi Marco",
+         // Nothing moves the focus: it stays on the button pressed.
+         2, kInside, false, "ssCmd11", "Rossi Marco",
          "01"},
         {"Annulla", [&] { e.press(2); }, 1, kIdle, true, "ssCmb0", "", ""},
-        {"the list closed unpicked loads nothing", [&] { e.search(-1); }, 1, kIdle, true, "ssCmb0", "", "", 3},
+        {"the list closed unpicked loads nothing", [&] { e.search(-1); }, 1, kIdle, true, "ssCmd3", "", "", 3},
         {"an athlete without programmes shows no list",
          [&] {
              w.ssCmb[0]->setValue("00003");
@@ -386,4 +388,45 @@ TEST(frmAllenamenti, FailedSearchIsToldAndChangesNothing)
     EXPECT_EQ(w.iModo, 2);
     EXPECT_EQ(w.ssCmb[0]->Text(), "Rossi Marco");
     EXPECT_EQ(w.medField[0]->Value(), "01");
+}
+
+// The editor destroyed while it is still shown, with the focus where a coach may have left it: the
+// window goes without reaching any of its handlers, writes nothing, and the next editor works.
+TEST(frmAllenamenti, DestroyedWhileShownTearsDownCleanly)
+{
+    ProgramState state;
+    const auto programmi = [&] { return state.db.scalar("SELECT COUNT(*) FROM TestataAllenamenti") + state.db.scalar("SELECT COUNT(*) FROM DettaglioAllenamenti"); };
+    const QString prima = programmi();
+    struct Caso
+    {
+        const char *nome;
+        std::function<QWidget *(frmAllenamenti &)> focus; // the control focused before the window goes
+        QString digitato;
+    };
+    const std::vector<Caso> casi = {
+        {"no focus given", [](frmAllenamenti &) -> QWidget * { return nullptr; }, ""},
+        {"a grid cell with a code typed", [](frmAllenamenti &w) -> QWidget * { return w.Griglia->cella(1, 1); },
+         "99"},
+        {"the identifier field", [](frmAllenamenti &w) -> QWidget * { return w.medField[0]; }, ""},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto *w = new frmAllenamenti;
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        if (QWidget *f = c.focus(*w)) {
+            f->setFocus();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return f->hasFocus() || f->isAncestorOf(QApplication::focusWidget()); }));
+            if (!c.digitato.isEmpty())
+                QTest::keyClicks(QApplication::focusWidget(), c.digitato);
+        }
+        delete w;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(programmi(), prima);
+    }
+    frmAllenamenti dopo;
+    dopo.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dopo));
+    EXPECT_EQ(dopo.Griglia->cella(0, 2)->Value(), " Esercizio");
 }
