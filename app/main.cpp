@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "app/WindowRegistration.h"
 #include "core/modStd.h"
 #include "forms/FontSetup.h"
 #include "forms/QtTranslations.h"
@@ -12,5 +13,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     const auto qtTexts = forms::InstallQtTranslations();
+    handWindowRegistrationToStartUp();
     return modStd::Main(app);
 }

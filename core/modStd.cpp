@@ -1,11 +1,9 @@
 #include "core/modStd.h"
 #include "core/modStdPrint.h"
 
-#include "archives/ArchiveWindows.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/clsAllenamento.h"
 #include "core/CoreWindows.h"
-#include "training/TrainingWindows.h"
 #include "core/clsMsgBox.h"
 #include "core/frmMain.h"
 #include "data/ArchiveFile.h"
@@ -63,6 +61,7 @@ QString sTestPath;
 namespace {
 
 std::unique_ptr<frmMain> g_main;
+std::function<void()> g_registrazioni; // the windows above the core, handed over by the program
 
 ProcessStarter &starter()
 {
@@ -233,6 +232,11 @@ void ReleaseSharedObjects()
     objRiga.reset();
 }
 
+void setWindowRegistration(std::function<void()> registra)
+{
+    g_registrazioni = std::move(registra);
+}
+
 QString StartUp()
 {
     forms::ContinueFontSetup();
@@ -275,8 +279,8 @@ QString StartUp()
 
     // Before the main window, whose commands enable by what is registered.
     registerCoreWindows();
-    registerArchiveWindows();
-    registerTrainingWindows();
+    if (g_registrazioni)
+        g_registrazioni();
     forms::WaitFontSetup();
     g_main = std::make_unique<frmMain>(nullptr, logo.get());
     g_main->show();

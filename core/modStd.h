@@ -66,6 +66,10 @@ using ProcessStarter = std::function<bool(const QString &program, const QStringL
 void setProcessStarter(ProcessStarter starter);
 bool startProcess(const QString &program, const QStringList &arguments);
 
+// The windows of the folders above the core (archives, training) are registered by the program's top,
+// which hands its registration over before start-up runs; start-up calls it after the core's own,
+// before the main window, whose commands enable by what is registered.
+void setWindowRegistration(std::function<void()> registra);
 // Runs start-up up to the main window shown; the result is the failure text, empty on success.
 QString StartUp();
 // The main window start-up created (null before and after the run).

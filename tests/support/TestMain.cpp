@@ -1,5 +1,7 @@
 // Every test program starts here: a QApplication on the offscreen platform with the Italian locale,
 // so windows can be driven without a display and numbers format as the program formats them.
+#include "app/WindowRegistration.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     QApplication app(argc, argv);
+    // Start-up run by a test registers the same windows as the program.
+    handWindowRegistrationToStartUp();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
