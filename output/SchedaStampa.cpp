@@ -15,6 +15,7 @@
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace modStampa {
@@ -116,7 +117,7 @@ void Immagine(Printer &printer, const QString &nome, double x, double y, double 
     if (picture.isNull())
         printer.Line(x, y, x + w, y + h, true);
     else
-        printer.PaintPicture(picture, x, y, w, h);
+        printer.PaintPicture(picture, x, y, w, h, QFileInfo(path).fileName());
 }
 
 QString TestoCaricoMassimo(const QString &um, double caricoMax)

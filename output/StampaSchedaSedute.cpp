@@ -7,6 +7,7 @@
 #include "output/SchedaCalcolo.h"
 #include "output/SchedaStampa.h"
 #include "output/modStampa.h"
+#include "print/PrintClock.h"
 #include "print/Printer.h"
 #include "runtime/Format.h"
 #include "runtime/NumberText.h"
@@ -71,7 +72,7 @@ void Totali(Printer &printer, bool corsa)
     const auto &ae = AllenamentoEspanso;
     const double metri = ae.TotaleMetri[0] - ae.TotaleMetri[1];
     Pezzi(printer, {QString(20, QLatin1Char(' ')),
-                    QStringLiteral("Data di stampa: ") + runtime::Format(QDate::currentDate(), QStringLiteral("dd/mm/yyyy")),
+                    QStringLiteral("Data di stampa: ") + runtime::Format(PrintClock::today(), QStringLiteral("dd/mm/yyyy")),
                     QString(10, QLatin1Char(' ')),
                     QStringLiteral("    Totale tempo: ") + CalcoloScheda().FormatoOre(ae.TotaleTempo),
                     QStringLiteral("    Totale metri: ") + runtime::PrintForm(metri),

@@ -35,6 +35,20 @@ public:
     virtual void drawLine(const QPointF &from, const QPointF &to) = 0;
     virtual void drawBox(const QRectF &box, bool filled) = 0;
     virtual void drawImage(const QRectF &target, const QImage &image) = 0;
+    // A picture read from a file: drawn as any picture; a device that keeps a record notes the name.
+    virtual void drawPicture(const QRectF &target, const QImage &image, const QString &file)
+    {
+        Q_UNUSED(file);
+        drawImage(target, image);
+    }
+    // Each Print call, before what it draws: the text as given (empty ones included), the position it
+    // starts at, and whether it ended its line. Drawing devices have nothing to do with it.
+    virtual void notePrint(const QPointF &at, const QString &text, bool endsLine)
+    {
+        Q_UNUSED(at);
+        Q_UNUSED(text);
+        Q_UNUSED(endsLine);
+    }
 
     // The file the last ended document went to, when the device writes files.
     virtual QString lastOutputFile() const { return {}; }

@@ -171,6 +171,7 @@ void Printer::Print(const QString &text, LineEnd end)
 {
     guarded([&] {
         beginIfNeeded();
+        m_backend->notePrint(toDevice(m_currentX, m_currentY), text, end == NewLine);
         const QStringList lines = splitLines(text);
         const double lineStep = TextHeight();
         const double startX = m_currentX;
@@ -204,14 +205,18 @@ void Printer::Line(double x1, double y1, double x2, double y2, bool box)
     });
 }
 
-void Printer::PaintPicture(const QImage &picture, double x, double y, double width, double height)
+void Printer::PaintPicture(const QImage &picture, double x, double y, double width, double height,
+                           const QString &file)
 {
     if (picture.isNull())
         failInvalid(QStringLiteral("Immagine da stampare non valida"));
     guarded([&] {
         beginIfNeeded();
         const QRectF target(toDevice(x, y), toDevice(x + width, y + height));
-        m_backend->drawImage(target.normalized(), picture);
+        if (file.isEmpty())
+            m_backend->drawImage(target.normalized(), picture);
+        else
+            m_backend->drawPicture(target.normalized(), picture, file);
     });
 }
 

@@ -76,8 +76,10 @@ public:
     void Print(const QString &text = QString(), LineEnd end = NewLine);
     // A straight line, or with box the outline of the rectangle; the position moves to (x2, y2).
     void Line(double x1, double y1, double x2, double y2, bool box = false);
-    // The picture scaled into the rectangle; a null picture is a failure.
-    void PaintPicture(const QImage &picture, double x, double y, double width, double height);
+    // The picture scaled into the rectangle; a null picture is a failure. The file it was read from,
+    // when it was, goes to the device with it.
+    void PaintPicture(const QImage &picture, double x, double y, double width, double height,
+                      const QString &file = QString());
 
     void NewPage();
     void EndDoc();

@@ -29,42 +29,52 @@ void RecordingBackend::record(Op op)
 
 void RecordingBackend::beginDocument(const QString &jobName)
 {
-    record({Kind::Begin, {}, jobName, {}});
+    record({Kind::Begin, {}, jobName, {}, false, {}});
 }
 
 void RecordingBackend::newPage()
 {
-    record({Kind::NewPage, {}, {}, {}});
+    record({Kind::NewPage, {}, {}, {}, false, {}});
 }
 
 void RecordingBackend::endDocument()
 {
-    record({Kind::End, {}, {}, {}});
+    record({Kind::End, {}, {}, {}, false, {}});
 }
 
 void RecordingBackend::abortDocument() noexcept
 {
-    m_ops.push_back({Kind::Abort, {}, {}, {}});
+    m_ops.push_back({Kind::Abort, {}, {}, {}, false, {}});
 }
 
 void RecordingBackend::drawText(const QPointF &topLeft, const QString &text, const PrintFont &font)
 {
-    record({Kind::Text, QRectF(topLeft, QSizeF(textWidth(text, font), lineHeight(font))), text, font});
+    record({Kind::Text, QRectF(topLeft, QSizeF(textWidth(text, font), lineHeight(font))), text, font, false, {}});
 }
 
 void RecordingBackend::drawLine(const QPointF &from, const QPointF &to)
 {
-    record({Kind::Line, QRectF(from, to), {}, {}});
+    record({Kind::Line, QRectF(from, to), {}, {}, false, {}});
 }
 
 void RecordingBackend::drawBox(const QRectF &box, bool filled)
 {
-    record({Kind::Box, box, filled ? QStringLiteral("filled") : QString(), {}});
+    record({Kind::Box, box, filled ? QStringLiteral("filled") : QString(), {}, false, {}});
 }
 
 void RecordingBackend::drawImage(const QRectF &target, const QImage &image)
 {
-    record({Kind::Image, target, QStringLiteral("%1x%2").arg(image.width()).arg(image.height()), {}});
+    drawPicture(target, image, QString());
+}
+
+void RecordingBackend::drawPicture(const QRectF &target, const QImage &image, const QString &file)
+{
+    record({Kind::Image, target, QStringLiteral("%1x%2").arg(image.width()).arg(image.height()), {}, false, file});
+}
+
+void RecordingBackend::notePrint(const QPointF &at, const QString &text, bool endsLine)
+{
+    record({Kind::Print, QRectF(at, QSizeF()), text, {}, endsLine, {}});
 }
 
 std::vector<RecordingBackend::Op> RecordingBackend::ops(Kind kind) const
@@ -95,11 +105,17 @@ QString corners(const QRectF &r)
 
 } // namespace
 
-QStringList RecordingBackend::log() const
+QStringList RecordingBackend::log(Calls calls) const
 {
     QStringList lines;
     for (const Op &op : m_ops) {
         switch (op.kind) {
+        case Kind::Print:
+            if (calls == Calls::With)
+                lines << QStringLiteral("print %1,%2 '%3'%4")
+                             .arg(number(op.rect.left()), number(op.rect.top()), op.text,
+                                  op.endsLine ? QString() : QStringLiteral(" ;"));
+            break;
         case Kind::Begin: lines << QStringLiteral("begin '%1'").arg(op.text); break;
         case Kind::NewPage: lines << QStringLiteral("page"); break;
         case Kind::End: lines << QStringLiteral("end"); break;
@@ -114,8 +130,20 @@ QStringList RecordingBackend::log() const
             lines << QStringLiteral("box ") + corners(op.rect)
                          + (op.text.isEmpty() ? QString() : QStringLiteral(" filled"));
             break;
-        case Kind::Image: lines << QStringLiteral("image %1 %2").arg(corners(op.rect), op.text); break;
+        case Kind::Image:
+            lines << QStringLiteral("image %1 %2").arg(corners(op.rect), op.text)
+                         + (op.file.isEmpty() ? QString() : QStringLiteral(" '%1'").arg(op.file));
+            break;
         }
     }
+    return lines;
+}
+
+QStringList RecordingBackend::prints() const
+{
+    QStringList lines;
+    for (const QString &line : log(Calls::With))
+        if (line.startsWith(QLatin1String("print ")))
+            lines << line;
     return lines;
 }

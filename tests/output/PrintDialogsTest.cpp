@@ -2,6 +2,7 @@
 // dialog closes and whether it is confirmed, the message for a range outside the cycle, and the
 // file name proposed for the HTML page.
 #include "ModalAnswerer.h"
+#include "Settle.h"
 #include "ProgramState.h"
 #include "QStringPrinter.h"
 #include "Screenshot.h"
@@ -79,7 +80,7 @@ QString premi(QPushButton *b)
         QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
     }, "frmMsgBox", 500);
     QTest::mouseClick(b, Qt::LeftButton);
-    QTest::qWait(20);
+    settle();
     return visto;
 }
 

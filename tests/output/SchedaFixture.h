@@ -6,6 +6,7 @@
 #include "core/modStd.h"
 #include "output/SchedaCalcolo.h"
 #include "output/modStampa.h"
+#include "print/PrintClock.h"
 
 #include <QDir>
 #include <cmath>
@@ -44,6 +45,8 @@ protected:
         modStampa::bStampaFincature = false;
         modStampa::bStampaLegenda = false;
         modStampa::sFileHTML.clear();
+        // A fixed print date, so a sheet printed across midnight reads the same.
+        PrintClock::set([] { return QDate(2026, 3, 9); });
         m_savedCalcolo = modStampa::CalcoloScheda();
         m_savedHtml = modStampa::ScrittoreHTML();
         auto &calc = modStampa::CalcoloScheda();
@@ -63,6 +66,7 @@ protected:
     }
     void TearDown() override
     {
+        PrintClock::set(nullptr);
         modStampa::CalcoloScheda() = m_savedCalcolo;
         modStampa::ScrittoreHTML() = m_savedHtml;
     }

@@ -131,7 +131,9 @@ TEST_F(LegendaTest, TwentyTwoExercisesOverTwoWorkoutsMakeTwoLegendPagesAndOneLis
     const std::size_t page2 = indice(Kind::NewPage, 0);
     expectAt("Esercizio 21", 600, 1007, 10, page2);
     expectAt("Esercizio 22", 600, 1209, 10, page2);
-    expectAt("Esercizio 22", 1500, 7030, 8, page2 + 20);
+    // Its caption under its picture: the next "Esercizio 22" on that page.
+    const std::size_t row22 = std::size_t(trova("Esercizio 22", page2) - device().ops().data());
+    expectAt("Esercizio 22", 1500, 7030, 8, row22 + 1);
     EXPECT_EQ(aree(Kind::Box, 1).size(), 2u);
     EXPECT_EQ(aree(Kind::Box, 2), std::vector<QRectF>{QRectF(0, 0, 6000, 12000)});
     EXPECT_EQ(conta(Kind::NewPage), 3);

@@ -97,7 +97,7 @@ TEST_F(SeduteTest, HeaderRowCellsAndTotalsLineAtTheirPlaces)
     EXPECT_EQ(std::count_if(printed.begin(), printed.end(), [](const Op &o) { return o.text == "3"; }), 4);
 
     // Totals from slot 20 (x 200, y 1000 + 600 + 20 x 202), pieces one after the other.
-    const QString date = QStringLiteral("Data di stampa: ") + QDate::currentDate().toString("dd/MM/yyyy");
+    const QString date = QStringLiteral("Data di stampa: 09/03/2026"); // the fixture's clock
     const struct { QString text; double x; } totals[] = {
         {QString(20, ' '), 200},
         {date, 1400},

@@ -215,3 +215,29 @@ TEST(PrintFontTest, CommonNamesResolveToMetricCompatibleFonts)
 }
 
 } // namespace
+
+// Beside what is drawn, the device keeps each Print call as made: its text (an empty one too, which
+// draws nothing), where it started and whether it ended the line; a picture keeps its file's name.
+TEST_F(PrinterTest, TheRecordKeepsEachPrintCallAndEachPicturesFile)
+{
+    userScale();
+    printer->Print("AB", Printer::SameLine);
+    printer->Print(QString(), Printer::SameLine);
+    printer->Print();
+    printer->Print("ab\r\ncd");
+    printer->PaintPicture(QImage(4, 5, QImage::Format_RGB32), 600, 1200, 1200, 2400, "11a.jpg");
+    printer->PaintPicture(QImage(2, 3, QImage::Format_RGB32), 0, 0, 600, 1200);
+
+    EXPECT_EQ(rec->prints(), QStringList({"print 0,0 'AB' ;", "print 200,0 '' ;", "print 200,0 ''",
+                                          "print 0,240 'ab\r\ncd'"}));
+    EXPECT_EQ(rec->log().mid(1), QStringList({"text 0,0 'AB' Arial 10", "text 0,240 'ab' Arial 10",
+                                              "text 0,480 'cd' Arial 10",
+                                              "image 1000,1500 3000,4500 4x5 '11a.jpg'",
+                                              "image 0,0 1000,1500 2x3"}));
+    EXPECT_EQ(rec->log(RecordingBackend::Calls::With).mid(1, 3),
+              QStringList({"print 0,0 'AB' ;", "text 0,0 'AB' Arial 10", "print 200,0 '' ;"}));
+    const auto calls = rec->ops(Kind::Print);
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_FALSE(calls[0].endsLine);
+    EXPECT_TRUE(calls[2].endsLine);
+}
