@@ -65,7 +65,10 @@ bool LookupView::choose(const LookupConfig &config, QWidget *owner, Writer write
     if (view.dbgVisione->Rows() == 0)
         return false;
     view.setWriter(std::move(writer));
-    view.exec();
+    if (MostraVista)
+        MostraVista(view);
+    else
+        view.exec();
     return modStd::bSelezionato;
 }
 

@@ -66,6 +66,9 @@ public:
     // picked (modStd::bSelezionato is set to the same).
     static bool choose(const LookupConfig &config, QWidget *owner, Writer writer,
                        const QString &layoutPath = QString());
+    // Runs the bound view until it is closed or a row is chosen. Tests put their own answer here;
+    // the program runs the view modally.
+    static inline std::function<void(LookupView &view)> MostraVista;
 
     const LookupConfig &config() const { return m_config; }
 

@@ -13,6 +13,10 @@ qint32 clsMsgBox::Show(const QString &Messaggio, qint32 Immagine, qint32 Pulsant
     box.setMessage(Messaggio);
     box.iPictureIndex = qint16(Immagine);
     box.iDefButton = qint16(PulsantePredefinito);
-    box.exec();
+    box.preparaPulsanti();
+    if (MostraMessaggio)
+        MostraMessaggio(box);
+    else
+        box.exec();
     return box.RetVal;
 }

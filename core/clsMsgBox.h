@@ -3,8 +3,10 @@
 // 1 the first of a pair ("Sì", "Conferma"), 2 the second ("No", "Annulla"), 3 "Ok" (or the third
 // button, "Annulla", of the question about pending changes); with "Apri"/"Ok", 1 "Apri" and 2 "Ok".
 #include <QString>
+#include <functional>
 
 class QWidget;
+class frmMsgBox;
 
 class clsMsgBox
 {
@@ -13,4 +15,8 @@ public:
     // Immagine: 1 error, 2 question, 3 missing data. PulsantePredefinito: the focused button, 0 or 1 of a pair, 2 for "Ok".
     qint32 Show(const QString &Messaggio, qint32 Immagine, qint32 Pulsanti, qint32 PulsantePredefinito,
                 const QString &Titolo);
+
+    // Runs the prepared box (message, picture, buttons shown) until a button is pressed. Tests put
+    // their own answer here, which presses a button of the box; the program runs the box modally.
+    static inline std::function<void(frmMsgBox &box)> MostraMessaggio;
 };

@@ -78,7 +78,7 @@ QString frmMsgBox::message() const
     return m_message;
 }
 
-void frmMsgBox::showEvent(QShowEvent *event)
+void frmMsgBox::preparaPulsanti()
 {
     // Type 4 asks about pending changes: "Sì" saves, "No" drops them, "Annulla" (answer 3) stays.
     const bool three = iMessageType == 4;
@@ -99,6 +99,12 @@ void frmMsgBox::showEvent(QShowEvent *event)
     cmbButt[1]->setVisible(pair);
     cmbButt[2]->setVisible(iMessageType == 1 || three);
     Picture1->setPixmap(picture(iPictureIndex));
+}
+
+void frmMsgBox::showEvent(QShowEvent *event)
+{
+    preparaPulsanti();
+    const bool pair = !cmbButt[0]->isHidden();
     // An empty title stays empty: the window system would otherwise show the program's name.
     if (windowTitle().isEmpty() && windowHandle())
         windowHandle()->setTitle(QStringLiteral(" "));

@@ -19,6 +19,8 @@ public:
     qint16 iDefButton = 2;
 
     void setMessage(const QString &text);
+    // Captions and shows the buttons of iMessageType and the picture of iPictureIndex.
+    void preparaPulsanti();
     QString message() const;
 
     QLabel *lblMessage;

@@ -46,7 +46,11 @@ std::optional<QString> frmVisione::Scegli(QWidget *parent, const QString &tipo, 
     modStd::rngVisione = range;
     modStd::sValoreVisione.clear();
     modStd::bSelezionato = false;
-    frmVisione(parent).exec();
+    frmVisione picker(parent);
+    if (MostraVisione)
+        MostraVisione(picker);
+    else
+        picker.exec();
     if (!modStd::bSelezionato)
         return std::nullopt;
     return modStd::sValoreVisione;

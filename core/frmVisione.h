@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <optional>
 
 class DataGrid;
@@ -24,6 +25,9 @@ public:
     // (the qualities): the code of the row chosen, nothing when it was closed without a choice.
     static std::optional<QString> Scegli(QWidget *parent, const QString &tipo, const QString &codUM,
                                          std::optional<modStd::NumberRange> range = std::nullopt);
+    // Runs the prepared picker until it is closed or a row is chosen. Tests put their own answer
+    // here; the program runs the picker modally.
+    static inline std::function<void(frmVisione &picker)> MostraVisione;
     // The numbers an exercise's filter allows: its equipment range (first filter row) when `daAt` is
     // null, else the modality range of its filter row for that first equipment number; nothing when
     // the exercise has no such filter.

@@ -2,7 +2,9 @@
 // Drives an archive window as a user does: the window shown and active, every modal window that
 // opens on the way answered in turn (message boxes by the button text queued, lookup views by the
 // row to pick or -1 to close), and what the user sees gathered for the checks.
+#include "DialogAnswers.h"
 #include "ProgramState.h"
+#include "Settle.h"
 #include "archives/LookupView.h"
 #include "archives/MaintenanceWindow.h"
 #include "core/CommandBar.h"
@@ -18,7 +20,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-class Answers : public QObject
+class Answers
 {
 public:
     QStringList messages;     // texts of the message boxes seen
@@ -26,47 +28,32 @@ public:
     QStringList buttons;      // answers to give, in order ("Sì", "No"; "Ok" when none is left)
     QList<int> picks;         // rows to pick in the views, -1 closes
 
+    // Message boxes and lookup views go through their answer functions while the object lives:
+    // answered at once, never shown, whatever the machine's load.
     Answers()
+        : m_boxes(clsMsgBox::MostraMessaggio, [this](frmMsgBox &box) { answer(box); }),
+          m_views(LookupView::MostraVista, [this](LookupView &view) { answer(view); })
     {
-        connect(&m_timer, &QTimer::timeout, this, &Answers::poll);
-        m_timer.start(5);
     }
 
 private:
-    void poll()
+    void answer(frmMsgBox &box)
     {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal == m_last)
+        messages << box.message();
+        const QString answer = buttons.isEmpty() ? "Ok" : buttons.takeFirst();
+        if (dialogs::press(box, answer))
             return;
-        if (auto *box = qobject_cast<frmMsgBox *>(modal)) {
-            m_last = modal;
-            messages << box->lblMessage->text();
-            const QString answer = buttons.isEmpty() ? "Ok" : buttons.takeFirst();
-            for (QPushButton *b : box->cmbButt)
-                if (b->isVisible() && b->text() == answer) {
-                    b->click();
-                    return;
-                }
-            ADD_FAILURE() << "no button " << answer.toStdString() << " for " << messages.last().toStdString();
-            box->cmbButt[box->cmbButt[2]->isVisible() ? 2 : 1]->click();
-        } else if (auto *view = qobject_cast<LookupView *>(modal)) {
-            m_last = modal;
-            QStringList shown;
-            for (int r = 0; r < view->dbgVisione->Rows(); ++r)
-                shown << view->dbgVisione->cellText(r, 0);
-            lists << shown;
-            const int row = picks.isEmpty() ? -1 : picks.takeFirst();
-            if (row < 0) {
-                view->ssCmd[1]->click();
-                return;
-            }
-            view->dbgVisione->setCurrentRow(row);
-            QTest::keyClick(view->dbgVisione, Qt::Key_Return);
-        }
+        ADD_FAILURE() << "no button " << answer.toStdString() << " for " << messages.last().toStdString();
+        box.cmbButt[box.cmbButt[2]->isHidden() ? 1 : 2]->click();
+    }
+    void answer(LookupView &view)
+    {
+        lists << dialogs::firstColumn(*view.dbgVisione);
+        dialogs::choose(*view.dbgVisione, picks.isEmpty() ? -1 : picks.takeFirst());
     }
 
-    QTimer m_timer;
-    QPointer<QWidget> m_last;
+    dialogs::Scoped<std::function<void(frmMsgBox &)>> m_boxes;
+    dialogs::Scoped<std::function<void(LookupView &)>> m_views;
 };
 
 // The enabled buttons as a string over 0-12 and 14-17, '1' enabled.
@@ -102,7 +89,7 @@ inline void showActive(QWidget &w)
     w.show();
     w.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-    QTest::qWait(20);
+    settle();
 }
 
 // The window is active again, as it is on screen once a modal window it opened has closed.
@@ -135,7 +122,7 @@ inline void press(QWidget &w, Qt::Key key)
 {
     reactivate(w);
     QTest::keyClick(w.focusWidget(), key);
-    QTest::qWait(20);
+    settle();
 }
 
 inline void type(QWidget &w, const QString &text)
@@ -160,5 +147,5 @@ inline void click(MaintenanceWindow &w, int button)
 {
     reactivate(w);
     QTest::mouseClick(w.bar->ssCmd[button], Qt::LeftButton);
-    QTest::qWait(30);
+    settle();
 }

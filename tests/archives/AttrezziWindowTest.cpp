@@ -1,6 +1,7 @@
 // The equipment window driven as a user does, one sequence of actions per row: what the window
 // shows afterwards (mode, buttons, key, focus, values, messages) and what the table holds.
 #include "ArchiveWindowFixture.h"
+#include "Settle.h"
 #include "ModalAnswerer.h"
 #include "Screenshot.h"
 #include "archives/ArchiveWindows.h"
@@ -170,7 +171,7 @@ TEST(AttrezziWindow, ActionSequences)
         frmAttrezzi w;
         showActive(w);
         c.act(w, answers);
-        QTest::qWait(30);
+        settle();
         expectWindow(w, c.mode, c.buttons, c.focus, c.values, c.closed);
         // Messages from the database are checked by their start (the operation's name).
         ASSERT_EQ(answers.messages.size(), c.messages.size()) << answers.messages.join('|').toStdString();
@@ -227,7 +228,7 @@ TEST(AttrezziWindow, SearchPatternsAreBound)
         press(w, Qt::Key_Return);
         type(w, c.pattern);
         press(w, Qt::Key_F4);
-        QTest::qWait(30);
+        settle();
         EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('|').toStdString();
         EXPECT_EQ(answers.lists.value(0), c.found);
         EXPECT_EQ(w.iModo(), 1);

@@ -2,6 +2,7 @@
 // number, a new filter typed with its two-part key, every field filled from the lookup picker, the
 // exercise's description beside its number, and its place in the main window.
 #include "ArchiveWindowFixture.h"
+#include "Settle.h"
 #include "ModalAnswerer.h"
 #include "Screenshot.h"
 #include "archives/ArchiveWindows.h"
@@ -62,7 +63,7 @@ public:
     {
         reactivate(*w);
         w->medField[field]->setFocus(Qt::MouseFocusReason);
-        QTest::qWait(10);
+        settle();
     }
 
     // Types the pattern into a search field of the idle window and searches with "Ricerca".
@@ -73,7 +74,7 @@ public:
         type(*w, pattern);
         answers.picks << pick;
         click(*w, 3);
-        QTest::qWait(30);
+        settle();
     }
 
     // Shows the stored filter of exercise 1.
@@ -101,7 +102,7 @@ public:
             QTest::mouseDClick(w->medField[field]->findChild<QLineEdit *>(), Qt::LeftButton);
         else
             press(*w, Qt::Key_F4);
-        QTest::qWait(30);
+        settle();
         EXPECT_TRUE(answer.answered());
         return seen;
     }
@@ -175,7 +176,7 @@ TEST_F(Filters, SearchesByExerciseOrFirstEquipment)
             QTest::keyClick(w->focusWidget(), Qt::Key_V, Qt::ControlModifier);
             answers.picks << -1;
             click(*w, 3);
-            QTest::qWait(30);
+            settle();
         } else {
             search(c.field, c.pattern, -1);
         }
@@ -313,7 +314,7 @@ TEST_F(Filters, AStoredKeyIsRefusedAndTheInputStays)
         showActive(*w);
         answers.messages.clear();
         c.act(*this);
-        QTest::qWait(30);
+        settle();
         expectWindow(*w, 4, kEditing, c.focus, c.values, false);
         ASSERT_EQ(answers.messages.size(), 1) << answers.messages.join('|').toStdString();
         EXPECT_TRUE(answers.messages[0].startsWith(c.message)) << answers.messages[0].toStdString();

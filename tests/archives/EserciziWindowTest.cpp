@@ -2,6 +2,7 @@
 // picture chosen through the file chooser, the notes as a change like any field, the card printed,
 // and its place in the main window.
 #include "ArchiveWindowFixture.h"
+#include "Settle.h"
 #include "ModalAnswerer.h"
 #include "QStringPrinter.h"
 #include "RecordingPrinter.h"
@@ -77,7 +78,7 @@ protected:
         type(*w, number);
         answers.picks << 0;
         press(*w, Qt::Key_F4);
-        QTest::qWait(30);
+        settle();
     }
 
     void setImage(const QString &number, const QString &name)
@@ -90,7 +91,7 @@ protected:
     {
         reactivate(*w);
         control->setFocus(Qt::MouseFocusReason);
-        QTest::qWait(10);
+        settle();
     }
 
     bool pictureShown() const { return !w->imgEse->isHidden() && w->imgEse->hasPicture(); }
@@ -201,7 +202,7 @@ TEST_F(Exercises, ChoosingAPicture)
             emit w->medField[5]->DblClick();
         else
             press(*w, Qt::Key_F4);
-        QTest::qWait(30);
+        settle();
         EXPECT_EQ(startFolder, folder);
         EXPECT_EQ(w->iModo(), c.mode);
         EXPECT_EQ(enabledButtons(*w), c.buttons);

@@ -2,6 +2,7 @@
 // leaves behind, the search that lists every set, a duplicate identifier; and the main window's
 // command that opens it.
 #include "ArchiveWindowFixture.h"
+#include "Settle.h"
 #include "ModalAnswerer.h"
 #include "Screenshot.h"
 #include "archives/ArchiveWindows.h"
@@ -60,7 +61,7 @@ TEST(FormuleWindow, TheCheckAcceptsWhatComputes)
         showActive(w);
         newSet(w, "02", c.formulas);
         click(w, 4);
-        QTest::qWait(30);
+        settle();
         EXPECT_EQ(answers.messages, c.accepted ? QStringList() : QStringList{kRefused});
         EXPECT_EQ(w.iModo(), c.accepted ? 2 : 4);
         EXPECT_EQ(enabledButtons(w), c.accepted ? kSaved : kNew);
@@ -145,7 +146,7 @@ TEST(FormuleWindow, ActionSequences)
         frmFormule w;
         showActive(w);
         c.act(w, answers);
-        QTest::qWait(30);
+        settle();
         EXPECT_EQ(w.iModo(), c.mode);
         EXPECT_EQ(enabledButtons(w), c.buttons);
         EXPECT_EQ(w.isVisible(), !c.closed);

@@ -1,6 +1,8 @@
 // The nine lookup views over the sample data: what each shows, what a pick writes, closing and
 // printing, and layout files that are missing or put another column first.
 #include "ModalAnswerer.h"
+#include "Settle.h"
+#include "WindowsShown.h"
 #include "ProgramState.h"
 #include "RecordingPrinter.h"
 #include "Screenshot.h"
@@ -123,9 +125,11 @@ TEST(LookupViews, ClosingWritesNothingAndAnEmptyListIsNotShown)
 
     // No row: nothing is shown, nothing asked.
     De01::instance().run("cmd_viewAttrezzi", "SELECT * FROM TabAttrezzi WHERE AtNum LIKE ?", QVariantList{QString("nessuno")});
-    ModalAnswerer never([](QWidget *modal) { modal->close(); }, "LookupView", 300);
+    WindowsShown shown;
+    ModalAnswerer never([](QWidget *modal) { modal->close(); }, "LookupView");
     EXPECT_FALSE(LookupView::choose(*lookup::find("viewAttrezzi"), nullptr, nullptr));
-    QTest::qWait(350);
+    settle();
+    EXPECT_TRUE(shown.classes().isEmpty()) << shown.classes().join(' ').toStdString();
     EXPECT_FALSE(never.answered());
 }
 

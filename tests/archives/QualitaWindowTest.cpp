@@ -2,6 +2,7 @@
 // reached, the save guard, clearing, the unit pick, the stored row afterwards; then the printed card
 // and its place in the main window.
 #include "ArchiveWindowFixture.h"
+#include "Settle.h"
 #include "ModalAnswerer.h"
 #include "RecordingPrinter.h"
 #include "Screenshot.h"
@@ -35,18 +36,18 @@ void enter(frmQualita &w, int field, const QString &text)
 {
     reactivate(w);
     w.medField[field]->setFocus(Qt::TabFocusReason);
-    QTest::qWait(10);
+    settle();
     QWidget *line = w.focusWidget();
     QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(line, Qt::Key_Backspace);
     QTest::keyClicks(line, text);
-    QTest::qWait(10);
+    settle();
 }
 
 void focusOn(frmQualita &w, int field)
 {
     reactivate(w);
-    QTest::qWait(10);
+    settle();
     w.medField[field]->setFocus();
 }
 
@@ -55,7 +56,7 @@ void doubleClick(frmQualita &w, kxTBox *field)
     reactivate(w);
     QWidget *line = field->findChild<QLineEdit *>();
     QTest::mouseDClick(line ? line : field, Qt::LeftButton);
-    QTest::qWait(20);
+    settle();
 }
 
 struct Case
@@ -206,7 +207,7 @@ TEST(QualitaWindow, ActionSequences)
         frmQualita w;
         showActive(w);
         c.act(w, answers);
-        QTest::qWait(30);
+        settle();
         EXPECT_EQ(w.iModo(), c.mode);
         EXPECT_EQ(enabledButtons(w), c.buttons);
         EXPECT_EQ(w.isVisible(), !c.closed);
@@ -234,12 +235,12 @@ TEST(QualitaWindow, ListsAndAnEmptyUnitTable)
     frmQualita w;
     showActive(w);
     show(w, answers, 11);
-    QTest::qWait(30);
+    settle();
     ASSERT_EQ(w.medField[0]->Text(), "12");
     doubleClick(w, w.medField[3]);
     focusOn(w, 3);
     press(w, Qt::Key_F4);
-    QTest::qWait(30);
+    settle();
     EXPECT_EQ(answers.lists.size(), 1);
     EXPECT_EQ(w.medField[3]->Text(), "UN");
     EXPECT_EQ(w.iModo(), 2);
@@ -254,7 +255,7 @@ TEST(QualitaWindow, StampaPrintsTheQualityOnScreen)
     frmQualita w;
     showActive(w);
     show(w, answers, 1);
-    QTest::qWait(30);
+    settle();
     click(w, 6);
     QStringList texts;
     for (const auto &op : recording.device().ops(RecordingBackend::Kind::Text))

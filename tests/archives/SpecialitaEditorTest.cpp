@@ -1,6 +1,8 @@
 // The row editor of the speciality window, driven as a user does: a click on a grid row, keys typed
 // in the editors, look-ups by number and mnemonic, and what the rows hold afterwards.
 #include "SpecialitaFixture.h"
+#include "Settle.h"
+#include "WindowsShown.h"
 #include "ModalAnswerer.h"
 #include "QStringPrinter.h"
 #include "Screenshot.h"
@@ -28,7 +30,7 @@ int focusedEditor(frmSpecialita &w)
 void focusEditor(frmSpecialita &w, int i)
 {
     editor(w, i)->setFocus(Qt::OtherFocusReason);
-    QTest::qWait(10);
+    settle();
 }
 
 // Keys reach the editor with the focus; Enter, Esc and Tab moves settle after the event loop ran.
@@ -36,7 +38,7 @@ void key(frmSpecialita &w, Qt::Key k, Qt::KeyboardModifiers m = {})
 {
     reactivate(w);
     QTest::keyClick(w.focusWidget(), k, m);
-    QTest::qWait(30);
+    settle();
 }
 
 const clsRecord &row(frmSpecialita &w, int r)
@@ -313,9 +315,11 @@ TEST(SpecialitaEditor, SpeedPictureForSpeedAndTimeLoads)
         focusEditor(w, 6);
         type(w, c.unit);
         focusEditor(w, 7);
-        ModalAnswerer close([](QWidget *m) { m->close(); }, "frmShowVelTM", 1500);
+        WindowsShown shown;
+        ModalAnswerer close([](QWidget *m) { m->close(); }, "frmShowVelTM");
         key(w, Qt::Key_F4);
-        QTest::qWait(c.opens ? 50 : 1600);
+        settle();
+        EXPECT_EQ(shown.count("frmShowVelTM"), c.opens ? 1 : 0);
         EXPECT_EQ(close.answered(), c.opens);
         EXPECT_EQ(focusedEditor(w), 7);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ArchiveWindowFixture.h"
+#include "Settle.h"
 #include "archives/frmSpecialita.h"
 #include "forms/DataGrid.h"
 
@@ -27,7 +28,7 @@ inline void clickRow(frmSpecialita &w, int row)
 {
     reactivate(w);
     QTest::mouseClick(w.ssDbgrid[0]->viewport(), Qt::LeftButton, {}, cellCentre(w, row));
-    QTest::qWait(20);
+    settle();
 }
 
 } // namespace

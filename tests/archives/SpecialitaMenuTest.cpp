@@ -2,6 +2,7 @@
 // entries, the Ctrl keys from an editor, the clipboards shared with the programme editor, the
 // refused insert and the exercise detail. The row operations themselves are tested headless.
 #include "SpecialitaFixture.h"
+#include "Settle.h"
 #include "ModalAnswerer.h"
 #include "Screenshot.h"
 #include "archives/frmSpecialita.h"
@@ -23,14 +24,14 @@ void chooseFromMenu(frmSpecialita &w, int row, int entry)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.mnuGridMenu));
     QMenu *menu = w.mnuGridMenu;
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(w.mnuGrid[entry]).center());
-    QTest::qWait(30);
+    settle();
 }
 
 void ctrl(frmSpecialita &w, Qt::Key letter)
 {
     reactivate(w);
     QTest::keyClick(w.focusWidget(), letter, Qt::ControlModifier);
-    QTest::qWait(20);
+    settle();
 }
 
 std::vector<int> exercises(const clsAllenamento &rows)
@@ -123,7 +124,7 @@ TEST(SpecialitaMenu, TheRightButtonOpensItInEveryModeWithPasteDisabled)
         saveScreenshot(menu, QString("frmSpecialitaMenu-") + c.name);
         EXPECT_EQ(w.ssDbgrid[0]->currentRow(), 6) << "the right button makes the row pointed at current";
         menu->hide();
-        QTest::qWait(20);
+        settle();
         EXPECT_EQ(exercises(w.objAllenamento)[0], c.mode == 2 ? 1 : 0) << "the clipboards pasted nothing";
     }
 }

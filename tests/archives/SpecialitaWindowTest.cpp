@@ -2,6 +2,7 @@
 // then what the window shows (mode, buttons, focus, typology, fields, first grid row, messages,
 // lists) and what the table holds.
 #include "ArchiveWindowFixture.h"
+#include "Settle.h"
 #include "ModalAnswerer.h"
 #include "QStringPrinter.h"
 #include "RecordingPrinter.h"
@@ -228,7 +229,7 @@ TEST(SpecialitaWindow, ActionSequences)
         frmSpecialita w;
         showActive(w);
         c.act(w, answers);
-        QTest::qWait(30);
+        settle();
         EXPECT_EQ(w.iModo(), c.mode);
         EXPECT_EQ(enabledButtons(w), c.buttons);
         const bool keyOn = c.mode == 1 || c.mode == 4;

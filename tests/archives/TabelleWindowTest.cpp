@@ -2,6 +2,7 @@
 // and per list: the code proposed, what may be created and deleted, the searches kept inside the
 // list; then the two commands of the main window that open it.
 #include "ArchiveWindowFixture.h"
+#include "Settle.h"
 #include "ModalAnswerer.h"
 #include "Screenshot.h"
 #include "archives/ArchiveWindows.h"
@@ -186,7 +187,7 @@ TEST(TabelleWindow, ActionSequences)
         frmTabelle w;
         showActive(w);
         c.act(w, answers);
-        QTest::qWait(30);
+        settle();
         EXPECT_EQ(w.iModo(), c.mode);
         EXPECT_EQ(enabledButtons(w), c.buttons);
         EXPECT_EQ(fieldValues(w).join('|').toStdString(), c.values.join('|').toStdString());
@@ -225,7 +226,7 @@ TEST(TabelleWindow, EachListHasItsShapeAndLayout)
         EXPECT_EQ(w.labels[2]->isVisible(), l.number);
         EXPECT_EQ(w.labels[2]->text(), l.label);
         search(w, answers, 0, "00002", 0);
-        QTest::qWait(30);
+        settle();
         ASSERT_EQ(answers.lists.size(), 1);
         EXPECT_NE(answers.lists[0].value(0), "00002");
         EXPECT_EQ(w.medField[0]->Value(), "00002");

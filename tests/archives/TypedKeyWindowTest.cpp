@@ -2,6 +2,7 @@
 // is typed: creating, the blank key, the check of a typed key, deleting, and the offer to save a
 // new record.
 #include "ArchiveWindowFixture.h"
+#include "Settle.h"
 #include "data/clsUM.h"
 
 #include <functional>
@@ -129,7 +130,7 @@ TEST(TypedKeyWindow, CreatingCheckingAndDeleting)
         UnitsWindow w;
         showActive(w);
         c.act(w, answers);
-        QTest::qWait(30);
+        settle();
         expectWindow(w, c.mode, c.buttons, c.focus, c.values, c.closed);
         EXPECT_EQ(answers.messages.join('|').toStdString(), c.messages.join('|').toStdString());
         EXPECT_EQ(state.db.scalar("SELECT group_concat(CODUM, ' ') FROM (SELECT CODUM FROM TabUnitaMisura ORDER BY CODUM)"),

@@ -2,6 +2,7 @@
 // patterns, the rounding step shown and stored with two decimals, creating a unit and a duplicate
 // code; and its place in the main window.
 #include "ArchiveWindowFixture.h"
+#include "Settle.h"
 #include "ModalAnswerer.h"
 #include "Screenshot.h"
 #include "archives/ArchiveWindows.h"
@@ -147,7 +148,7 @@ TEST(UMWindow, ActionSequences)
         frmUM w;
         showActive(w);
         c.act(w, answers);
-        QTest::qWait(30);
+        settle();
         EXPECT_EQ(w.iModo(), c.mode);
         EXPECT_EQ(enabledButtons(w), c.buttons);
         EXPECT_EQ(fieldValues(w).join('|').toStdString(), c.values.join('|').toStdString());
@@ -180,7 +181,7 @@ TEST(UMWindow, F4ByField)
         answers.buttons << "No";
         answers.picks << -1;
         press(w, Qt::Key_F4);
-        QTest::qWait(30);
+        settle();
         EXPECT_EQ(answers.messages.size(), field < 3 ? 1 : 0);
         EXPECT_EQ(answers.lists.size(), field < 2 ? 2 : 1);
     }

@@ -1,6 +1,7 @@
 // The main window: caption, list bar groups, commands opening their windows modally, and the printer
 // put back at the end.
 #include "ModalAnswerer.h"
+#include "Settle.h"
 #include "TempDatabase.h"
 #include "TempSettings.h"
 #include "core/frmMain.h"
@@ -65,7 +66,8 @@ TEST(MainWindow, SecondGroupComesWithTheFirstActivationOnly)
     });
     ModalAnswerer close([](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); });
     w.OpenByKey("K21");
-    QTest::qWait(50);
+    ASSERT_TRUE(close.answered());
+    settle();
     EXPECT_EQ(w.lbMenu->groupCount(), 2);
     frmMain::unregisterWindow("K21");
 }

@@ -2,6 +2,7 @@
 // pick, the list opening (F4, DropDown first, only the list columns), rebinding that keeps the value,
 // and a field validated on leaving that keeps the list shut when it refuses.
 #include "db/RecordsetModel.h"
+#include "Settle.h"
 #include "forms/DataCombo.h"
 #include "forms/FocusValidator.h"
 
@@ -113,7 +114,7 @@ TEST(DataCombo, UserPickRaisesClickWithTheNewValue)
     QTableView *list = w.combo->listView();
     list->setCurrentIndex(list->model()->index(2, 0));
     QTest::keyClick(list, Qt::Key_Return);
-    QTest::qWait(20);
+    settle();
     EXPECT_FALSE(w.listOpen());
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(valueAtClick, "00003") << "the value is the pick's when Click is heard";
@@ -192,7 +193,7 @@ TEST(DataCombo, FieldRefusedOnLeavingKeepsTheListShut)
         w.refuse = refuse;
         w.field->setFocus();
         QTest::mouseClick(w.combo, Qt::LeftButton);
-        QTest::qWait(20);
+        settle();
         EXPECT_EQ(w.asked, 1) << refuse;
         EXPECT_EQ(w.listOpen(), !refuse) << refuse;
         EXPECT_EQ(w.field->hasFocus(), refuse) << refuse;

@@ -1,29 +1,58 @@
 #pragma once
 // Answers the next modal window as a user would: once a modal window (of the given class, when one
-// is named) is shown, runs the answer on it. Arm it before the call that opens the window.
+// is named) is shown, runs the answer on it. Arm it before the call that opens the window. It keeps
+// the real window, for the tests that go end to end; the others answer through the dialogs' answer
+// functions (see DialogAnswers.h).
+//
+// An answerer still waiting after `timeoutMs` fails the test, and from then on closes any modal
+// window that turns up late, so a late window makes the test fail instead of hang.
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
 
 class ModalAnswerer : public QObject
 {
 public:
     using Answer = std::function<void(QWidget *modal)>;
 
-    explicit ModalAnswerer(Answer answer, const char *className = nullptr, int timeoutMs = 10000)
+    explicit ModalAnswerer(Answer answer, const char *className = nullptr, int timeoutMs = 30000)
         : m_answer(std::move(answer)), m_className(className)
     {
+        // A shown window is looked at as soon as its show is handled; the timer only catches a
+        // window that became modal without a show of its own.
+        qApp->installEventFilter(this);
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::poll);
         m_timer.start();
-        QTimer::singleShot(timeoutMs, this, [this] { m_timer.stop(); });
+        m_deadline.setSingleShot(true);
+        connect(&m_deadline, &QTimer::timeout, this, [this, timeoutMs] {
+            if (m_answered)
+                return;
+            m_late = true;
+            m_timer.start();
+            ADD_FAILURE() << "no modal window " << (m_className ? m_className : "") << " to answer within "
+                          << timeoutMs << " ms";
+        });
+        m_deadline.start(timeoutMs);
     }
+    ~ModalAnswerer() override { qApp->removeEventFilter(this); }
 
     bool answered() const { return m_answered; }
     // What the modal window showed when it was answered (its title).
     QString title() const { return m_title; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && !m_answered)
+            QMetaObject::invokeMethod(this, &ModalAnswerer::poll, Qt::QueuedConnection);
+        return false;
+    }
 
 private:
     void poll()
@@ -32,6 +61,15 @@ private:
         if (!modal || !modal->isVisible())
             return;
         if (m_className && !modal->inherits(m_className))
+            return;
+        if (m_late) {
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->done(QDialog::Rejected);
+            else
+                modal->close();
+            return;
+        }
+        if (m_answered)
             return;
         m_timer.stop();
         m_answered = true;
@@ -42,6 +80,8 @@ private:
     Answer m_answer;
     const char *m_className;
     QTimer m_timer;
+    QTimer m_deadline;
     bool m_answered = false;
+    bool m_late = false;
     QString m_title;
 };

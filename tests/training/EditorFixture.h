@@ -3,7 +3,9 @@
 // sample ones: 1 and 2 of "Rossi Marco" (identifiers 01 and 02), 3 of "Bianchi Giulia"; and athlete
 // 00003 "Neri Paolo" with none. Each programme has seven workouts of empty rows. Helpers press
 // buttons and answer the programme list as a user does.
+#include "DialogAnswers.h"
 #include "ModalAnswerer.h"
+#include "Settle.h"
 #include "ProgramState.h"
 #include "Screenshot.h"
 #include "archives/LookupView.h"
@@ -62,12 +64,13 @@ struct EditorFixture
     {
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        settle();
     }
 
     void press(int button)
     {
         QTest::mouseClick(w->SSPanel1->ssCmd[button], Qt::LeftButton);
-        QTest::qWait(20);
+        settle();
     }
 
     // "Nuovo", with the athlete list it opens closed again.
@@ -82,16 +85,10 @@ struct EditorFixture
     void search(int row, const std::function<void()> &start = {})
     {
         listRows = -1;
-        ModalAnswerer pick([&](QWidget *modal) {
-            auto *view = static_cast<LookupView *>(modal);
-            listRows = view->dbgVisione->Rows();
-            if (row < 0) {
-                view->ssCmd[1]->click();
-                return;
-            }
-            view->dbgVisione->setCurrentRow(row);
-            QTest::keyClick(view->dbgVisione, Qt::Key_Return);
-        }, "LookupView", 3000);
+        dialogs::Scoped<std::function<void(LookupView &)>> pick(LookupView::MostraVista, [&](LookupView &view) {
+            listRows = view.dbgVisione->Rows();
+            dialogs::choose(*view.dbgVisione, row);
+        });
         if (start)
             start();
         else
@@ -99,19 +96,14 @@ struct EditorFixture
         activate();
     }
 
-    // Answers the next message box with the button captioned `caption`; returns its text.
+    // Answers the next message box with the button captioned `caption`; returns its text. A second
+    // box fails the test.
     static QString answer(const std::function<void()> &action, const QString &caption)
     {
-        QString text;
-        ModalAnswerer box([&](QWidget *modal) {
-            auto *m = static_cast<frmMsgBox *>(modal);
-            text = m->message();
-            for (QPushButton *b : m->cmbButt)
-                if (b->isVisible() && b->text() == caption)
-                    b->click();
-        }, "frmMsgBox", 3000);
+        MessageAnswers box({caption});
+        box.whenNoneLeft.clear();
         action();
-        return text;
+        return box.messages.value(0);
     }
 
     // The enabled toolbar buttons, by index.

@@ -1,6 +1,8 @@
 // The editor's workout grid as a coach uses it: what a tab's workout looks like in the cells, moving
 // with the keys, codes checked against the archives before they are stored, lookups and computed loads.
 #include "GridFixture.h"
+#include "Settle.h"
+#include "WindowsShown.h"
 #include "core/frmVisione.h"
 
 #include <QDate>
@@ -248,16 +250,16 @@ TEST(GrigliaAllenamento, F4OnATimeOrSpeedLoadShowsTheSpeedPicture)
     for (const Case &c : {Case{"T", true}, Case{"V", true}, Case{"KG", false}, Case{"", false}, Case{"t", false}}) {
         e.setRow(0, 2, 99, c.unit, "001500");
         e.focusCell(2, 10);
-        bool opened = false;
+        WindowsShown shown;
         ModalAnswerer close([&](QWidget *modal) {
-            opened = true;
             saveScreenshot(modal, "frmShowVelTM-from-grid");
             static_cast<QDialog *>(modal)->reject();
-        }, "frmShowVelTM", 300);
+        }, "frmShowVelTM");
         e.key(Qt::Key_F4);
-        QTest::qWait(c.opens ? 0 : 350);
+        settle();
         e.activate();
-        EXPECT_EQ(opened, c.opens) << c.unit;
+        EXPECT_EQ(shown.count("frmShowVelTM"), c.opens ? 1 : 0) << c.unit;
+        EXPECT_EQ(close.answered(), c.opens) << c.unit;
     }
 }
 
@@ -287,7 +289,7 @@ TEST(GrigliaAllenamento, F5ComputesHeartRateAndBodyWeightLoads)
         e.setRow(0, 1, c.ese, c.unit, "");
         e.focusCell(1, 10);
         const QString message = e.answer([&] { e.key(Qt::Key_F5); }, "Ok");
-        QTest::qWait(c.message ? 0 : 50);
+        settle();
         e.activate();
         EXPECT_EQ(e.cell(1, 10)->Text(), c.shown) << c.athlete << " " << c.ese << " " << c.unit;
         EXPECT_EQ(!message.isEmpty(), c.message) << message.toStdString();

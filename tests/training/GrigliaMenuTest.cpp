@@ -1,6 +1,8 @@
 // The grid's menu in the editor: its entries through the right button and the Ctrl keys of a cell,
 // the program-wide clipboards, the gap closed in a programme of seven workouts, the exercise detail.
 #include "GridFixture.h"
+#include "Settle.h"
+#include "WindowsShown.h"
 #include "calc/OperazioniRighe.h"
 #include "core/frmEseView.h"
 
@@ -213,14 +215,12 @@ TEST(GrigliaMenu, ExerciseDetailShowsTheRowsExercise)
     EXPECT_EQ(shown, "5");
 
     modStd::sEsNumDettaglio.clear();
-    bool opened = false;
-    ModalAnswerer none([&](QWidget *m) {
-        opened = true;
-        static_cast<QDialog *>(m)->reject();
-    }, "frmEseView", 300);
+    WindowsShown windows;
+    ModalAnswerer none([&](QWidget *m) { static_cast<QDialog *>(m)->reject(); }, "frmEseView");
     ctrl(e, 4, 1, Qt::Key_H); // an empty row
-    QTest::qWait(350);
-    EXPECT_FALSE(opened);
+    settle();
+    EXPECT_EQ(windows.count("frmEseView"), 0);
+    EXPECT_FALSE(none.answered());
     EXPECT_EQ(modStd::sEsNumDettaglio, "");
 }
 

@@ -1,6 +1,7 @@
 // The linear viewer on running programmes and around the computation: the running figures, the load
 // texts of time lines, the period series, a computation that fails, the confirmation after a run.
 #include "Screenshot.h"
+#include "Settle.h"
 #include "ShowAllFixture.h"
 #include "core/modStd.h"
 #include "forms/PictureBox.h"
@@ -22,7 +23,7 @@ TEST(ShowAllCorsa, TheSampleRunningProgrammeShowsItsRunningFigures)
     // The treadmill line shows the picture of its equipment.
     ASSERT_EQ(QProcess::execute(LUMARO_PICTURES_TOOL, {modStd::sImgPath, "TAPIS.jpg"}), 0);
     auto f = fx.apri(20);
-    QTest::qWait(50);
+    settle();
     saveScreenshot(f.get(), "frmShowAll-corsa");
     EXPECT_FALSE(f->Image1->isHidden());
     EXPECT_TRUE(f->corsa());

@@ -2,6 +2,7 @@
 // The linear viewer opened on a stored programme as the programme editor opens it, with the
 // program-wide state it needs, and what the user sees of it.
 #include "ModalAnswerer.h"
+#include "Settle.h"
 #include "ProgramState.h"
 #include "QStringPrinter.h"
 #include "ProgrammaFixture.h"
@@ -68,11 +69,7 @@ struct ShowAllFixture
             QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
         }, "frmMsgBox", 3000);
         auto f = apri(programma);
-        QElapsedTimer t;
-        t.start();
-        while (f->isVisible() && t.elapsed() < 3000)
-            QTest::qWait(10);
-        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f->isVisible(); }, 30000));
         return visto;
     }
 

@@ -2,6 +2,7 @@
 // lines, the step loads and block totals, the colours, the picture animation and its pauses, the
 // picture names, and the refusals (unknown periodisation, a quality that cannot be read).
 #include "ModalAnswerer.h"
+#include "Settle.h"
 #include "QStringPrinter.h"
 #include "Screenshot.h"
 #include "ProgramState.h"
@@ -359,7 +360,7 @@ TEST_F(Viewer, AClickedBlockAnimatesItsExerciseAndAChildWindowPausesIt)
     w->ApriModale(figlio);
     ASSERT_TRUE(chiudi.answered());
     EXPECT_FALSE(w->TimerVS->isActive());
-    QTest::qWait(500);
+    settle();
     EXPECT_EQ(figura(*w), rosso);
     QTest::mouseClick(w->SSFrame1[0], Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(w->TimerVS->isActive());

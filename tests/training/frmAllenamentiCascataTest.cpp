@@ -3,6 +3,7 @@
 // cyclicity allows, the speciality templates filling a workout, and the focus leading from one list
 // to the next.
 #include "EditorFixture.h"
+#include "Settle.h"
 
 #include "calc/TestoEsercizi.h"
 #include "calc/modKorlib.h"
@@ -60,7 +61,7 @@ void scegli(EditorFixture &e, int combo, const QString &code)
     ASSERT_GE(row, 0) << "combo " << combo << " lists no " << code.toStdString();
     list->setCurrentIndex(list->model()->index(row, 0));
     QTest::keyClick(list, Qt::Key_Return);
-    QTest::qWait(20);
+    settle();
 }
 
 // The codes a combo's list holds.
@@ -333,7 +334,7 @@ TEST(frmAllenamentiCascata, NewProgrammeChainEndsOnTheMinimumLoad)
         ASSERT_GE(row, 0);
         list->setCurrentIndex(list->model()->index(row, 0));
         QTest::keyClick(list, Qt::Key_Return);
-        QTest::qWait(30);
+        settle();
     }
     EXPECT_EQ(e.focus(), "medField2");
     for (int i = 0; i < 18; ++i)
