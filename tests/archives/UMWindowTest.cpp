@@ -253,7 +253,7 @@ TEST(UMWindow, ClosingAsksAboutAUnitNotStored)
             press(w, Qt::Key_F10);
         } else {
             w.windowHandle()->close(); // what the close box and Alt+F4 ask
-            QTest::qWait(20);
+            settle();
         }
         ASSERT_EQ(answers.messages.size(), 1) << answers.messages.join('|').toStdString();
         EXPECT_EQ(answers.messages[0], "Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?");
@@ -274,7 +274,7 @@ TEST(UMWindow, ClosingAsksAboutAUnitNotStored)
     showActive(w);
     search(w, answers, 0, "KG", 0);
     w.windowHandle()->close();
-    QTest::qWait(20);
+    settle();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(answers.messages.isEmpty());
 }

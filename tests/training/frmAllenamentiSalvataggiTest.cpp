@@ -2,6 +2,7 @@
 // as new or in place, nothing or only the rows changed; failures leaving every table as it was;
 // the programme date typed in part; and what a delete takes with it.
 #include "PersistenzaFixture.h"
+#include "Settle.h"
 
 #include "data/De01.h"
 
@@ -315,7 +316,7 @@ TEST(frmAllenamentiSalvataggi, ClosingAsksAboutAProgrammeNotStored)
         } else {
             e.w->windowHandle()->close(); // what the close box and Alt+F4 ask
         }
-        QTest::qWait(20);
+        settle();
         EXPECT_EQ(!boxes.texts.isEmpty(), c.asked) << boxes.texts.join('|').toStdString();
         if (c.asked) {
             EXPECT_EQ(boxes.texts.value(0),
