@@ -73,8 +73,21 @@ kxKeyOutcome MaskKeyPress(const QString &mask, const kxEdit &e, int maxLength, q
         return o;
     }
     const int n = e.text.size(), sel = e.selLength, p = e.selStart;
-    if (maxLength > 0 && n == maxLength && sel == 0)
-        return o; // left to the inner text box, full at its limit (0 is no limit)
+    if (maxLength > 0 && n == maxLength && sel == 0) {
+        // A full field takes a character typed before its end over the raw character at the caret
+        // (past a literal standing there); at the end it is left to the inner text box, full at its
+        // limit (0 is no limit), which refuses it.
+        const QString raw = StripMask(e.text, mask);
+        const int rawPos = p - maskCharsIn(e.text.left(p), mask);
+        if (p >= n || rawPos >= raw.size())
+            return o;
+        o.usedGuard = true;
+        o.write = true;
+        o.text = ApplyMask(raw.left(rawPos) + ch + raw.mid(rawPos + 1), mask);
+        o.caret = caretAfterRaw(o.text, mask, rawPos + 1);
+        o.keyAscii = 0;
+        return o;
+    }
     const int step = (p < mask.size() && mask[p] == u'#') ? 1 : 2;
     o.usedGuard = true;
     const QString raw = StripMask(e.text, mask);

@@ -126,6 +126,33 @@ TEST(kxMaskInput, EditingInsideTheMask)
     EXPECT_EQ(raw.caret, 2);
 }
 
+TEST(kxMaskInput, AFullFieldTakesDigitsOverTheCaret)
+{
+    struct Case { QString mask, text; int caret; char key; QString shown; int after; };
+    const Case cases[] = {
+        {"#.##.##.#", "1.05.30.0", 0, '2', "2.05.30.0", 1},  // after Home
+        {"#.##.##.#", "1.05.30.0", 1, '4', "1.45.30.0", 3},  // before a literal: the next digit
+        {"#.##.##.#", "1.05.30.0", 6, '9', "1.05.39.0", 7},
+        {"###.##", "123.45", 4, '7', "123.75", 5},
+        {"###.##", "123.45", 6, '7', "123.45", 6},           // at the end: still refused
+    };
+    for (const Case &c : cases) {
+        const kxKeyOutcome o = MaskKeyPress(c.mask, {c.text, c.caret, 0}, int(c.mask.size()), c.key);
+        const QString shown = o.write ? o.text : c.text;
+        EXPECT_EQ(shown, c.shown) << c.mask.toStdString() << " caret " << c.caret;
+        if (o.write)
+            EXPECT_EQ(o.caret, c.after) << c.mask.toStdString() << " caret " << c.caret;
+    }
+    // Home then a whole time typed over the shown one.
+    kxEdit e{"1.05.30.0", 0, 0};
+    for (char k : QByteArray("010203")) {
+        const kxKeyOutcome o = MaskKeyPress("#.##.##.#", e, 9, k);
+        ASSERT_TRUE(o.write);
+        e = {o.text, o.caret, 0};
+    }
+    EXPECT_EQ(e.text, QStringLiteral("0.10.20.3"));
+}
+
 TEST(kxMaskInput, StripApplyAndClean)
 {
     EXPECT_EQ(StripMask("123.45", "###.##"), QStringLiteral("12345"));
