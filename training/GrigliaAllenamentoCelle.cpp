@@ -126,9 +126,10 @@ void GrigliaAllenamento::txt_Validate(int index, bool &Cancel)
     kxTBox *t = txt[index];
     const QString valore = t->Value();
     if (c == Carico) {
+        // The row keeps the digits as typed; the cell shows them read the way a reload reads
+        // them (short loads take zeros in front), empty when they are all zeros.
         MemorizzaCella(c, r, valore);
-        if (modStd::ValNoDots(t->Text()) == 0)
-            t->setValue(QString());
+        t->setValue(CifreCarico(valore, t->Mask()));
         return;
     }
     if (valore.trimmed().isEmpty()) {

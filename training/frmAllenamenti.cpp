@@ -131,6 +131,9 @@ void frmAllenamenti::costruisciSchede()
     // Seven tabs in one row, as wide as the window allows.
     SSTab1->tabBar()->setExpanding(true);
     SSTab1->tabBar()->setUsesScrollButtons(false);
+    // A click on a workout tab takes the focus first, so the field being left is validated (and may
+    // refuse) before the grid shows another workout.
+    SSTab1->tabBar()->setFocusPolicy(Qt::FocusPolicy(SSTab1->tabBar()->focusPolicy() | Qt::ClickFocus));
     SSTab1->setStyleSheet("QTabBar::tab { padding: 3px 4px; }");
     for (int t = 0; t < 7; ++t)
         SSTab1->addTab(new QWidget, QString("Allenamento %1").arg(t + 1));

@@ -6,6 +6,8 @@
 #include "core/frmVisione.h"
 
 #include <QDate>
+#include <QTabBar>
+#include <QMap>
 
 namespace {
 
@@ -306,6 +308,88 @@ TEST(GrigliaAllenamento, AChangeOfAShownProgrammeMakesItModified)
     e.type("2");
     EXPECT_EQ(e.w->iModo, frmAllenamenti::Modifica);
     EXPECT_EQ(e.w->txtGrid1Tag, "T");
+}
+
+// A load typed into a cell shows, the moment the cell is left whichever way, as a reload shows it;
+// saved and shown again, it reads the same.
+TEST(GrigliaAllenamento, ALoadLeftShowsAsAReloadShowsIt)
+{
+    GridFixture e;
+    e.search(0);
+    ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+    QTabBar *schede = e.w->SSTab1->tabBar();
+    struct Uscita { const char *name; std::function<void()> leave; };
+    const std::vector<Uscita> uscite = {
+        {"Tab", [&] { e.key(Qt::Key_Tab); }},
+        {"Enter", [&] { e.key(Qt::Key_Return); }},
+        {"Down", [&] { e.key(Qt::Key_Down); }},
+        {"click", [&] { QTest::mouseClick(e.cell(20, 1), Qt::LeftButton); QApplication::processEvents(); }},
+        {"tab", [&] {
+             QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(1).center());
+             QApplication::processEvents();
+             QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(0).center());
+             QApplication::processEvents();
+         }},
+    };
+    struct Case { const char *unit, *typed, *shown; };
+    const Case cases[] = {
+        {"KG", "80", "000.80"}, {"KG", "12", "000.12"}, {"KG", "12345", "123.45"},
+        {"KG", "60.00", "060.00"}, {"T", "123", "0.00.12.3"}, {"UN", "5", "005"}, {"KG", "000", ""},
+    };
+    QMap<int, QString> attesi;
+    int r = 1;
+    for (const Case &c : cases) {
+        for (const Uscita &u : uscite) {
+            ASSERT_LE(r, 19);
+            e.setRow(0, r, 1, c.unit, "");
+            e.focusCell(r, 10);
+            e.type(c.typed);
+            u.leave();
+            EXPECT_EQ(e.w->SSTab1->currentIndex(), 0);
+            EXPECT_EQ(e.cell(r, 10)->Text(), QString(c.shown)) << c.unit << " " << c.typed << " left by " << u.name;
+            if (QString(c.shown).isEmpty())
+                e.row(0, r).setCarico(""); // all zeros: nothing to read back
+            attesi[r] = c.shown;
+            ++r;
+            if (r == 20)
+                break;
+        }
+        if (r == 20)
+            break;
+    }
+    e.focusCell(1, 1);
+    EXPECT_EQ(EditorFixture::answer([&] { e.press(4); }, "No").isEmpty(), false);
+    e.search(0);
+    for (auto it = attesi.cbegin(); it != attesi.cend(); ++it)
+        EXPECT_EQ(e.cell(it.key(), 10)->Text(), it.value()) << "row " << it.key() << " reloaded";
+    EXPECT_NE(e.state.db.scalar("SELECT Esercizi FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 AND "
+                                "FlagAllenamento = '0'").indexOf("80"), -1);
+}
+
+// A code typed in a cell is validated before another workout tab shows: stored when found, and a
+// refused one keeps the focus, the typed text and the tab.
+TEST(GrigliaAllenamento, ATabClickValidatesTheCellFirst)
+{
+    GridFixture e;
+    e.nuovo();
+    QTabBar *schede = e.w->SSTab1->tabBar();
+    e.focusCell(1, 1);
+    e.type("3");
+    QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(1).center());
+    QApplication::processEvents();
+    EXPECT_EQ(e.w->SSTab1->currentIndex(), 1);
+    EXPECT_EQ(e.row(0, 1).numEse(), 3);
+    QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(0).center());
+    QApplication::processEvents();
+    EXPECT_EQ(e.cell(1, 1)->Text(), "003");
+
+    e.focusCell(2, 1);
+    e.type("77");
+    QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(1).center());
+    QApplication::processEvents();
+    EXPECT_EQ(e.w->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(e.focused(), "2,1");
+    EXPECT_EQ(e.cell(2, 1)->Text(), "77");
 }
 
 } // namespace
