@@ -119,6 +119,7 @@ private:
     static bool modificabile(int i) { return i > 0 && i < kColonne && i != 2; }
     int indiceEditore(const QObject *o) const;
     void scriviEditore(int i, const QString &testo);
+    QString cifreCarico(const QString &carico) const;
     void posizionaEditori();
     void selezionaTutto(int i);
     void ssDbgrid_Click(int riga);

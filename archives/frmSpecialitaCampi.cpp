@@ -96,6 +96,7 @@ void frmSpecialita::MemorizzaCarico(int Index, const QString &unita)
         return;
     const QScopedValueRollback<bool> scrittura(m_scrittura, true);
     objRecord.setCarico(caricoPerUnita(modStd::StripSeparators(kxMsk[kCarico]->Value()), unita));
+    scriviEditore(kCarico, cifreCarico(objRecord.Carico())); // as the row will show it again
     salvaRiga();
 }
 

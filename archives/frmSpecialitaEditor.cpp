@@ -75,6 +75,14 @@ int frmSpecialita::indiceEditore(const QObject *o) const
 }
 
 // The window writes an editor: no change of the user's.
+// The digits the load editor shows for a stored load: as many as the unit's mask holds, none for a
+// zero load.
+QString frmSpecialita::cifreCarico(const QString &carico) const
+{
+    const QString cifre = modStd::StripSeparators(carico);
+    return runtime::Val(cifre) != 0 ? cifre.left(m_lunghezzaCarico) : QString();
+}
+
 void frmSpecialita::scriviEditore(int i, const QString &testo)
 {
     const bool era = m_scrittura;
@@ -102,8 +110,7 @@ void frmSpecialita::MostraEditorRiga(int)
         if (i != kCarico)
             editore(i)->setValue(testi[i].trimmed());
     RegolaU(mdFld[6]->Value());
-    const QString cifre = modStd::StripSeparators(o.Carico());
-    editore(kCarico)->setValue(runtime::Val(cifre) != 0 ? cifre.left(m_lunghezzaCarico) : QString());
+    editore(kCarico)->setValue(cifreCarico(o.Carico()));
     m_scrittura = era;
     const int corrente = modificabile(iEditorCorrente) ? iEditorCorrente : 1;
     editore(corrente)->setFocus(Qt::OtherFocusReason);

@@ -162,6 +162,33 @@ TEST(SpecialitaEditor, TheLoadFollowsTheUnit)
     EXPECT_EQ(w.iModo(), 8) << "typing a load changes the template";
 }
 
+// A load left by any key shows at once what the row keeps and shows again when clicked.
+TEST(SpecialitaEditor, ALoadLeftShowsAsTheRowKeepsIt)
+{
+    ProgramState state;
+    Answers answers;
+    frmSpecialita w;
+    showActive(w);
+    showTemplate(w, answers);
+    struct Case { const char *typed; Qt::Key leave; const char *shown, *stored; };
+    const Case cases[] = {
+        {"5555", Qt::Key_Tab, "055.55", "055.55"},
+        {"80", Qt::Key_Tab, "000.80", "000.80"},
+        {"12345", Qt::Key_Return, "123.45", "123.45"},
+    };
+    for (const Case &c : cases) {
+        clickRow(w, 2);
+        focusEditor(w, 7);
+        type(w, c.typed);
+        key(w, c.leave);
+        EXPECT_EQ(w.kxMsk[7]->Text(), QString(c.shown)) << c.typed;
+        EXPECT_EQ(row(w, 2).Carico(), QString(c.stored)) << c.typed;
+        clickRow(w, 3);
+        clickRow(w, 2);
+        EXPECT_EQ(w.kxMsk[7]->Text(), QString(c.shown)) << c.typed << " shown again";
+    }
+}
+
 // What an editor holds once left, by number or mnemonic, and what the row then holds.
 TEST(SpecialitaEditor, LooksUpWhatIsTyped)
 {
