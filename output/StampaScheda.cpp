@@ -11,6 +11,8 @@
 #include "print/Printer.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
+
 namespace modStampa {
 
 using modKorlib::AllenamentoEspanso;
@@ -194,12 +196,14 @@ void PaginaLegenda(Printer &printer, const tColonne &c, qint16 s)
     Cella(printer, c.L[4] + 20, yh, QStringLiteral("MAX"), "R", 9);
     Cella(printer, c.L[5] + 20, yh, QStringLiteral("Qualità"), "L", 0);
     Cella(printer, c.L[6] + 20, yh, QStringLiteral("Stretch"), "L", 0);
+    // The ruled rows end at 6000 - 200 unless the "Stretch" caption reaches further with a wide font.
+    const double destra = std::max(6000.0 - 200, c.L[6] + 20 + LettereA(printer, 7) + 10);
 
     for (int k = 0; k < righe; ++k) {
         const int i = primo + k;
         const double yk = runtime::RoundHalfEven(1000 + k * (H + 10));
         if (bStampaFincature)
-            printer.Line(runtime::RoundHalfEven(c.L[0] - 10), yk, 6000 - 200, yk + H + 10, true);
+            printer.Line(runtime::RoundHalfEven(c.L[0] - 10), yk, destra, yk + H + 10, true);
         const double y = yk + 7;
         Cella(printer, c.L[0], y, QString::number(ae.EsNum[i]).left(3), "R", 3);
         Cella(printer, c.L[1], y, ae.EsDescrizione[i].left(30), "L", 30);

@@ -16,6 +16,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace modStampa {
 
 using modKorlib::AllenamentoEspanso;
@@ -141,6 +143,9 @@ void BloccoSeduta(Printer &printer, const tColonne &colonne, qint16 n, int b, bo
 
     const qint16 s = ae.SedutaCorrente;
     const int primo = modKorlib::Linea(s, 1);
+    // The ruled rows end at 6000 - 100 unless the pause cell (five letters A from its column) reaches
+    // further with a wide font: then they end just past it, so no line runs through its last digit.
+    const double destra = std::max(6000.0 - 100, colonne.T[10] + 210 + LettereA(printer, 5) + 10);
     for (int k = 0; k <= 20; ++k) {
         const double yk = runtime::RoundHalfEven(B + 600 + k * (H + 10));
         printer.setCurrentX(200);
@@ -148,7 +153,7 @@ void BloccoSeduta(Printer &printer, const tColonne &colonne, qint16 n, int b, bo
         if (k >= ae.NumRighe[s])
             continue;
         if (bStampaFincature)
-            printer.Line(200, yk, 6000 - 100, yk + H + 10, true);
+            printer.Line(200, yk, destra, yk + H + 10, true);
         Riga(printer, colonne, primo + k, yk + 7);
     }
     printer.setCurrentX(200);

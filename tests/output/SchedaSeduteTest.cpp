@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace sheets {
 namespace {
 
@@ -175,6 +177,52 @@ TEST_F(SeduteTest, RulingOnDrawsOneBoxPerExistingLineOffNone)
             EXPECT_DOUBLE_EQ(b.x, 5900);
             EXPECT_DOUBLE_EQ(b.y, 1600 + 202.0 * k + 202);
         }
+    }
+}
+
+// A font whose "A" is wider than its other letters, as in the proportional fonts of a real printer:
+// the columns measured in letters A then push the pause cell beyond the usual right end of the rows.
+class LettereALarghe : public RecordingBackend
+{
+public:
+    double textWidth(const QString &text, const PrintFont &font) const override
+    {
+        return (text.size() * 10.0 + text.count(QLatin1Char('A')) * 1.7) * font.size;
+    }
+};
+
+TEST_F(SeduteTest, NoRulingLineRunsThroughAPrintedCell)
+{
+    const struct { bool larghe; double destra; } cases[] = {{false, 5900}, {true, -1}};
+    for (const auto &c : cases) {
+        std::unique_ptr<PrintBackend> prima;
+        if (c.larghe)
+            prima = printer().setBackend(std::make_unique<LettereALarghe>());
+        auto &dev = static_cast<RecordingBackend &>(printer().backend());
+        dev.clear();
+        workout(0, 3);
+        modStampa::bStampaFincature = true;
+        modStampa::iDaSeduta = 1;
+        modStampa::iASeduta = 1;
+        modStampa::StampaSchedaAllenamento();
+        const auto boxes = dev.ops(Kind::Box);
+        ASSERT_EQ(boxes.size(), 3u);
+        const double destra = boxes[0].rect.right();
+        if (c.destra > 0)
+            EXPECT_DOUBLE_EQ(inScala(boxes[0].rect.bottomRight()).x, c.destra);
+        int pause = 0;
+        for (const Op &t : dev.ops(Kind::Text)) {
+            const bool riga = std::any_of(boxes.begin(), boxes.end(), [&](const Op &b) {
+                return t.rect.top() >= b.rect.top() && t.rect.top() < b.rect.bottom();
+            });
+            if (t.text == "Pausa" || riga) {
+                EXPECT_LT(t.rect.right(), destra) << c.larghe << " '" << t.text.toStdString() << "'";
+                pause += t.text == "Pausa";
+            }
+        }
+        EXPECT_EQ(pause, 1);
+        if (c.larghe)
+            printer().setBackend(std::move(prima));
     }
 }
 
