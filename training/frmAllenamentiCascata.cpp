@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -32,6 +33,17 @@ const QString kPeriodizzazioni = QStringLiteral("cmd_LstPeriodizzazioni");
 const QString kSpecialita = QStringLiteral("cmd_LSTSpecialita");
 // The pyramidal periodisation; the others lie below it (single programmes) or above it (composed).
 const QString kPiramidale = QStringLiteral("00014");
+
+// Shows a heart-rate caption whole: the label grows to its text, as far as the header frame allows
+// (nothing stands to its right); its design width cuts the note about a missing birth date.
+void mostraFC(QLabel *label, const QString &testo)
+{
+    label->setText(testo);
+    const int serve = label->fontMetrics().horizontalAdvance(testo) + 2 * label->margin() + 4;
+    const int spazio = label->parentWidget() ? label->parentWidget()->width() - label->x() : serve;
+    if (serve > label->width())
+        label->resize(std::min(serve, spazio), label->height());
+}
 
 bool isSpecialita(int i) { return i >= 5 && i % 2 == 1; }
 bool isTipologia(int i) { return i >= 4 && i % 2 == 0; }
@@ -261,15 +273,15 @@ void frmAllenamenti::apriListaDopo(DataCombo *combo)
 // the bare caption and weighs 0, one without a birth date shows no heart rate.
 void frmAllenamenti::MostraFCMax(const QString &codice)
 {
-    lblFC->setText(kPrefissoFC);
+    mostraFC(lblFC, kPrefissoFC);
     const std::optional<Atleta> atleta = leggiAtleta(codice);
     modKorlib::dPesoAtleta = atleta ? atleta->peso : 0;
     if (!atleta)
         return;
     if (!atleta->eta) {
-        lblFC->setText(kPrefissoFC + QStringLiteral("(data di nascita mancante)"));
+        mostraFC(lblFC, kPrefissoFC + QStringLiteral("(data di nascita mancante)"));
         return;
     }
     const int fc = (atleta->femmina ? 210 : 220) - *atleta->eta;
-    lblFC->setText(kPrefissoFC + runtime::Format(double(fc), QStringLiteral("#####")));
+    mostraFC(lblFC, kPrefissoFC + runtime::Format(double(fc), QStringLiteral("#####")));
 }

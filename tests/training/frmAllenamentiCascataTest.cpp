@@ -174,6 +174,8 @@ TEST(frmAllenamentiCascata, PicksInTheHeader)
         EXPECT_EQ(w.medField[0]->Value(), c.id);
         EXPECT_EQ(w.medField[1]->Value(), c.date);
         EXPECT_EQ(w.lblFC->text(), c.lblFC);
+        // Shown whole, the missing birth date note included.
+        EXPECT_LE(w.lblFC->fontMetrics().horizontalAdvance(w.lblFC->text()), w.lblFC->contentsRect().width()) << c.name;
         if (c.picks.front().combo == 0) {
             EXPECT_EQ(modKorlib::dPesoAtleta, c.peso);
         }
