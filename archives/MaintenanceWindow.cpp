@@ -310,12 +310,6 @@ bool MaintenanceWindow::deleteRecord()
     return !m_record->pErrors;
 }
 
-namespace {
-
-const QString kPending = QStringLiteral("Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?");
-
-} // namespace
-
 bool MaintenanceWindow::pendingChanges() const
 {
     if (!(m_mode & (New | Modify)))
@@ -331,7 +325,7 @@ MaintenanceWindow::Pending MaintenanceWindow::ConfermaModifiche()
 {
     if (!pendingChanges())
         return Pending::None;
-    if (showMessage(kPending, 2, 2, 0) != 1)
+    if (showMessage(clsMsgBox::DomandaModifiche(), 2, 2, 0) != 1)
         return Pending::Declined;
     return savePending();
 }
@@ -356,7 +350,7 @@ bool MaintenanceWindow::mayClose()
 {
     if (!pendingChanges())
         return true;
-    switch (showMessage(kPending, 2, 4, 0)) {
+    switch (showMessage(clsMsgBox::DomandaModifiche(), 2, 4, 0)) {
     case 1: return savePending() == Pending::Saved;
     case 2: return true;
     default: return false;

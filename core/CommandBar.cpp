@@ -4,6 +4,7 @@
 #include "forms/Twips.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QStyle>
@@ -55,9 +56,14 @@ QIcon CommandBar::picture(int index, const QStyle *)
     return valid(index) ? themePicture(QString::fromLatin1(kPictures[index])) : QIcon();
 }
 
+// Each picture is read and faded once: every window's bar and dialog shares it.
 QIcon CommandBar::themePicture(const QString &name)
 {
-    QIcon icon;
+    // Kept to the end of the process: no picture outlives the application object it was made under.
+    static auto *made = new QHash<QString, QIcon>;
+    if (const auto known = made->constFind(name); known != made->cend())
+        return *known;
+    QIcon &icon = (*made)[name];
     for (int size : {16, 22, 32}) {
         const QPixmap picture(QStringLiteral(":/icons/%1/%2.png").arg(size).arg(name));
         if (picture.isNull())

@@ -20,3 +20,10 @@ qint32 clsMsgBox::Show(const QString &Messaggio, qint32 Immagine, qint32 Pulsant
         box.exec();
     return box.RetVal;
 }
+
+const QString &clsMsgBox::DomandaModifiche()
+{
+    static const QString text =
+        QStringLiteral("Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?");
+    return text;
+}

@@ -19,4 +19,7 @@ public:
     // Runs the prepared box (message, picture, buttons shown) until a button is pressed. Tests put
     // their own answer here, which presses a button of the box; the program runs the box modally.
     static inline std::function<void(frmMsgBox &box)> MostraMessaggio;
+
+    // The question asked before what was typed and not stored is saved or dropped.
+    static const QString &DomandaModifiche();
 };

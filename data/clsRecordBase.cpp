@@ -86,11 +86,18 @@ QString clsRecordBase::readableFailure(const db::Connection *cn, const db::Provi
 
 namespace {
 
+// A text holding half of a UTF-16 pair (typed or pasted from a damaged source) cannot be written as
+// UTF-8: the engine would store "?" in its place. It is refused with its field named instead.
+void refuseBrokenText(const QString &column, const QString &value)
+{
+    if (!QStringView(value).isValidUtf16())
+        throw runtime::RuntimeError(5, QString("Il campo %1 contiene un carattere non valido (un surrogato isolato), "
+                                               "che non può essere archiviato.").arg(column));
+}
+
 // The engine's width checks stop at a NUL, so a text holding one could overflow its column unseen:
 // such a text is refused before anything is written. Memo texts have no width, and the stored
 // workouts mark their empty fields with a NUL.
-void refuseBrokenText(const QString &column, const QString &value);
-
 void refuseNul(const QList<db::Parameter> &params)
 {
     for (const db::Parameter &p : params) {
@@ -102,15 +109,6 @@ void refuseNul(const QList<db::Parameter> &params)
                                                    "archiviato.").arg(name));
         refuseBrokenText(name, p.Value.toString());
     }
-}
-
-// A text holding half of a UTF-16 pair (typed or pasted from a damaged source) cannot be written as
-// UTF-8: the engine would store "?" in its place. It is refused with its field named instead.
-void refuseBrokenText(const QString &column, const QString &value)
-{
-    if (!QStringView(value).isValidUtf16())
-        throw runtime::RuntimeError(5, QString("Il campo %1 contiene un carattere non valido (un surrogato isolato), "
-                                               "che non può essere archiviato.").arg(column));
 }
 
 } // namespace

@@ -300,7 +300,7 @@ void frmAllenamenti::ConfermaModifiche()
     if (!inSospeso || !modStd::objMsgBox)
         return;
     if (modStd::objMsgBox->Show(
-            QStringLiteral("Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?"), 2, 2, 0,
+            clsMsgBox::DomandaModifiche(), 2, 2, 0,
             modStd::sTitolo) != 1)
         return;
     TestiSedute testi;
@@ -340,7 +340,7 @@ void frmAllenamenti::closeEvent(QCloseEvent *event)
         return;
     }
     const qint32 risposta = modStd::objMsgBox->Show(
-        QStringLiteral("Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?"), 2, 4, 0,
+        clsMsgBox::DomandaModifiche(), 2, 4, 0,
         modStd::sTitolo);
     if (risposta == 1)
         Salva();

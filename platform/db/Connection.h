@@ -66,8 +66,8 @@ public:
     [[noreturn]] void fail(const QString &description, int nativeError) const;
 
 private:
-    // Opens the file read-write on a new handle, set up as every opening is; nullptr with the
-    // engine's code and text when it fails.
+    // Opens the file on a new handle with the engine's open flags, set up as every opening is;
+    // nullptr with the engine's code and text when it fails.
     static sqlite3 *openHandle(const QString &path, int flags, int busyTimeout, int *code, QString *message);
     // Runs a statement without parameters kept among the connection's statements.
     void executeKept(const QString &sql);
