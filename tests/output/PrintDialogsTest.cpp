@@ -2,6 +2,7 @@
 // dialog closes and whether it is confirmed, the message for a range outside the cycle, and the
 // file name proposed for the HTML page.
 #include "ModalAnswerer.h"
+#include "DialogAnswers.h"
 #include "Settle.h"
 #include "ProgramState.h"
 #include "QStringPrinter.h"
@@ -74,14 +75,10 @@ void scrivi(kxTBox *campo, const QString &testo)
 // Presses a button and answers the message box it may raise; returns the message ("" when none).
 QString premi(QPushButton *b)
 {
-    QString visto;
-    ModalAnswerer risposta([&](QWidget *modal) {
-        visto = static_cast<frmMsgBox *>(modal)->lblMessage->text();
-        QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
-    }, "frmMsgBox", 500);
+    MessageAnswers risposte; // "Ok"
     QTest::mouseClick(b, Qt::LeftButton);
     settle();
-    return visto;
+    return risposte.messages.value(0);
 }
 
 struct Opzioni

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -36,9 +37,11 @@ public:
             m_late = true;
             m_timer.start();
             ADD_FAILURE() << "no modal window " << (m_className ? m_className : "") << " to answer within "
-                          << timeoutMs << " ms";
+                          << std::max(timeoutMs, 30000) << " ms";
         });
-        m_deadline.start(timeoutMs);
+        // Only a guard against a test that would hang: a busy machine may take seconds to bring a
+        // window up, so no answerer gives up sooner than half a minute.
+        m_deadline.start(std::max(timeoutMs, 30000));
     }
     ~ModalAnswerer() override { qApp->removeEventFilter(this); }
 
