@@ -16,6 +16,7 @@
 #include "runtime/Numbers.h"
 
 #include <QFileInfo>
+#include <QStringList>
 #include <QImageReader>
 
 namespace modStampa {
@@ -62,11 +63,26 @@ tScrittoreHTML &ScrittoreHTML()
     return table;
 }
 
+namespace {
+
+QString g_programmaScheda;
+
+} // namespace
+
+void ProgrammaScheda(const QString &programma)
+{
+    g_programmaScheda = programma.trimmed();
+}
+
 // Every sheet is a job of its own name, never the one an earlier job (a card, a list) left behind.
 Printer &StampanteScheda()
 {
     Printer &printer = Printers::instance().printer();
-    printer.setJobName(QStringLiteral("Scheda allenamento"));
+    QStringList nome{QStringLiteral("Scheda allenamento")};
+    for (const QString &parte : {modStd::sAtletaStampa.trimmed(), g_programmaScheda})
+        if (!parte.isEmpty())
+            nome << parte;
+    printer.setJobName(nome.join(' '));
     return printer;
 }
 

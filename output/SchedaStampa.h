@@ -37,8 +37,11 @@ private:
     qint16 m_valore;
 };
 
-// The printer the sheets print on: the program's current printer, with the sheets' job name.
+// The printer the sheets print on: the program's current printer, with the sheets' job name, which
+// names the athlete (sAtletaStampa) and the programme, so a sheet written to a file tells whose it is.
 Printer &StampanteScheda();
+// The programme's identifier the next sheets name; the job sets it as it reads the programme.
+void ProgrammaScheda(const QString &programma);
 
 // The pages of one sheet, all in one document: the set-up begins the document on its first page,
 // each later page is a new page of the same document, and the job ends it once.

@@ -55,6 +55,7 @@ void Esegui(qint32 numero, qint16 tutto)
     atleta.GetData();
     checkRead(atleta, QStringLiteral("l'atleta %1").arg(testata.CodiceSoggetto().trimmed()));
     modStd::sAtletaStampa = atleta.pFound ? atleta.RagioneSociale() : QString();
+    ProgrammaScheda(testata.IDAllenamento());
 
     periodo.setIDTabella(QStringLiteral("003"));
     periodo.setCodice(testata.Periodizzazione());

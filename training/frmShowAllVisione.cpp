@@ -30,6 +30,7 @@
 #include "training/frmTappeto.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -390,10 +391,17 @@ bool frmShowAll::SeriePeriodo()
     pbPeriod->raise();
     bool riuscita = true;
     qint16 corrente = 0;
+    // The bar repaints itself at once on every new value, which costs far more than computing a
+    // training: it moves at most once a screen frame, so a short cycle is not slowed by its own bar.
+    QElapsedTimer ultimoAvanzamento;
+    ultimoAvanzamento.start();
     try {
         VisioneLineare::SeriePeriodo(count, [&](qint16 i) {
             corrente = i;
-            pbPeriod->setValue(i);
+            if (ultimoAvanzamento.elapsed() >= 16) {
+                pbPeriod->setValue(i);
+                ultimoAvanzamento.restart();
+            }
             VisioneLineare::CalcolaAllenamento(i, *m_job);
         });
     } catch (const std::exception &e) {

@@ -36,6 +36,12 @@ protected:
     }
 
     bool exec(const QString &sql) { return state.db.exec(sql); }
+    // The name the job was given: a sheet written to a file is named after it.
+    QString lavoro()
+    {
+        const auto begun = device().ops(Kind::Begin);
+        return begun.size() == 1 ? begun.front().text : QString("%1 jobs").arg(begun.size());
+    }
     void header(int numero, const QString &atleta, const QString &periodo)
     {
         ASSERT_TRUE(exec(QStringLiteral("INSERT INTO TestataAllenamenti VALUES (%1, '%2', '02', '2026-02-01', "
@@ -81,7 +87,7 @@ TEST_F(EntryTest, WholeCycleOfALinearProgrammePrintsEveryTrainingWithoutLegend)
     ASSERT_EQ(calcoli.size(), 12u);
     EXPECT_EQ(calcoli.back().n, 12);
     EXPECT_NE(trova("Allenamento N° 12 - Sig: Rossi Marco"), nullptr);
-    EXPECT_EQ(conta(Kind::Begin), 1);
+    EXPECT_EQ(lavoro(), "Scheda allenamento Rossi Marco 01");
     EXPECT_EQ(conta(Kind::NewPage), 5);
     EXPECT_EQ(conta(Kind::End), 1);
     EXPECT_EQ(conta(Kind::Image), 0);
@@ -135,6 +141,7 @@ TEST_F(EntryTest, AMissingAthletePrintsSigAlone)
     EXPECT_EQ(stampa(3, 0), "");
     EXPECT_EQ(modStd::sAtletaStampa, "");
     EXPECT_NE(trova("Allenamento N° 1 - Sig: "), nullptr);
+    EXPECT_EQ(lavoro(), "Scheda allenamento 02");
 }
 
 TEST_F(EntryTest, PeriodisationCodeFourteenTakesThePyramidalPair)
@@ -146,6 +153,7 @@ TEST_F(EntryTest, PeriodisationCodeFourteenTakesThePyramidalPair)
     EXPECT_FALSE(modStampa::bStampaLegenda);
     EXPECT_NE(trova("Allenamento Piramidale - Bianchi Giulia"), nullptr);
     EXPECT_NE(trova("Pg. 2"), nullptr);
+    EXPECT_EQ(lavoro(), "Scheda allenamento Bianchi Giulia 02");
     EXPECT_TRUE(calcoli.empty());
 }
 
