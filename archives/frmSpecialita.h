@@ -5,6 +5,7 @@
 // the templates of the combo's typology (every typology when it is empty); "Stampa" prints the grid
 // with the header and the template on every page. The rows are edited in place over the grid.
 #include "archives/MaintenanceWindow.h"
+#include "calc/RegoleRiga.h"
 #include "calc/clsAllenamento.h"
 #include "data/clsModelli.h"
 
@@ -72,7 +73,7 @@ public:
     // Empties the editors but the row label.
     void PulisciCampiRiga();
     // The digits the load editor takes for the row's unit.
-    int lunghezzaCarico() const { return m_lunghezzaCarico; }
+    int lunghezzaCarico() const;
 
     // "Menu Specialità", opened by the right button on the grid in every mode; its Ctrl keys work
     // while the grid or an editor has the focus (frmSpecialitaMenu.cpp).
@@ -119,7 +120,6 @@ private:
     static bool modificabile(int i) { return i > 0 && i < kColonne && i != 2; }
     int indiceEditore(const QObject *o) const;
     void scriviEditore(int i, const QString &testo);
-    QString cifreCarico(const QString &carico) const;
     void posizionaEditori();
     void selezionaTutto(int i);
     void ssDbgrid_Click(int riga);
@@ -131,12 +131,12 @@ private:
     void mdFld_DblClick(int i);
     bool filtroEditori(QObject *watched, QEvent *event);
     void memorizza(int i);
-    bool RegolaU(const QString &unita); // true when the unit is in the table
+    // The look-ups, load masks and loads kept, by the rules shared with the programme editor.
+    RegoleRiga &regole();
+    void regolaCarico(const QString &unita);
     void salvaRiga();
-    void memorizzaEsercizio();
-    void memorizzaAttrezzo(int i);
     void memorizzaUnita();
-    void memorizzaQualita();
+    void nuovaUnita(const RegoleRiga::Voce &unita);
     void unitaDaFiltro();
     void apriVisione(int i);
     void mostraVelocita();
@@ -146,5 +146,5 @@ private:
     bool m_scrittura = false;   // the window writes an editor itself
     bool m_nascondendo = false; // the editor is being hidden
     qint16 m_tastoUscita = 0;   // Enter or Esc that is moving the focus out of an editor
-    int m_lunghezzaCarico = 5;
+    std::unique_ptr<RegoleRiga> m_regole;
 };

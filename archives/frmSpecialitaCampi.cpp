@@ -1,16 +1,15 @@
 // The speciality window's row editor: storing an edited field into the row, with the look-ups of
 // exercises, equipment, units and qualities, and the lookup picker opened by F4 or a double click.
-// Failed look-ups count as not found and show nothing.
+// Failed look-ups count as not found and show nothing. The look-ups, the load's mask and the load
+// kept follow the rules every row editor shares.
 #include "archives/frmSpecialita.h"
 
+#include "calc/RegoleRiga.h"
 #include "calc/TestoEsercizi.h"
 #include "core/VisioneQuery.h"
 #include "core/frmVisione.h"
 #include "core/modStd.h"
-#include "core/modStdLoad.h"
-#include "data/De01.h"
 #include "data/clsAttrezzi.h"
-#include "data/clsEsFiltro.h"
 #include "data/clsEsercizi.h"
 #include "data/clsQualita.h"
 #include "data/clsUM.h"
@@ -22,68 +21,81 @@
 
 namespace {
 
-// A field typed as a number: not 0 when read as one, at most three characters.
-bool comeNumero(const QString &t)
+using Campo = RegoleRiga::Campo;
+
+// The row field under each editor; none for the row label and the exercise's description.
+std::optional<Campo> campoDi(int i)
 {
-    return runtime::Val(t) != 0 && t.trimmed().size() <= 3;
+    switch (i) {
+    case 1: return Campo::Esercizio;
+    case 3: return Campo::Attrezzo;
+    case 4: return Campo::Modalita;
+    case 5: return Campo::Impugnatura;
+    case 6: return Campo::Unita;
+    case frmSpecialita::kCarico: return Campo::Carico;
+    case 8: return Campo::Qualita;
+    default: return std::nullopt;
+    }
 }
 
-// Numbers are stored as plain digits, whatever zeros a pick or the user put in front.
-QString numeroSemplice(const QString &t)
+// The number the row held in a field, put back when a mnemonic typed over it is unknown.
+qint16 precedente(const clsRecord &r, Campo c)
 {
-    return QString::number(qint64(runtime::Val(t)));
-}
-
-qint16 numero(const QString &t)
-{
-    return qint16(qBound<double>(-32768, runtime::Val(t), 32767));
-}
-
-// The load as the row keeps it: in the display form of its unit; no digits, no load.
-QString caricoPerUnita(const QString &cifre, const QString &unita)
-{
-    return cifre.isEmpty() ? QString() : modStd::FormatByUM(cifre, unita);
+    switch (c) {
+    case Campo::Attrezzo: return r.numAtt();
+    case Campo::Modalita: return r.numMod();
+    case Campo::Impugnatura: return r.numImp();
+    case Campo::Qualita: return r.numQua();
+    default: return 0;
+    }
 }
 
 // The lookup picker's kind of list for each editor.
 QString tipoVisione(int i)
 {
-    switch (i) {
-    case 1: return "1";
-    case 3: return "3";
-    case 4: return "5";
-    case 5: return "7";
-    case 6: return "9";
-    case 8: return "11";
-    default: return QString();
-    }
+    const std::optional<Campo> c = campoDi(i);
+    return c ? RegoleRiga::tipoVisione(*c) : QString();
 }
 
 } // namespace
 
-// The load editor follows the unit: its display mask and as many digits as the mask holds.
-bool frmSpecialita::RegolaU(const QString &unita)
+RegoleRiga &frmSpecialita::regole()
 {
-    const QScopedValueRollback<bool> scrittura(m_scrittura, true);
-    objUM->setCODUM(unita.trimmed());
-    objUM->GetData();
-    const bool trovata = objUM->pFound;
-    const QString cifre = modStd::StripSeparators(objUM->MASKUM());
-    const bool maschera = trovata && !cifre.isEmpty();
-    kxMsk[kCarico]->setMask(maschera ? objUM->MASKUM() : QStringLiteral("###.##"));
-    m_lunghezzaCarico = maschera ? int(cifre.size()) : 5;
-    return trovata;
+    if (!m_regole)
+        m_regole = std::make_unique<RegoleRiga>(RegoleRiga::Modello(),
+                                                RegoleRiga::Archivi{*objEsercizi, *objAttrezzi, *objQualita, *objUM});
+    return *m_regole;
 }
 
-void frmSpecialita::MemorizzaCampo(int Index)
+// The load editor follows the unit: its mask, and as many digits as the mask holds.
+void frmSpecialita::regolaCarico(const QString &unita)
 {
     const QScopedValueRollback<bool> scrittura(m_scrittura, true);
-    switch (Index) {
-    case 1: memorizzaEsercizio(); break;
-    case 3: case 4: case 5: memorizzaAttrezzo(Index); break;
-    case 6: memorizzaUnita(); break;
-    case 8: memorizzaQualita(); break;
-    default: return;
+    kxMsk[kCarico]->setMask(regole().mascheraCarico(unita));
+}
+
+int frmSpecialita::lunghezzaCarico() const
+{
+    return RegoleRiga::cifreMaschera(kxMsk[kCarico]->Mask());
+}
+
+// Exercise, equipment, modality, grip and quality are looked up by number or mnemonic; the editor
+// then shows what the row holds (the exercise's description beside its number).
+void frmSpecialita::MemorizzaCampo(int Index)
+{
+    const std::optional<Campo> campo = campoDi(Index);
+    if (!campo || *campo == Campo::Carico)
+        return;
+    const QScopedValueRollback<bool> scrittura(m_scrittura, true);
+    if (*campo == Campo::Unita) {
+        memorizzaUnita();
+    } else {
+        const RegoleRiga::Voce voce = regole().cerca(*campo, mdFld[Index]->Value(), precedente(objRecord, *campo));
+        RegoleRiga::imposta(objRecord, *campo, voce);
+        if (*campo == Campo::Esercizio)
+            scriviEditore(2, voce.testo);
+        else
+            scriviEditore(Index, voce.mostrato);
     }
     if ((iModo() & (New | Modify)) && Index == 1 && !mdFld[1]->Checked())
         unitaDaFiltro();
@@ -95,8 +107,9 @@ void frmSpecialita::MemorizzaCarico(int Index, const QString &unita)
     if (Index != kCarico)
         return;
     const QScopedValueRollback<bool> scrittura(m_scrittura, true);
-    objRecord.setCarico(caricoPerUnita(modStd::StripSeparators(kxMsk[kCarico]->Value()), unita));
-    scriviEditore(kCarico, cifreCarico(objRecord.Carico())); // as the row will show it again
+    regole().applicaCarico(objRecord, kxMsk[kCarico]->Value(), unita);
+    // As the row will show it again.
+    scriviEditore(kCarico, RegoleRiga::cifreCarico(objRecord.Carico(), kxMsk[kCarico]->Mask()));
     salvaRiga();
 }
 
@@ -107,107 +120,33 @@ void frmSpecialita::salvaRiga()
     AggiornaRigaGriglia(0, modStd::iRigaCorrente);
 }
 
-void frmSpecialita::memorizzaEsercizio()
-{
-    objEsercizi->setEsNum(numeroSemplice(mdFld[1]->Value()));
-    objEsercizi->GetData();
-    const bool trovato = !mdFld[1]->Value().trimmed().isEmpty() && objEsercizi->pFound;
-    objRecord.setnumEse(trovato ? numero(objEsercizi->EsNum()) : 0);
-    objRecord.setdesEse(trovato ? objEsercizi->EsDescrizione() : QString());
-    scriviEditore(2, objRecord.desEse());
-}
-
-// Equipment, modality and grip are rows of the equipment table, typed by number or mnemonic; a
-// mnemonic not found puts back what the row held.
-void frmSpecialita::memorizzaAttrezzo(int i)
-{
-    const QString t = mdFld[i]->Value();
-    const qint16 prima = i == 3 ? objRecord.numAtt() : i == 4 ? objRecord.numMod() : objRecord.numImp();
-    bool trovato = false;
-    if (comeNumero(t)) {
-        objAttrezzi->setAtNum(numeroSemplice(t));
-        objAttrezzi->GetData();
-        trovato = objAttrezzi->pFound;
-    } else if (!t.trimmed().isEmpty()) {
-        objAttrezzi->setAtMnemo(t);
-        objAttrezzi->GetDataMnemo();
-        trovato = objAttrezzi->pFound;
-        if (!trovato && prima != 0) {
-            objAttrezzi->setAtNum(QString::number(prima));
-            objAttrezzi->GetData();
-            trovato = objAttrezzi->pFound;
-        }
-    }
-    const qint16 num = trovato ? numero(objAttrezzi->AtNum()) : 0;
-    const QString mnemo = trovato ? objAttrezzi->AtMnemo() : QString();
-    if (i == 3) {
-        objRecord.setnumAtt(num);
-        objRecord.setdesAtt(mnemo);
-    } else if (i == 4) {
-        objRecord.setnumMod(num);
-        objRecord.setdesMod(mnemo);
-    } else {
-        objRecord.setnumImp(num);
-        objRecord.setdesImp(mnemo);
-    }
-    scriviEditore(i, mnemo);
-}
-
-// A unit typed anew sets the load's mask and empties the load; a unit not in the table stays as typed.
+// A unit typed anew sets the load's mask and empties the load, on screen and in the row; a unit
+// not in the table stays as typed.
 void frmSpecialita::memorizzaUnita()
 {
-    if (mdFld[6]->Dirty()) {
-        const QString typed = mdFld[6]->Value().trimmed();
-        scriviEditore(6, RegolaU(typed) ? objUM->CODUM() : typed);
-        scriviEditore(kCarico, QString());
-    }
+    if (mdFld[6]->Dirty())
+        nuovaUnita(regole().cerca(Campo::Unita, mdFld[6]->Value()));
     objRecord.setUM(mdFld[6]->Value());
     modStd::sCodUM = mdFld[6]->Value();
 }
 
-void frmSpecialita::memorizzaQualita()
+void frmSpecialita::nuovaUnita(const RegoleRiga::Voce &unita)
 {
-    const QString t = mdFld[8]->Value().trimmed();
-    bool trovato = false;
-    bool perNumero = false;
-    if (comeNumero(t)) {
-        perNumero = true;
-        objQualita->setQNUMB(numeroSemplice(t));
-        objQualita->GetData_1();
-        trovato = objQualita->pFound;
-    } else if (!t.isEmpty()) {
-        objQualita->setQMNEM(t);
-        objQualita->GetDataMnemo_1();
-        trovato = objQualita->pFound;
-        if (!trovato && objRecord.numQua() != 0) {
-            objQualita->setQNUMB(QString::number(objRecord.numQua()));
-            objQualita->GetData_1();
-            trovato = objQualita->pFound;
-            if (!trovato)
-                scriviEditore(8, QString());
-        }
-    }
-    objRecord.setnumQua(trovato ? numero(objQualita->QNUMB()) : 0);
-    objRecord.setdesQua(trovato ? objQualita->QMNEM() : QString());
-    if (trovato || perNumero || t.isEmpty())
-        scriviEditore(8, objRecord.desQua());
+    scriviEditore(6, unita.mostrato);
+    regolaCarico(unita.testo);
+    scriviEditore(kCarico, QString());
+    regole().applicaUnita(objRecord, unita);
 }
 
 // A typed exercise brings the default unit of its first filter row, and an empty load.
 void frmSpecialita::unitaDaFiltro()
 {
-    clsEsFiltro filtro;
-    filtro.setActiveConnection(De01::instance().Cn01());
-    filtro.setEsNum(numeroSemplice(mdFld[1]->Value()));
-    filtro.GetFirst();
-    if (!filtro.pFound)
+    const std::optional<RegoleRiga::Voce> unita =
+        regole().unitaDaFiltro(RegoleRiga::numero(mdFld[1]->Value()).value_or(0));
+    if (!unita)
         return;
-    const QString typed = filtro.UM().trimmed();
-    scriviEditore(6, RegolaU(typed) ? objUM->CODUM() : typed);
-    objRecord.setUM(mdFld[6]->Value());
+    nuovaUnita(*unita);
     modStd::sCodUM = mdFld[6]->Value();
-    scriviEditore(kCarico, QString());
-    objRecord.setCarico(QString());
 }
 
 // ---- look-ups --------------------------------------------------------------------------------------
@@ -249,8 +188,7 @@ void frmSpecialita::apriVisione(int i)
 // Speeds and times per metre, for reading a treadmill load while typing it.
 void frmSpecialita::mostraVelocita()
 {
-    const QString unita = mdFld[6]->Value();
-    if (!QStringLiteral("VT").contains(unita.left(1)) || modStd::sCodUM.isEmpty())
+    if (!regole().apreVelocita(mdFld[6]->Value()) || modStd::sCodUM.isEmpty())
         return;
     frmShowVelTM(this).exec();
     kxMsk[kCarico]->setFocus(Qt::OtherFocusReason);

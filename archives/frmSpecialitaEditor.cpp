@@ -4,15 +4,14 @@
 // last or the first, to the next or previous row; Up and Down move the editor a row, wrapping.
 #include "archives/frmSpecialita.h"
 
+#include "calc/RegoleRiga.h"
 #include "calc/TestoEsercizi.h"
 #include "core/modStd.h"
-#include "core/modStdLoad.h"
 #include "data/De01.h"
 #include "data/clsUM.h"
 #include "forms/DataGrid.h"
 #include "forms/FieldNavigate.h"
 #include "kxTBox.h"
-#include "runtime/Val.h"
 
 #include <QFocusEvent>
 #include <QTimer>
@@ -75,14 +74,6 @@ int frmSpecialita::indiceEditore(const QObject *o) const
 }
 
 // The window writes an editor: no change of the user's.
-// The digits the load editor shows for a stored load: as many as the unit's mask holds, none for a
-// zero load.
-QString frmSpecialita::cifreCarico(const QString &carico) const
-{
-    const QString cifre = modStd::StripSeparators(carico);
-    return runtime::Val(cifre) != 0 ? cifre.left(m_lunghezzaCarico) : QString();
-}
-
 void frmSpecialita::scriviEditore(int i, const QString &testo)
 {
     const bool era = m_scrittura;
@@ -109,8 +100,8 @@ void frmSpecialita::MostraEditorRiga(int)
     for (int i = 0; i < kColonne; ++i)
         if (i != kCarico)
             editore(i)->setValue(testi[i].trimmed());
-    RegolaU(mdFld[6]->Value());
-    editore(kCarico)->setValue(cifreCarico(o.Carico()));
+    regolaCarico(mdFld[6]->Value());
+    editore(kCarico)->setValue(RegoleRiga::cifreCarico(o.Carico(), kxMsk[kCarico]->Mask()));
     m_scrittura = era;
     const int corrente = modificabile(iEditorCorrente) ? iEditorCorrente : 1;
     editore(corrente)->setFocus(Qt::OtherFocusReason);

@@ -3,8 +3,6 @@
 
 #include "calc/TestoEsercizi.h"
 #include "core/modStd.h"
-#include "core/modStdLoad.h"
-#include "data/clsUM.h"
 #include "forms/FieldNavigate.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
@@ -166,42 +164,12 @@ QString GrigliaAllenamento::FormatoSeNonZero(double value, const QString &format
     return value == 0 ? QString() : runtime::Format(value, format);
 }
 
-QString GrigliaAllenamento::MascheraCarico(const QString &unita)
-{
-    if (unita.left(1).toUpper() == QLatin1String("T"))
-        return QStringLiteral("#.##.##.#");
-    const QString chiave = unita.trimmed().toUpper();
-    if (m_inRidisegno && m_maschere.contains(chiave))
-        return m_maschere.value(chiave);
-    QString maschera = QStringLiteral("###.##");
-    if (!chiave.isEmpty()) {
-        clsUM &um = *m_editor.objUM;
-        um.setCODUM(chiave);
-        um.GetData();
-        if (um.pFound && !modStd::StripSeparators(um.MASKUM().trimmed()).isEmpty())
-            maschera = um.MASKUM().trimmed();
-    }
-    if (m_inRidisegno)
-        m_maschere.insert(chiave, maschera);
-    return maschera;
-}
-
-QString GrigliaAllenamento::CifreCarico(const QString &carico, const QString &maschera)
-{
-    if (modStd::ValNoDots(carico) == 0)
-        return QString();
-    QString cifre = carico;
-    cifre.remove(u'.').remove(u',');
-    const qsizetype n = QString(maschera).remove(u'.').size();
-    return (QStringLiteral("000000") + cifre).right(n);
-}
-
 void GrigliaAllenamento::mostraCarico(int r, const QString &carico, const QString &unita)
 {
     kxTBox *t = cella(r, Carico);
-    const QString maschera = MascheraCarico(unita);
+    const QString maschera = regole().mascheraCarico(unita);
     t->setMask(maschera);
-    t->setValue(CifreCarico(carico, maschera));
+    t->setValue(RegoleRiga::cifreCarico(carico, maschera));
 }
 
 void GrigliaAllenamento::mostraRiga(int r)
@@ -227,11 +195,9 @@ void GrigliaAllenamento::mostraRiga(int r)
 
 void GrigliaAllenamento::AggiornaGriglia()
 {
-    m_inRidisegno = true;
-    m_maschere.clear();
+    const RegoleRiga::Ridisegno ridisegno(regole()); // each unit's mask read once
     for (int r = 1; r < kRighe; ++r)
         mostraRiga(r);
-    m_inRidisegno = false;
 }
 
 void GrigliaAllenamento::PulisciGriglia()
@@ -290,7 +256,7 @@ void GrigliaAllenamento::txt_GotFocus(int index)
     marca(iRigaGriglia);
     kxTBox *t = txt[index];
     if (iColonnaGriglia == Carico && t->Mask() == QLatin1String("#"))
-        t->setMask(MascheraCarico(cella(iRigaGriglia, UM)->Value()));
+        t->setMask(regole().mascheraCarico(cella(iRigaGriglia, UM)->Value()));
     t->setSelStart(0);
     t->setSelLength(99);
 }

@@ -3,11 +3,13 @@
 // keyed "01" to "20") laid over the lower part of the workout tabs, always showing the workout of the
 // current tab. A typed code is checked against its archive when the cell is left and only then stored
 // into the workout; F4 looks a code up, F5 computes a load, the right button opens the grid's menu.
+#include "calc/RegoleRiga.h"
 #include "kxTypes.h"
 
 #include <QObject>
-#include <QHash>
 #include <array>
+#include <memory>
+#include <optional>
 
 class QFrame;
 class QMenu;
@@ -17,6 +19,7 @@ class QKeyEvent;
 class frmAllenamenti;
 class kxTBox;
 class MenuRighe;
+class clsRecord;
 
 class GrigliaAllenamento : public QObject
 {
@@ -43,11 +46,6 @@ public:
 
     // The odd rows' colour of each tab.
     static kxOleColor ColoreScheda(int tab);
-    // The load mask of a unit: a time unit's, else the unit's display mask, "###.##" for a unit
-    // missing from the archive or without digits in its mask.
-    QString MascheraCarico(const QString &unita);
-    // The text shown for a load under a mask: empty for a load of zero, otherwise its last digits.
-    static QString CifreCarico(const QString &carico, const QString &maschera);
     static QString FormatoSeNonZero(double value, const QString &format);
 
     void AggiornaGriglia(); // shows the workout of the current tab
@@ -94,16 +92,18 @@ private:
     bool tastoMenu(QKeyEvent *key);
     void DettaglioEsercizio();
 
-    // Checks and lookups (GrigliaAllenamentoCelle.cpp).
-    bool verifica(int r, int c, const QString &valore);
-    void unitaDaFiltro(int r, const QString &esNum);
+    // Checks and lookups (GrigliaAllenamentoCelle.cpp), by the rules shared with the template editor.
+    RegoleRiga &regole();
+    static std::optional<RegoleRiga::Campo> campoDi(int c);
+    clsRecord rigaDiLavoro(int r);
+    void memorizzaRiga(int r, const clsRecord &lavoro);
+    void unitaDaFiltro(int r, qint16 esercizio);
     void Ricerca(int r, int c);
     void CaricoCalcolato(int r);
     void CaricoFC(int r);
     void CaricoKG(int r);
 
     frmAllenamenti &m_editor;
-    QHash<QString, QString> m_maschere; // unit masks read during one redraw
-    bool m_inRidisegno = false;
+    std::unique_ptr<RegoleRiga> m_regole;
     MenuRighe *m_menu = nullptr;
 };

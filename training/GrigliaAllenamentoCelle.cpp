@@ -1,8 +1,9 @@
-// The grid's cells against the archives: a typed code is looked up before it is stored, F4 opens the
-// lookup picker (or the speed picture on a time or speed load) and F5 computes a heart-rate or
-// body-weight load.
+// The grid's cells against the archives: a typed code is looked up (by the rules every row editor
+// shares) before it is stored, F4 opens the lookup picker (or the speed picture on a time or speed
+// load) and F5 computes a heart-rate or body-weight load.
 #include "training/GrigliaAllenamento.h"
 
+#include "calc/RegoleRiga.h"
 #include "calc/RicercheArchivi.h"
 #include "calc/TestoEsercizi.h"
 #include "core/VisioneQuery.h"
@@ -10,17 +11,11 @@
 #include "core/frmVisione.h"
 #include "core/modStd.h"
 #include "core/modStdLoad.h"
-#include "data/De01.h"
 #include "forms/DataCombo.h"
 #include "data/clsAnagrafica.h"
-#include "data/clsAttrezzi.h"
-#include "data/clsEsFiltro.h"
 #include "data/clsEsercizi.h"
-#include "data/clsQualita.h"
-#include "data/clsUM.h"
 #include "kxTBox.h"
 #include "runtime/Numbers.h"
-#include "runtime/Val.h"
 #include "training/frmAllenamenti.h"
 #include "training/frmShowVelTM.h"
 
@@ -28,100 +23,67 @@
 #include <QTabWidget>
 #include <optional>
 
-namespace {
-
-// What a code typed in a cell stands for in its archive.
-struct Voce
+RegoleRiga &GrigliaAllenamento::regole()
 {
-    qint16 numero = 0;
-    QString testo; // description, mnemonic, or the unit's code as stored
-};
-
-// The leading number of a cell's text as a 16-bit number; nothing when it does not fit one.
-std::optional<qint16> numeroCella(const QString &testo)
-{
-    const double v = runtime::Val(testo);
-    if (v < -32768.5 || v > 32767.5)
-        return std::nullopt;
-    return runtime::CInt(v);
+    if (!m_regole)
+        m_regole = std::make_unique<RegoleRiga>(
+            RegoleRiga::Griglia(),
+            RegoleRiga::Archivi{*m_editor.objEsercizi, *m_editor.objAttrezzi, *m_editor.objQualita, *m_editor.objUM});
+    return *m_regole;
 }
 
-QString cifre(qint16 n)
+std::optional<RegoleRiga::Campo> GrigliaAllenamento::campoDi(int c)
 {
-    return QString::number(n);
-}
-
-} // namespace
-
-// The archive's entry for a code typed in column c; nothing when the archive has none. Keys are
-// plain digits bound as parameters, so "005" and "5" find the same row.
-static std::optional<Voce> cerca(frmAllenamenti &e, int c, const QString &valore)
-{
-    using G = GrigliaAllenamento;
-    if (c == G::UM) {
-        clsUM &um = *e.objUM;
-        um.setCODUM(valore.trimmed());
-        um.GetData();
-        return um.pFound ? std::optional<Voce>(Voce{0, um.CODUM()}) : std::nullopt;
-    }
-    const std::optional<qint16> n = numeroCella(valore);
-    if (!n)
-        return std::nullopt;
-    if (c == G::EsN) {
-        clsEsercizi &es = *e.objEsercizi;
-        es.setEsNum(cifre(*n));
-        es.GetData();
-        return es.pFound ? std::optional<Voce>(Voce{*n, es.EsDescrizione()}) : std::nullopt;
-    }
-    if (c == G::AtN || c == G::MdN || c == G::ImN) {
-        clsAttrezzi &at = *e.objAttrezzi;
-        at.setAtNum(cifre(*n));
-        at.GetData();
-        return at.pFound ? std::optional<Voce>(Voce{*n, at.AtMnemo()}) : std::nullopt;
-    }
-    if (c == G::QuN) {
-        clsQualita &q = *e.objQualita;
-        q.setQNUMB(cifre(*n));
-        q.GetData();
-        return q.pFound ? std::optional<Voce>(Voce{*n, q.QMNEM()}) : std::nullopt;
-    }
-    return std::nullopt;
-}
-
-// Stores a checked value: the number and its text (an empty cell stores 0 and an empty text).
-static void imposta(clsRecord &riga, int c, const Voce &v, const QString &testo)
-{
-    using G = GrigliaAllenamento;
+    using C = RegoleRiga::Campo;
     switch (c) {
-    case G::EsN: riga.setnumEse(v.numero); riga.setdesEse(v.testo); break;
-    case G::AtN: riga.setnumAtt(v.numero); riga.setdesAtt(v.testo); break;
-    case G::MdN: riga.setnumMod(v.numero); riga.setdesMod(v.testo); break;
-    case G::ImN: riga.setnumImp(v.numero); riga.setdesImp(v.testo); break;
-    case G::UM: riga.setUM(v.testo); break;
-    case G::Carico: riga.setCarico(testo); break;
-    case G::QuN: riga.setnumQua(v.numero); riga.setdesQua(v.testo); break;
-    default: break;
+    case EsN: return C::Esercizio;
+    case AtN: return C::Attrezzo;
+    case MdN: return C::Modalita;
+    case ImN: return C::Impugnatura;
+    case UM: return C::Unita;
+    case Carico: return C::Carico;
+    case QuN: return C::Qualita;
+    default: return std::nullopt;
     }
 }
 
-void GrigliaAllenamento::MemorizzaCella(int colonna, int riga, const QString &testo)
+// The working row of the current workout under row r's key, stored back by memorizzaRiga.
+clsRecord GrigliaAllenamento::rigaDiLavoro(int r)
 {
     clsAllenamento &seduta = m_editor.objSeduteMaschera[m_editor.SSTab1->currentIndex()];
-    const QString chiave = modKorlib::ChiaveRiga(riga);
+    const QString chiave = modKorlib::ChiaveRiga(r);
     if (!seduta.contains(chiave))
         seduta.AddRow(clsRecord(), chiave);
-    clsRecord lavoro = seduta.Item(chiave);
-    Voce v;
-    if (colonna != Carico && !testo.trimmed().isEmpty())
-        v = cerca(m_editor, colonna, testo).value_or(Voce{});
-    imposta(lavoro, colonna, v, testo);
-    seduta.ModifyRow(lavoro, chiave, chiave);
+    return seduta.Item(chiave);
+}
+
+void GrigliaAllenamento::memorizzaRiga(int r, const clsRecord &lavoro)
+{
+    const QString chiave = modKorlib::ChiaveRiga(r);
+    m_editor.objSeduteMaschera[m_editor.SSTab1->currentIndex()].ModifyRow(lavoro, chiave, chiave);
+}
+
+// A code is stored with what its archive says of it: a code not found stores 0 and an empty text.
+void GrigliaAllenamento::MemorizzaCella(int colonna, int riga, const QString &testo)
+{
+    const std::optional<RegoleRiga::Campo> campo = campoDi(colonna);
+    if (!campo)
+        return;
+    clsRecord lavoro = rigaDiLavoro(riga);
+    if (*campo == RegoleRiga::Campo::Carico)
+        regole().applicaCarico(lavoro, testo, lavoro.UM());
+    else if (*campo == RegoleRiga::Campo::Unita)
+        regole().applicaUnita(lavoro, regole().cerca(*campo, testo));
+    else
+        RegoleRiga::imposta(lavoro, *campo, regole().cerca(*campo, testo));
+    memorizzaRiga(riga, lavoro);
 }
 
 void GrigliaAllenamento::txt_Validate(int index, bool &Cancel)
 {
     const int r = index / kColonne, c = index % kColonne;
-    if (r < 1 || c == ID || c == Esercizio || c == Attrezzo || c == Modalita || c == Impugnatura || c == Qualita)
+    const std::optional<RegoleRiga::Campo> campo = campoDi(c);
+    if (r < 1 || !campo)
         return;
     kxTBox *t = txt[index];
     const QString valore = t->Value();
@@ -129,7 +91,7 @@ void GrigliaAllenamento::txt_Validate(int index, bool &Cancel)
         // The row keeps the digits as typed; the cell shows them read the way a reload reads
         // them (short loads take zeros in front), empty when they are all zeros.
         MemorizzaCella(c, r, valore);
-        t->setValue(CifreCarico(valore, t->Mask()));
+        t->setValue(RegoleRiga::cifreCarico(valore, t->Mask()));
         return;
     }
     if (valore.trimmed().isEmpty()) {
@@ -138,46 +100,41 @@ void GrigliaAllenamento::txt_Validate(int index, bool &Cancel)
             cella(r, c + 1)->setValue(QString());
         return;
     }
-    const std::optional<Voce> voce = cerca(m_editor, c, valore);
-    if (!voce) {
+    const RegoleRiga::Voce voce = regole().cerca(*campo, valore);
+    if (!voce.trovata) {
         Cancel = true; // the typed text stays for correcting, and nothing of it is stored
         return;
     }
-    clsAllenamento &seduta = m_editor.objSeduteMaschera[m_editor.SSTab1->currentIndex()];
-    const QString chiave = modKorlib::ChiaveRiga(r);
-    if (!seduta.contains(chiave))
-        seduta.AddRow(clsRecord(), chiave);
-    clsRecord lavoro = seduta.Item(chiave);
-    imposta(lavoro, c, *voce, valore);
-    seduta.ModifyRow(lavoro, chiave, chiave);
+    clsRecord lavoro = rigaDiLavoro(r);
     if (c == UM) {
-        t->setValue(voce->testo);
-        mostraCarico(r, lavoro.Carico(), voce->testo);
+        regole().applicaUnita(lavoro, voce);
+        memorizzaRiga(r, lavoro);
+        t->setValue(voce.mostrato);
+        mostraCarico(r, lavoro.Carico(), lavoro.UM());
         return;
     }
-    cella(r, c + 1)->setValue(voce->testo);
+    RegoleRiga::imposta(lavoro, *campo, voce);
+    memorizzaRiga(r, lavoro);
+    cella(r, c + 1)->setValue(voce.testo);
     const qint16 modo = m_editor.iModo;
     if (c == EsN && (modo == frmAllenamenti::Nuovo || modo == frmAllenamenti::Modifica) && !t->Checked()) {
-        unitaDaFiltro(r, cifre(voce->numero));
+        unitaDaFiltro(r, voce.numero);
         t->setChecked(true); // the default unit is given once for each number typed
     }
 }
 
 // A typed exercise gives its row the unit of the exercise's first filter row. The row takes it
 // with the cell, so that what the coach sees is what is saved.
-void GrigliaAllenamento::unitaDaFiltro(int r, const QString &esNum)
+void GrigliaAllenamento::unitaDaFiltro(int r, qint16 esercizio)
 {
-    clsEsFiltro filtro;
-    filtro.setActiveConnection(De01::instance().Cn01());
-    filtro.setEsNum(esNum);
-    filtro.GetFirst();
-    if (!filtro.pFound)
+    const std::optional<RegoleRiga::Voce> unita = regole().unitaDaFiltro(esercizio);
+    if (!unita)
         return;
-    const QString unita = filtro.UM().trimmed();
-    cella(r, UM)->setValue(unita);
-    MemorizzaCella(UM, r, unita);
-    const clsAllenamento &seduta = m_editor.objSeduteMaschera[m_editor.SSTab1->currentIndex()];
-    mostraCarico(r, seduta.Item(modKorlib::ChiaveRiga(r)).Carico(), seduta.Item(modKorlib::ChiaveRiga(r)).UM());
+    clsRecord lavoro = rigaDiLavoro(r);
+    regole().applicaUnita(lavoro, *unita);
+    memorizzaRiga(r, lavoro);
+    cella(r, UM)->setValue(lavoro.UM());
+    mostraCarico(r, lavoro.Carico(), lavoro.UM());
 }
 
 // ---- F4 and F5 -----------------------------------------------------------------------------------
@@ -196,15 +153,16 @@ void GrigliaAllenamento::txt_KeyFunctionPress(int index, qint16 &KeyCode)
 void GrigliaAllenamento::Ricerca(int r, int c)
 {
     const QString unita = cella(r, UM)->Value();
+    const std::optional<RegoleRiga::Campo> campo = campoDi(c);
     if (c == Carico) {
-        if (unita.startsWith(u'V') || unita.startsWith(u'T'))
+        if (regole().apreVelocita(unita))
             frmShowVelTM(&m_editor).exec();
         return;
     }
-    if (c != EsN && c != AtN && c != MdN && c != ImN && c != UM && c != QuN)
+    if (!campo)
         return;
     std::optional<modStd::NumberRange> range;
-    const qint16 esNum = numeroCella(cella(r, EsN)->Value()).value_or(0);
+    const qint16 esNum = RegoleRiga::numero(cella(r, EsN)->Value()).value_or(0);
     if ((c == AtN || c == MdN) && esNum != 0) {
         std::optional<qint64> daAt;
         if (c == MdN) {
@@ -214,7 +172,7 @@ void GrigliaAllenamento::Ricerca(int r, int c)
         }
         range = frmVisione::RangeFiltro(esNum, daAt);
     }
-    const std::optional<QString> scelto = frmVisione::Scegli(&m_editor, QString::number(c), unita, range);
+    const std::optional<QString> scelto = frmVisione::Scegli(&m_editor, RegoleRiga::tipoVisione(*campo), unita, range);
     kxTBox *t = cella(r, c);
     if (scelto) {
         t->setValue(*scelto);
@@ -258,9 +216,9 @@ void GrigliaAllenamento::CaricoFC(int r)
 // The coefficient is a percentage of the body weight, so the product is the load in hundredths.
 void GrigliaAllenamento::CaricoKG(int r)
 {
-    const std::optional<qint16> esNum = numeroCella(cella(r, EsN)->Value());
+    const std::optional<qint16> esNum = RegoleRiga::numero(cella(r, EsN)->Value());
     clsEsercizi &es = *m_editor.objEsercizi;
-    es.setEsNum(cifre(esNum.value_or(0)));
+    es.setEsNum(QString::number(esNum.value_or(0)));
     es.GetData();
     if (!esNum || *esNum == 0 || !es.pFound || !leggiAtleta(m_editor))
         return;

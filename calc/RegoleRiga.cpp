@@ -1,0 +1,262 @@
+#include "calc/RegoleRiga.h"
+
+#include "calc/clsRecord.h"
+#include "core/modStdLoad.h"
+#include "data/De01.h"
+#include "data/clsAttrezzi.h"
+#include "data/clsEsFiltro.h"
+#include "data/clsEsercizi.h"
+#include "data/clsQualita.h"
+#include "data/clsUM.h"
+#include "runtime/Numbers.h"
+#include "runtime/Val.h"
+
+RegoleRiga::Opzioni RegoleRiga::Griglia()
+{
+    return Opzioni{};
+}
+
+RegoleRiga::Opzioni RegoleRiga::Modello()
+{
+    Opzioni o;
+    o.mnemonici = true;
+    o.unitaSconosciutaTenuta = true;
+    o.unitaSvuotaCarico = true;
+    o.caricoNelFormato = true;
+    o.velocitaSenzaUnita = true;
+    return o;
+}
+
+RegoleRiga::RegoleRiga(const Opzioni &opzioni, const Archivi &archivi)
+    : m_opzioni(opzioni), m_archivi(archivi)
+{
+}
+
+std::optional<qint16> RegoleRiga::numero(const QString &testo)
+{
+    const double v = runtime::Val(testo);
+    if (v < -32768.5 || v > 32767.5)
+        return std::nullopt;
+    return runtime::CInt(v);
+}
+
+// With mnemonics, a short text that reads as a number is a number; anything else is a mnemonic.
+bool RegoleRiga::comeNumero(const QString &digitato) const
+{
+    return !m_opzioni.mnemonici || (runtime::Val(digitato) != 0 && digitato.trimmed().size() <= 3);
+}
+
+RegoleRiga::Voce RegoleRiga::cerca(Campo campo, const QString &digitato, qint16 precedente)
+{
+    if (digitato.trimmed().isEmpty())
+        return Voce{};
+    switch (campo) {
+    case Campo::Esercizio: return cercaEsercizio(digitato);
+    case Campo::Attrezzo:
+    case Campo::Modalita:
+    case Campo::Impugnatura: return cercaAttrezzo(digitato, precedente);
+    case Campo::Qualita: return cercaQualita(digitato, precedente);
+    case Campo::Unita: return cercaUnita(digitato);
+    case Campo::Carico: break;
+    }
+    return Voce{true, 0, digitato, digitato};
+}
+
+// An exercise is typed by number only; its field keeps what was typed.
+RegoleRiga::Voce RegoleRiga::cercaEsercizio(const QString &digitato)
+{
+    const std::optional<qint16> n = numero(digitato);
+    if (!n)
+        return Voce{false, 0, QString(), digitato};
+    clsEsercizi &es = m_archivi.esercizi;
+    es.setEsNum(QString::number(*n));
+    es.GetData();
+    if (!es.pFound)
+        return Voce{false, 0, QString(), digitato};
+    return Voce{true, *n, es.EsDescrizione(), digitato};
+}
+
+RegoleRiga::Voce RegoleRiga::cercaAttrezzo(const QString &digitato, qint16 precedente)
+{
+    clsAttrezzi &at = m_archivi.attrezzi;
+    bool trovato = false;
+    if (comeNumero(digitato)) {
+        if (const std::optional<qint16> n = numero(digitato)) {
+            at.setAtNum(QString::number(*n));
+            at.GetData();
+            trovato = at.pFound;
+        }
+    } else {
+        at.setAtMnemo(digitato); // as typed: mnemonics are stored with their blanks
+        at.GetDataMnemo();
+        trovato = at.pFound;
+        if (!trovato && precedente != 0) {
+            at.setAtNum(QString::number(precedente));
+            at.GetData();
+            trovato = at.pFound;
+        }
+    }
+    if (!trovato)
+        return Voce{false, 0, QString(), m_opzioni.mnemonici ? QString() : digitato};
+    const QString mnemo = at.AtMnemo();
+    return Voce{true, numero(at.AtNum()).value_or(0), mnemo, m_opzioni.mnemonici ? mnemo : digitato};
+}
+
+RegoleRiga::Voce RegoleRiga::cercaQualita(const QString &digitato, qint16 precedente)
+{
+    clsQualita &q = m_archivi.qualita;
+    const QString t = digitato.trimmed();
+    const bool perNumero = comeNumero(t);
+    bool trovato = false;
+    QString mostrato = digitato; // an unknown mnemonic over a row without quality stays to be corrected
+    if (perNumero) {
+        if (const std::optional<qint16> n = numero(t)) {
+            q.setQNUMB(QString::number(*n));
+            q.GetData_1();
+            trovato = q.pFound;
+        }
+    } else {
+        q.setQMNEM(t);
+        q.GetDataMnemo_1();
+        trovato = q.pFound;
+        if (!trovato && precedente != 0) {
+            q.setQNUMB(QString::number(precedente));
+            q.GetData_1();
+            trovato = q.pFound;
+            mostrato.clear();
+        }
+    }
+    if (!m_opzioni.mnemonici)
+        mostrato = digitato;
+    else if (trovato)
+        mostrato = q.QMNEM();
+    else if (perNumero)
+        mostrato.clear();
+    if (!trovato)
+        return Voce{false, 0, QString(), mostrato};
+    return Voce{true, numero(q.QNUMB()).value_or(0), q.QMNEM(), mostrato};
+}
+
+// A unit is found by its code in any case and shown as the table holds it.
+RegoleRiga::Voce RegoleRiga::cercaUnita(const QString &digitato)
+{
+    const QString codice = digitato.trimmed();
+    clsUM &um = m_archivi.unita;
+    um.setCODUM(codice);
+    um.GetData();
+    if (!um.pFound)
+        return Voce{false, 0, m_opzioni.unitaSconosciutaTenuta ? codice : QString(), codice};
+    return Voce{true, 0, um.CODUM(), um.CODUM()};
+}
+
+void RegoleRiga::imposta(clsRecord &riga, Campo campo, const Voce &voce)
+{
+    switch (campo) {
+    case Campo::Esercizio: riga.setnumEse(voce.numero); riga.setdesEse(voce.testo); break;
+    case Campo::Attrezzo: riga.setnumAtt(voce.numero); riga.setdesAtt(voce.testo); break;
+    case Campo::Modalita: riga.setnumMod(voce.numero); riga.setdesMod(voce.testo); break;
+    case Campo::Impugnatura: riga.setnumImp(voce.numero); riga.setdesImp(voce.testo); break;
+    case Campo::Unita: riga.setUM(voce.testo); break;
+    case Campo::Carico: riga.setCarico(voce.testo); break;
+    case Campo::Qualita: riga.setnumQua(voce.numero); riga.setdesQua(voce.testo); break;
+    }
+}
+
+void RegoleRiga::applicaUnita(clsRecord &riga, const Voce &unita) const
+{
+    riga.setUM(unita.testo);
+    if (m_opzioni.unitaSvuotaCarico)
+        riga.setCarico(QString());
+}
+
+void RegoleRiga::applicaCarico(clsRecord &riga, const QString &valore, const QString &unita)
+{
+    riga.setCarico(caricoDaMemorizzare(valore, unita));
+}
+
+std::optional<RegoleRiga::Voce> RegoleRiga::unitaDaFiltro(qint16 esercizio)
+{
+    clsEsFiltro filtro;
+    filtro.setActiveConnection(De01::instance().Cn01());
+    filtro.setEsNum(QString::number(esercizio));
+    filtro.GetFirst();
+    if (!filtro.pFound)
+        return std::nullopt;
+    return cercaUnita(filtro.UM());
+}
+
+QString RegoleRiga::mascheraCarico(const QString &unita)
+{
+    if (unita.left(1).toUpper() == QLatin1String("T"))
+        return QStringLiteral("#.##.##.#");
+    const QString chiave = unita.trimmed().toUpper();
+    if (m_inRidisegno && m_maschere.contains(chiave))
+        return m_maschere.value(chiave);
+    QString maschera = QStringLiteral("###.##");
+    if (!chiave.isEmpty()) {
+        clsUM &um = m_archivi.unita;
+        um.setCODUM(chiave);
+        um.GetData();
+        if (um.pFound && cifreMaschera(um.MASKUM().trimmed()) > 0)
+            maschera = um.MASKUM().trimmed();
+    }
+    if (m_inRidisegno)
+        m_maschere.insert(chiave, maschera);
+    return maschera;
+}
+
+int RegoleRiga::cifreMaschera(const QString &maschera)
+{
+    return int(modStd::StripSeparators(maschera).size());
+}
+
+QString RegoleRiga::cifreCarico(const QString &carico, const QString &maschera)
+{
+    const QString cifre = modStd::StripSeparators(carico);
+    if (runtime::Val(cifre) == 0)
+        return QString();
+    const int n = cifreMaschera(maschera);
+    return cifre.size() >= n ? cifre.right(n) : QString(n - cifre.size(), u'0') + cifre;
+}
+
+// The grid keeps the digits as typed; the template keeps the unit's display form, laid by the same
+// mask the cell shows (no digits, no load).
+QString RegoleRiga::caricoDaMemorizzare(const QString &valore, const QString &unita)
+{
+    if (!m_opzioni.caricoNelFormato)
+        return valore;
+    const QString cifre = modStd::StripSeparators(valore);
+    return cifre.isEmpty() ? QString() : modStd::FormatByUMMask(cifre, unita, mascheraCarico(unita));
+}
+
+bool RegoleRiga::apreVelocita(const QString &unita) const
+{
+    return unita.startsWith(u'V') || unita.startsWith(u'T') || (m_opzioni.velocitaSenzaUnita && unita.isEmpty());
+}
+
+QString RegoleRiga::tipoVisione(Campo campo)
+{
+    switch (campo) {
+    case Campo::Esercizio: return QStringLiteral("1");
+    case Campo::Attrezzo: return QStringLiteral("3");
+    case Campo::Modalita: return QStringLiteral("5");
+    case Campo::Impugnatura: return QStringLiteral("7");
+    case Campo::Unita: return QStringLiteral("9");
+    case Campo::Qualita: return QStringLiteral("11");
+    case Campo::Carico: break;
+    }
+    return QString();
+}
+
+RegoleRiga::Ridisegno::Ridisegno(RegoleRiga &regole)
+    : m_regole(regole), m_era(regole.m_inRidisegno)
+{
+    if (!m_era)
+        m_regole.m_maschere.clear();
+    m_regole.m_inRidisegno = true;
+}
+
+RegoleRiga::Ridisegno::~Ridisegno()
+{
+    m_regole.m_inRidisegno = m_era;
+}

@@ -1,0 +1,120 @@
+#pragma once
+// The rules of an exercise row being edited, one set for the two editors of rows: the programme
+// editor's grid and the speciality row editor. A typed code is looked up in its archive and gives
+// the number and text the row stores and the text its field shows; a typed exercise brings the unit
+// of its first filter row; a unit gives the load its mask; a stored load is read into that mask as
+// a reload shows it; typed load digits become the text the row keeps. The windows only map their
+// controls to these fields. What really differs between the two editors is an option.
+#include <QHash>
+#include <QString>
+#include <optional>
+
+class clsAttrezzi;
+class clsEsercizi;
+class clsQualita;
+class clsRecord;
+class clsUM;
+
+class RegoleRiga
+{
+public:
+    // The fields of a row that a user types into.
+    enum class Campo { Esercizio, Attrezzo, Modalita, Impugnatura, Unita, Carico, Qualita };
+
+    struct Opzioni
+    {
+        // Equipment, modality, grip and quality are typed by number or by mnemonic, and the field
+        // then shows the mnemonic; an unknown mnemonic puts back what the row held.
+        bool mnemonici = false;
+        // A unit missing from the table stays in the row as typed (else the row keeps no unit).
+        bool unitaSconosciutaTenuta = false;
+        // A new unit empties the row's load (else the load's digits stay, read under the new mask).
+        bool unitaSvuotaCarico = false;
+        // The row keeps a load in its unit's display form ("012.50"), not as the digits typed.
+        bool caricoNelFormato = false;
+        // The speed picture opens for an empty unit too.
+        bool velocitaSenzaUnita = false;
+    };
+    static Opzioni Griglia(); // the programme editor's grid
+    static Opzioni Modello(); // the speciality template's row editor
+
+    // The record objects the look-ups read through (the window's own, on its connection).
+    struct Archivi
+    {
+        clsEsercizi &esercizi;
+        clsAttrezzi &attrezzi;
+        clsQualita &qualita;
+        clsUM &unita;
+    };
+
+    // What a typed text stands for.
+    struct Voce
+    {
+        bool trovata = false; // the archive holds what the row now stores
+        qint16 numero = 0;    // the stored number; 0 when not found, and for a unit
+        QString testo;        // the stored text: description, mnemonic, unit code, load
+        QString mostrato;     // what the typed field shows once left
+    };
+
+    RegoleRiga(const Opzioni &opzioni, const Archivi &archivi);
+
+    const Opzioni &opzioni() const { return m_opzioni; }
+
+    // The look-up of a text typed in a field; `precedente` is the number the row held in it. A
+    // blank text stands for nothing and reads no archive.
+    Voce cerca(Campo campo, const QString &digitato, qint16 precedente = 0);
+    // Stores a looked-up value into the row (a unit by `applicaUnita`, which also minds the load).
+    static void imposta(clsRecord &riga, Campo campo, const Voce &voce);
+    // A new unit for the row: its code, and an empty load when the options ask for it.
+    void applicaUnita(clsRecord &riga, const Voce &unita) const;
+    // The row's load from the digits typed under the unit's mask.
+    void applicaCarico(clsRecord &riga, const QString &valore, const QString &unita);
+
+    // The unit an exercise brings from its first filter row, looked up as if typed; nothing when
+    // the exercise has no filter row.
+    std::optional<Voce> unitaDaFiltro(qint16 esercizio);
+
+    // The load's mask for a unit: a time unit's (first letter T), else the unit's display mask,
+    // "###.##" for a unit missing from the table or whose mask holds no digit.
+    QString mascheraCarico(const QString &unita);
+    // The digits a mask holds (its characters but the separators).
+    static int cifreMaschera(const QString &maschera);
+    // What a load cell shows of a stored load: empty for a load of zero, otherwise its digits with
+    // zeros in front, cut to the last ones the mask holds ("12" under "###.##" shows 000.12).
+    static QString cifreCarico(const QString &carico, const QString &maschera);
+    // The load text the row keeps for what a load cell holds.
+    QString caricoDaMemorizzare(const QString &valore, const QString &unita);
+
+    // F4 on a load shows the speed and time picture for this unit.
+    bool apreVelocita(const QString &unita) const;
+    // The lookup picker's kind of list for a field; empty for the load.
+    static QString tipoVisione(Campo campo);
+    // The leading number of a typed text as a 16-bit number; nothing when it does not fit one.
+    static std::optional<qint16> numero(const QString &testo);
+
+    // While one is alive, each unit's mask is read once (a whole workout shown at a time).
+    class Ridisegno
+    {
+    public:
+        explicit Ridisegno(RegoleRiga &regole);
+        ~Ridisegno();
+        Ridisegno(const Ridisegno &) = delete;
+        Ridisegno &operator=(const Ridisegno &) = delete;
+
+    private:
+        RegoleRiga &m_regole;
+        bool m_era;
+    };
+
+private:
+    Voce cercaEsercizio(const QString &digitato);
+    Voce cercaAttrezzo(const QString &digitato, qint16 precedente);
+    Voce cercaQualita(const QString &digitato, qint16 precedente);
+    Voce cercaUnita(const QString &digitato);
+    bool comeNumero(const QString &digitato) const;
+
+    Opzioni m_opzioni;
+    Archivi m_archivi;
+    bool m_inRidisegno = false;
+    QHash<QString, QString> m_maschere; // unit masks read during one redraw
+};
