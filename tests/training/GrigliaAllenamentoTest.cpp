@@ -1,6 +1,7 @@
 // The editor's workout grid as a coach uses it: what a tab's workout looks like in the cells, moving
 // with the keys, codes checked against the archives before they are stored, lookups and computed loads.
 #include "GridFixture.h"
+#include "PersistenzaFixture.h"
 #include "Settle.h"
 #include "WindowsShown.h"
 #include "core/frmVisione.h"
@@ -393,3 +394,82 @@ TEST(GrigliaAllenamento, ATabClickValidatesTheCellFirst)
 }
 
 } // namespace
+
+namespace {
+
+// Programme 1's first workout stored with three full rows: a weight, a time and a count.
+void memorizzaTreRighe(EditorFixture &e)
+{
+    clsAllenamento seduta;
+    seduta.Add(1, "Panca piana", 1, "BIL", 20, "LIBERA", 50, "PRONA", "KG", "012000", 3, "IPERT", "01");
+    seduta.Add(99, "Corsa su tapis roulant", 6, "TAPIS", 23, "V06.0", 0, "", "T", "013050", 2, "FESPL", "02");
+    seduta.Add(10, "Crunch addominale", 9, "CORPO", 20, "LIBERA", 0, "", "UN", "000190", 6, "TONIF", "03");
+    for (int j = 4; j <= 20; ++j)
+        seduta.Add(0, "", 0, "", 0, "", 0, "", "", "", 0, "", modKorlib::ChiaveRiga(j));
+    const std::optional<QString> testo = modKorlib::EserciziInTesto(seduta, modKorlib::tFormaNumeri::Allenamento);
+    ASSERT_TRUE(testo);
+    sqlite3_stmt *st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(e.state.db.handle(),
+                                 "UPDATE DettaglioAllenamenti SET Esercizi = ? WHERE NumeroAllenamento = 1 AND "
+                                 "FlagAllenamento = '0'",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    const QByteArray utf8 = testo->toUtf8();
+    sqlite3_bind_text(st, 1, utf8.constData(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+}
+
+QStringList testiRiga(GridFixture &e, int r)
+{
+    QStringList t;
+    for (int c = 1; c < GrigliaAllenamento::kColonne; ++c)
+        t << e.cell(r, c)->Text();
+    return t;
+}
+
+} // namespace
+
+// Tabbing through every cell of a shown programme, typing nothing, changes nothing: the editor
+// stays "shown" with its toolbar as it was, every cell reads as before, and F10 closes unasked.
+TEST(GrigliaAllenamento, TabbingThroughAShownProgrammeChangesNothing)
+{
+    GridFixture e;
+    memorizzaTreRighe(e);
+    e.w->ssCmb[0]->setValue("00001");
+    e.search(0);
+    ASSERT_EQ(e.w->lNumeroAllenamento, 1);
+    ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+    const QString pulsanti = e.buttons();
+    QStringList prima;
+    for (int r = 1; r <= 20; ++r)
+        prima << testiRiga(e, r);
+    EXPECT_EQ(prima.mid(0, 12).join('|'), "001|Panca piana|001|BIL|020|LIBERA|050|PRONA|KG|120.00|003|IPERT");
+    EXPECT_EQ(e.cell(2, 10)->Text(), "0.13.05.0");
+    EXPECT_EQ(e.cell(3, 10)->Text(), "190");
+
+    e.focusCell(1, 1);
+    QStringList visitate;
+    for (int i = 0; i < 20 * 7; ++i) {
+        visitate << e.focused();
+        e.key(Qt::Key_Tab);
+    }
+    EXPECT_EQ(e.focused(), "1,1") << "round the whole workout";
+    EXPECT_EQ(visitate.mid(0, 8).join(' '), "1,1 1,3 1,5 1,7 1,9 1,10 1,11 2,1");
+    EXPECT_EQ(visitate.last(), "20,11");
+
+    EXPECT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+    EXPECT_NE(e.w->txtGrid1Tag, "T");
+    EXPECT_EQ(e.buttons(), pulsanti) << "Esci, Elimina, Nuovo and the navigation stay enabled";
+    QStringList dopo;
+    for (int r = 1; r <= 20; ++r)
+        dopo << testiRiga(e, r);
+    EXPECT_EQ(dopo, prima);
+
+    Boxes boxes;
+    e.w->medField[2]->setFocus(Qt::OtherFocusReason); // F10 closes from the header's fields
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    settle();
+    EXPECT_EQ(boxes.texts, QStringList{});
+    EXPECT_FALSE(e.w->isVisible());
+}

@@ -1,0 +1,239 @@
+// The rules of an exercise row shared by the programme grid and the speciality row editor, on the
+// sample archives: look-ups by number and mnemonic, the filter's unit, load masks, how a stored
+// load reads into its mask and what the row keeps of typed digits.
+#include "ProgramState.h"
+#include "calc/RegoleRiga.h"
+#include "calc/clsRecord.h"
+#include "data/clsAttrezzi.h"
+#include "data/clsEsercizi.h"
+#include "data/clsQualita.h"
+#include "data/clsUM.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Campo = RegoleRiga::Campo;
+
+// The rules over record objects of their own, on the test's database.
+struct Regole
+{
+    clsEsercizi es;
+    clsAttrezzi at;
+    clsQualita qu;
+    clsUM um;
+    RegoleRiga regole;
+
+    explicit Regole(const RegoleRiga::Opzioni &o) : regole(o, RegoleRiga::Archivi{es, at, qu, um})
+    {
+        for (clsRecordBase *r : std::initializer_list<clsRecordBase *>{&es, &at, &qu, &um})
+            r->setActiveConnection(De01::instance().Cn01());
+    }
+};
+
+struct Fixture
+{
+    ProgramState state;
+    Regole griglia{RegoleRiga::Griglia()};
+    Regole modello{RegoleRiga::Modello()};
+
+    Fixture()
+    {
+        // A time unit whose archive mask is not a time's, and a unit whose mask holds no digit.
+        EXPECT_TRUE(state.db.exec("INSERT INTO TabUnitaMisura VALUES ('TR', 'Recupero', 5.0, '###.##');"
+                                  "INSERT INTO TabUnitaMisura VALUES ('XX', 'Senza cifre', 1.0, '.');"))
+            << state.db.lastError().toStdString();
+    }
+};
+
+QString descrivi(const RegoleRiga::Voce &v)
+{
+    return QString("%1 %2 %3 [%4]").arg(v.trovata ? "found" : "none").arg(v.numero).arg(v.testo, v.mostrato);
+}
+
+} // namespace
+
+// A typed code, in each kind of field: what the row stores and what the field shows, in the grid
+// (numbers only, the code as typed stays) and in the template editor (numbers or mnemonics, the
+// mnemonic shown; an unknown mnemonic puts back the row's own).
+TEST(RegoleRiga, TypedCodesLookedUp)
+{
+    struct Case
+    {
+        const char *name;
+        Campo campo;
+        QString typed;
+        qint16 before; // what the row held in the field
+        QString grid, tmpl;
+    };
+    const Case cases[] = {
+        {"exercise by number", Campo::Esercizio, "5", 0, "found 5 Leg press [5]", "found 5 Leg press [5]"},
+        {"exercise with zeros in front", Campo::Esercizio, "005", 0, "found 5 Leg press [005]",
+         "found 5 Leg press [005]"},
+        {"exercise not in the archive", Campo::Esercizio, "77", 0, "none 0  [77]", "none 0  [77]"},
+        {"exercise beyond 16 bits", Campo::Esercizio, "70000", 0, "none 0  [70000]", "none 0  [70000]"},
+        {"blank", Campo::Esercizio, "  ", 0, "none 0  []", "none 0  []"},
+        {"equipment by number", Campo::Attrezzo, "5", 0, "found 5 PANCA [5]", "found 5 PANCA [PANCA]"},
+        {"modality by number", Campo::Modalita, "20", 0, "found 20 LIBERA [20]", "found 20 LIBERA [LIBERA]"},
+        {"grip by number", Campo::Impugnatura, "50", 0, "found 50 PRONA [50]", "found 50 PRONA [PRONA]"},
+        {"equipment number not in the table", Campo::Attrezzo, "99", 1, "none 0  [99]", "none 0  []"},
+        {"equipment by mnemonic", Campo::Attrezzo, "CORPO", 0, "none 0  [CORPO]", "found 9 CORPO [CORPO]"},
+        {"four digits are a mnemonic", Campo::Attrezzo, "1000", 1, "none 0  [1000]", "found 1 BIL [BIL]"},
+        {"unknown mnemonic, the row's equipment back", Campo::Attrezzo, "XYZ", 1, "none 0  [XYZ]",
+         "found 1 BIL [BIL]"},
+        {"unknown mnemonic over no equipment", Campo::Attrezzo, "XYZ", 0, "none 0  [XYZ]", "none 0  []"},
+        {"quality by number", Campo::Qualita, "2", 0, "found 2 FESPL [2]", "found 2 FESPL [FESPL]"},
+        {"quality by mnemonic", Campo::Qualita, "TONIF", 0, "none 0  [TONIF]", "found 6 TONIF [TONIF]"},
+        {"unknown quality mnemonic, the row's back", Campo::Qualita, "ZZZ", 3, "none 0  [ZZZ]",
+         "found 3 IPERT [IPERT]"},
+        {"unknown quality mnemonic over no quality stays to correct", Campo::Qualita, "ZZZ", 0, "none 0  [ZZZ]",
+         "none 0  [ZZZ]"},
+        {"unknown quality mnemonic over a lost quality", Campo::Qualita, "ZZZ", 77, "none 0  [ZZZ]", "none 0  []"},
+        {"quality number not in the table", Campo::Qualita, "77", 0, "none 0  [77]", "none 0  []"},
+        {"unit in small letters", Campo::Unita, "kg", 0, "found 0 KG [KG]", "found 0 KG [KG]"},
+        {"unit not in the table", Campo::Unita, "ZZ ", 0, "none 0  [ZZ]", "none 0 ZZ [ZZ]"},
+    };
+    Fixture f;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(descrivi(f.griglia.regole.cerca(c.campo, c.typed, c.before)), c.grid);
+        EXPECT_EQ(descrivi(f.modello.regole.cerca(c.campo, c.typed, c.before)), c.tmpl);
+    }
+}
+
+// A looked-up value lands in its own pair of row members.
+TEST(RegoleRiga, LookedUpValuesLandInTheirRowMembers)
+{
+    Fixture f;
+    clsRecord r;
+    RegoleRiga &g = f.griglia.regole;
+    RegoleRiga::imposta(r, Campo::Esercizio, g.cerca(Campo::Esercizio, "1"));
+    RegoleRiga::imposta(r, Campo::Attrezzo, g.cerca(Campo::Attrezzo, "1"));
+    RegoleRiga::imposta(r, Campo::Modalita, g.cerca(Campo::Modalita, "20"));
+    RegoleRiga::imposta(r, Campo::Impugnatura, g.cerca(Campo::Impugnatura, "50"));
+    RegoleRiga::imposta(r, Campo::Qualita, g.cerca(Campo::Qualita, "3"));
+    RegoleRiga::imposta(r, Campo::Unita, g.cerca(Campo::Unita, "kg"));
+    EXPECT_EQ(QString("%1 %2|%3 %4|%5 %6|%7 %8|%9 %10|%11")
+                  .arg(r.numEse()).arg(r.desEse()).arg(r.numAtt()).arg(r.desAtt()).arg(r.numMod()).arg(r.desMod())
+                  .arg(r.numImp()).arg(r.desImp()).arg(r.numQua()).arg(r.desQua()).arg(r.UM()),
+              "1 Panca piana|1 BIL|20 LIBERA|50 PRONA|3 IPERT|KG");
+}
+
+// The unit a typed exercise brings: its first filter row's, as the unit table writes it; a new unit
+// empties the load in the template editor only.
+TEST(RegoleRiga, DefaultUnitFromTheExerciseFilter)
+{
+    struct Case { qint16 exercise; QString unit; };
+    const Case cases[] = {{1, "KG"}, {10, "UN"}, {99, "T"}, {110, "MT"}, {77, ""}};
+    Fixture f;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.exercise);
+        const std::optional<RegoleRiga::Voce> u = f.griglia.regole.unitaDaFiltro(c.exercise);
+        EXPECT_EQ(u ? u->testo : QString(), c.unit);
+        EXPECT_EQ(u.has_value(), !c.unit.isEmpty());
+    }
+    clsRecord g, m;
+    g.setCarico("012000");
+    m.setCarico("012.00");
+    f.griglia.regole.applicaUnita(g, *f.griglia.regole.unitaDaFiltro(99));
+    f.modello.regole.applicaUnita(m, *f.modello.regole.unitaDaFiltro(99));
+    EXPECT_EQ(g.UM() + " " + g.Carico(), "T 012000") << "the grid reads the digits under the new mask";
+    EXPECT_EQ(m.UM() + " " + m.Carico(), "T ") << "the template editor starts the load afresh";
+}
+
+// The load's mask by unit, the same for both editors: a time unit always takes the time mask,
+// whatever the unit table says; a unit unknown or without digits in its mask takes "###.##".
+TEST(RegoleRiga, LoadMaskByUnit)
+{
+    struct Case { QString unit, mask; int digits; };
+    const Case cases[] = {
+        {"KG", "###.##", 5}, {"kg", "###.##", 5}, {"UN", "###", 3}, {"FC", "###", 3}, {"MT", "#####", 5},
+        {"WT", "###", 3}, {"T", "#.##.##.#", 6}, {"t", "#.##.##.#", 6}, {"TR", "#.##.##.#", 6},
+        {"TZ", "#.##.##.#", 6}, {"XX", "###.##", 5}, {"ZZ", "###.##", 5}, {"", "###.##", 5},
+    };
+    Fixture f;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.unit.toStdString());
+        EXPECT_EQ(f.griglia.regole.mascheraCarico(c.unit), c.mask);
+        EXPECT_EQ(f.modello.regole.mascheraCarico(c.unit), c.mask);
+        EXPECT_EQ(RegoleRiga::cifreMaschera(c.mask), c.digits);
+    }
+}
+
+// While a workout is being shown each unit's mask is read once; afterwards the table is read again.
+TEST(RegoleRiga, MasksReadOncePerRedraw)
+{
+    Fixture f;
+    RegoleRiga &g = f.griglia.regole;
+    {
+        const RegoleRiga::Ridisegno ridisegno(g);
+        EXPECT_EQ(g.mascheraCarico("WT"), "###");
+        ASSERT_TRUE(f.state.db.exec("UPDATE TabUnitaMisura SET MASKUM = '#####' WHERE CODUM = 'WT'"));
+        EXPECT_EQ(g.mascheraCarico("wt"), "###") << "the same unit within one redraw";
+    }
+    EXPECT_EQ(g.mascheraCarico("WT"), "#####");
+}
+
+// What a load cell shows of a stored load: the digits with zeros in front, the last ones the mask
+// holds; nothing for a load of zero. Stored forms of either editor read the same.
+TEST(RegoleRiga, StoredLoadReadIntoItsMask)
+{
+    struct Case { const char *stored, *mask, *digits; };
+    const Case cases[] = {
+        {"012000", "###.##", "12000"},   {"12000", "###.##", "12000"},   {"012.00", "###.##", "01200"},
+        {"12", "###.##", "00012"},       {"80", "###.##", "00080"},      {"1234567", "###.##", "34567"},
+        {"000.00", "###.##", ""},        {"00000", "###.##", ""},        {"", "###.##", ""},
+        {"013050", "#.##.##.#", "013050"}, {"0.13.05.0", "#.##.##.#", "013050"}, {"123", "#.##.##.#", "000123"},
+        {"000190", "###", "190"},        {"190", "###", "190"},          {"5", "###", "005"},
+        {"12:30", "###.##", "01230"},    {"0,50", "###.##", "00050"},    {"00100", "#####", "00100"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RegoleRiga::cifreCarico(c.stored, c.mask), QString(c.digits)) << c.stored << " under " << c.mask;
+}
+
+// What the row keeps of the digits typed into a load cell: the grid the digits as typed, the
+// template editor the unit's display form laid by the same mask the cell shows.
+TEST(RegoleRiga, TypedLoadKeptByTheRow)
+{
+    struct Case { const char *typed, *unit, *grid, *tmpl; };
+    const Case cases[] = {
+        {"80", "KG", "80", "000.80"},
+        {"5555", "KG", "5555", "055.55"},
+        {"12345", "KG", "12345", "123.45"},
+        {"01250", "KG", "01250", "012.50"},
+        {"45", "UN", "45", "045"},
+        {"013050", "T", "013050", "0.13.05.0"},
+        {"013050", "TR", "013050", "0.13.05.0"},
+        {"1250", "XX", "1250", "012.50"},
+        {"", "KG", "", ""},
+    };
+    Fixture f;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + c.unit);
+        EXPECT_EQ(f.griglia.regole.caricoDaMemorizzare(c.typed, c.unit), QString(c.grid));
+        EXPECT_EQ(f.modello.regole.caricoDaMemorizzare(c.typed, c.unit), QString(c.tmpl));
+        // Left and shown again, the cell reads what was typed, laid into its mask.
+        const QString mask = f.modello.regole.mascheraCarico(c.unit);
+        EXPECT_EQ(RegoleRiga::cifreCarico(f.modello.regole.caricoDaMemorizzare(c.typed, c.unit), mask),
+                  RegoleRiga::cifreCarico(c.typed, mask));
+    }
+}
+
+// The speed picture, the picker's lists by field.
+TEST(RegoleRiga, SpeedPictureAndPickerLists)
+{
+    struct Case { QString unit; bool grid, tmpl; };
+    const Case cases[] = {{"T", true, true}, {"V1", true, true}, {"KG", false, false}, {"t", false, false},
+                          {"", false, true}};
+    Fixture f;
+    for (const Case &c : cases) {
+        EXPECT_EQ(f.griglia.regole.apreVelocita(c.unit), c.grid) << c.unit.toStdString();
+        EXPECT_EQ(f.modello.regole.apreVelocita(c.unit), c.tmpl) << c.unit.toStdString();
+    }
+    const std::pair<Campo, QString> liste[] = {{Campo::Esercizio, "1"}, {Campo::Attrezzo, "3"},
+                                               {Campo::Modalita, "5"},  {Campo::Impugnatura, "7"},
+                                               {Campo::Unita, "9"},     {Campo::Qualita, "11"},
+                                               {Campo::Carico, ""}};
+    for (const auto &[campo, tipo] : liste)
+        EXPECT_EQ(RegoleRiga::tipoVisione(campo), tipo);
+}
