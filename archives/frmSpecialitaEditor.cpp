@@ -14,6 +14,7 @@
 #include "kxTBox.h"
 
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace {
@@ -34,7 +35,12 @@ void frmSpecialita::costruisciEditori()
             e->setObjectName("kxMsk7");
             e->setFieldType(Mascherato);
             e->setMask("###.##");
+            // The load reads as in the grid: to the right, borderless on the button face.
             e->setAlignment(1);
+            e->setBackColor(kxColor::SystemButtonFace);
+            e->keepLook();
+            if (auto *riga = qobject_cast<QLineEdit *>(e->focusProxy()))
+                riga->setFrame(false);
             kxMsk[kCarico] = e;
         } else {
             e->setObjectName(QString("mdFld%1").arg(i));

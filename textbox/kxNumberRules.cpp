@@ -324,6 +324,11 @@ QString formatWithMask(const QString &text, const QString &mask)
         const auto t = parseTime(text);
         if (d || t)
             return formatDateTime(d.value_or(QDate(1899, 12, 30)), t.value_or(QTime(0, 0)), mask);
+        // A cleared time field is given 0: it shows midnight in its layout (00.00), not the bare 0.
+        // Other numbers stay as written, so that a stored text the field cannot read is not lost.
+        const bool timeOnly = !mask.contains(u'd', Qt::CaseInsensitive) && !mask.contains(u'y', Qt::CaseInsensitive);
+        if (const auto n = parseNumber(text); timeOnly && n && n->isZero())
+            return formatDateTime(QDate(1899, 12, 30), QTime(0, 0), mask);
         return text;
     }
     if (const auto n = parseNumber(text))

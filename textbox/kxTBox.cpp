@@ -172,7 +172,8 @@ void kxTBox::Show()
 {
     setUpKeyFilter();
     const bool number = m_FieldType >= 1 && m_FieldType <= 4;
-    m_Alignment = number ? 1 : 0;
+    if (!m_keepLook)
+        m_Alignment = number ? 1 : 0;
     applyAlignment();
     writeText(number ? kxRules::formatNumber(kxRules::Decimal{}, m_Mask) : QString());
 }
@@ -223,6 +224,13 @@ bool kxTBox::setForeColor(kxOleColor c)
     applyColours();
     emit PropertyChanged(QStringLiteral("ForeColor"));
     return ok();
+}
+
+void kxTBox::keepLook()
+{
+    m_keepLook = true;
+    m_NormalBackColor = m_BackColor;
+    m_NormalForeColor = m_ForeColor;
 }
 
 bool kxTBox::setBackColor(kxOleColor c)

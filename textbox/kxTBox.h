@@ -101,6 +101,11 @@ public:
     void ReadProperties(const kxPropertyBag &bag);
     void WriteProperties(kxPropertyBag &bag) const;
 
+    // For a host that stands the field in for a plain edit box of its own look: the alignment and
+    // the colours set so far stay, showing the field does not give it its kind's alignment and the
+    // focus leaving it brings these colours back rather than those of creation.
+    void keepLook();
+
     // Inner state, read-only, for hosts and tests.
     QString AllowedChars() const { return m_AllowedChars; }
     qint16 DecimalCount() const { return m_DecimalCount; }
@@ -188,6 +193,7 @@ private:
     int m_editStart = 0;    // caret and selection where the next edit of the line edit takes place
     int m_editLength = 0;
     bool m_focused = false; // between focus gained and focus lost
+    bool m_keepLook = false; // keepLook(): the host's alignment and colours stay
     int m_lastError = 0;
 };
 

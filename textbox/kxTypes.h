@@ -27,6 +27,7 @@ constexpr kxOleColor Blue = 0xFF0000;
 constexpr kxOleColor Black = 0;
 constexpr kxOleColor SystemWindow = 0x80000005;     // window background
 constexpr kxOleColor SystemWindowText = 0x80000008; // window text
+constexpr kxOleColor SystemButtonFace = 0x8000000F; // face of buttons and frames
 } // namespace kxColor
 
 // Key codes of the keys hosts compare against (the Windows virtual key numbers).

@@ -229,7 +229,11 @@ void DataGrid::PrintRows(Printer &printer, const QString &title, const PageTexts
             QString text = cells[c];
             while (!text.isEmpty() && printer.TextWidth(text) > widths[c] - 60)
                 text.chop(1);
-            printer.setCurrentX(x);
+            // Each cell stands in its column as the screen shows it: numbers and loads to the right.
+            const Qt::Alignment a = c < m_alignments.size() ? m_alignments[c] : Qt::AlignLeft;
+            const double room = widths[c] - 60 - printer.TextWidth(text);
+            const double shift = a & Qt::AlignRight ? room : a & Qt::AlignHCenter ? room / 2 : 0;
+            printer.setCurrentX(x + qMax(0.0, shift));
             printer.setCurrentY(y);
             printer.Print(text, Printer::SameLine);
             x += widths[c];

@@ -135,13 +135,14 @@ const Case kCases[] = {
          press(w, Qt::Key_F10);
      }, 8, kEditing, {{10, "0"}}, {kAsk, kRefused}, {kAll}, kFirst, "3.0/1.0/4.0/KG"},
 
-    // Clearing writes a blank into the texts and 0 into the numbers and times, each in its format.
+    // Clearing writes a blank into the texts and 0 into the numbers and times, each in its format
+    // (a time as 00.00).
     {"Annulla clears every field by its kind", [](frmQualita &w, Answers &a) {
          show(w, a, 0);
          click(w, 2);
      }, 1, "00010000000011111",
-     {{0, " "}, {1, " "}, {2, " "}, {3, " "}, {4, "0"}, {5, "0,00"}, {6, "0,00"}, {7, "0"}, {8, "0"}, {9, "0"},
-      {10, "0"}, {11, " "}, {12, "0"}, {13, "0,00"}, {14, "0"}, {25, "0,00"}, {26, "0"}, {27, " "}, {28, "0"}},
+     {{0, " "}, {1, " "}, {2, " "}, {3, " "}, {4, "00.00"}, {5, "0,00"}, {6, "0,00"}, {7, "0"}, {8, "0"}, {9, "0"},
+      {10, "0"}, {11, " "}, {12, "00.00"}, {13, "0,00"}, {14, "0"}, {25, "0,00"}, {26, "0"}, {27, " "}, {28, "00.00"}},
      {}, {kAll}},
 
     // The unit is picked from every unit, F4 or a double click, without a save prompt.

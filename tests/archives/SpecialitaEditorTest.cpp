@@ -11,6 +11,8 @@
 #include "core/frmVisione.h"
 #include "forms/DataGrid.h"
 
+#include <QLineEdit>
+
 namespace {
 
 kxTBox *editor(frmSpecialita &w, int i)
@@ -187,6 +189,37 @@ TEST(SpecialitaEditor, ALoadLeftShowsAsTheRowKeepsIt)
         clickRow(w, 2);
         EXPECT_EQ(w.kxMsk[7]->Text(), QString(c.shown)) << c.typed << " shown again";
     }
+}
+
+// The load editor reads as the grid's load: to the right, borderless, on the button face, over every
+// row it is shown on and once the focus has left it; in the focus it takes the focus colour as the
+// other editors do.
+TEST(SpecialitaEditor, TheLoadEditorKeepsTheGridsLook)
+{
+    ProgramState state;
+    Answers answers;
+    frmSpecialita w;
+    showActive(w);
+    showTemplate(w, answers);
+    auto *line = qobject_cast<QLineEdit *>(w.kxMsk[7]->focusProxy());
+    ASSERT_TRUE(line);
+    const QColor face = kxTBox::toQColor(kxColor::SystemButtonFace);
+    auto expectLook = [&](const char *when) {
+        EXPECT_TRUE(line->isVisible()) << when;
+        EXPECT_EQ(line->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << when;
+        EXPECT_FALSE(line->hasFrame()) << when;
+        EXPECT_EQ(line->palette().color(QPalette::Active, QPalette::Base), face) << when;
+    };
+    clickRow(w, 2);
+    expectLook("shown over a row");
+    focusEditor(w, 7);
+    EXPECT_EQ(line->palette().color(QPalette::Active, QPalette::Base), kxTBox::toQColor(kxColor::Yellow));
+    key(w, Qt::Key_Down);
+    focusEditor(w, 8);
+    expectLook("after the focus left it");
+    clickRow(w, 5);
+    expectLook("shown over another row");
+    saveScreenshot(&w, "frmSpecialitaLoadEditor");
 }
 
 // What an editor holds once left, by number or mnemonic, and what the row then holds.

@@ -100,6 +100,7 @@ TEST(kxTBoxProperties, ValueConvertsByKind)
         {4, "", " ", "0", "0"},
         {5, "", "25/12/2003", "25/12/2003", "25/12/2003"},
         {6, "", "9.05", "09.05", "09.05"},
+        {6, "", "0", "00.00", "00.00"}, // a cleared time shows midnight in its layout
         {7, "##/##", "1234", "12/34", "1234"},
         {7, "###.##", "12345", "123.45", "12345"},
         {0, "", "l'uomo", "l'uomo", "l'uomo"},
@@ -202,6 +203,43 @@ TEST(kxTBoxProperties, AlignmentIsForcedRightForNumbers)
     text.box->hide();
     text.box->show(); // the next showing takes the kind's alignment again
     EXPECT_EQ(text.box->Alignment(), 0);
+}
+
+// The alignment and colours a host sets last through showing and the focus only when it keeps them
+// (a field standing in for a plain edit box); otherwise the kind's alignment and the creation colours
+// come back.
+TEST(kxTBoxProperties, AKeptLookSurvivesShowingAndTheFocus)
+{
+    constexpr kxOleColor kGreen = 0x00C000;
+    struct Case { int kind; bool keep; qint16 alignment; kxOleColor back, fore; };
+    const Case cases[] = {
+        {7, false, 0, kxColor::SystemWindow, kxColor::SystemWindowText},
+        {7, true, 1, kxColor::SystemButtonFace, kGreen},
+        {0, true, 2, kxColor::SystemButtonFace, kGreen},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << (c.keep ? " kept" : " not kept"));
+        kxTestHost host(c.kind);
+        host.box->setAlignment(c.alignment == 0 ? 1 : c.alignment);
+        host.box->setBackColor(kxColor::SystemButtonFace);
+        host.box->setForeColor(kGreen);
+        if (c.keep)
+            host.box->keepLook();
+        host.focusBox();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return host.text1()->hasFocus(); }));
+        EXPECT_EQ(host.box->BackColor(), kxColor::Yellow) << "the focus colours all the same";
+        host.other->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !host.text1()->hasFocus(); }));
+        host.box->hide();
+        host.box->show();
+        EXPECT_EQ(host.box->Alignment(), c.alignment);
+        const Qt::Alignment shown[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+        EXPECT_EQ(host.text1()->alignment() & Qt::AlignHorizontal_Mask, shown[c.alignment]);
+        EXPECT_EQ(host.box->BackColor(), c.back);
+        EXPECT_EQ(host.box->ForeColor(), c.fore);
+        EXPECT_EQ(host.text1()->palette().color(QPalette::Active, QPalette::Base), kxTBox::toQColor(c.back));
+        EXPECT_EQ(host.text1()->palette().color(QPalette::Active, QPalette::Text), kxTBox::toQColor(c.fore));
+    }
 }
 
 TEST(kxTBoxProperties, FontCopiesFourAttributesAndFollowsItsObject)
