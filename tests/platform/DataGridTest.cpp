@@ -179,6 +179,48 @@ TEST(DataGrid, PrintsAPageHeaderAndFooterOnEveryPage)
     EXPECT_EQ(recording.device().documentsEnded(), 1);
 }
 
+// Each printed cell stands in its column as on screen: a right-aligned column ends its texts (the
+// caption too) at one edge, a centred one centres them on one line, a left one starts them at one.
+TEST(DataGrid, PrintedCellsAlignAsTheirColumns)
+{
+    Rows rows(12);
+    RecordingPrinter recording;
+    DataGrid grid;
+    grid.setGridLayout({{"AtNum", "Num.", 900, Qt::AlignRight},
+                        {"AtDescrizione", "Descrizione", 3000, Qt::AlignLeft},
+                        {"AtMnemo", "Mnemonico", 1500, Qt::AlignHCenter}});
+    grid.setRecordset(rows.open());
+    grid.PrintRows(recording.printer(), QString());
+
+    struct Column { QString caption, prefix; Qt::Alignment alignment; };
+    const Column columns[] = {{"Num.", "", Qt::AlignRight},
+                              {"Descrizione", "Attrezzo ", Qt::AlignLeft},
+                              {"Mnemonico", "A", Qt::AlignHCenter}};
+    QList<RecordingBackend::Op> texts;
+    for (const auto &op : recording.device().ops(RecordingBackend::Kind::Text))
+        texts << op;
+    double edge[3] = {0, 0, 0};
+    for (int c = 0; c < 3; ++c) {
+        const Column &col = columns[c];
+        QList<double> lines;
+        for (const auto &op : texts) {
+            bool number = false;
+            op.text.mid(col.prefix.size()).toInt(&number);
+            if (op.text != col.caption && !(op.text.startsWith(col.prefix) && number))
+                continue;
+            lines << (col.alignment == Qt::AlignRight  ? op.rect.right()
+                      : col.alignment == Qt::AlignLeft ? op.rect.left()
+                                                       : op.rect.center().x());
+        }
+        ASSERT_EQ(lines.size(), 13) << col.caption.toStdString() << ": the caption and twelve rows";
+        for (double x : lines)
+            EXPECT_NEAR(x, lines.first(), 0.5) << col.caption.toStdString();
+        edge[c] = lines.first();
+    }
+    EXPECT_LT(edge[0], edge[1]) << "the numbers end before the descriptions start";
+    EXPECT_GT(edge[0], 720 + 900 - 120) << "the numbers stand at the right of their column";
+}
+
 TEST(DataGrid, MultipleSelectionGivesTheSelectedRowsInRowOrder)
 {
     Rows rows(6);
