@@ -142,8 +142,9 @@ TEST(kxNumberInput, RefusedKeysChangeNothing)
         // A currency beyond its range is refused, not failed (15 integer digits exceed it).
         {1, "99.999.999.999.999,00", 2, 0, '9', "99.999.999.999.999,00"},
         {4, "2.147.483.647", 13, 0, '0', "2.147.483.647"},
-        // The limit of 12 counts digits, not the group dots: a tenth digit is taken.
-        {4, "123.456.789", 11, 0, '0', "1.234.567.890"},
+        // The limit of 12 counts the group dots: 11 characters are full even well within range.
+        {4, "123.456.789", 11, 0, '0', "123.456.789"},
+        {4, "123.456.789", 4, 0, '0', "123.456.789"},
     };
     for (const Case &c : cases) {
         kxNumberField f = field(c.kind);
