@@ -229,9 +229,10 @@ void DataGrid::PrintRows(Printer &printer, const QString &title, const PageTexts
             QString text = cells[c];
             while (!text.isEmpty() && printer.TextWidth(text) > widths[c] - 60)
                 text.chop(1);
-            // Each cell stands in its column as the screen shows it: numbers and loads to the right.
+            // Each cell stands in its column as the screen shows it: numbers and loads to the right,
+            // ending a gap before the next column as no ruling separates them on paper.
             const Qt::Alignment a = c < m_alignments.size() ? m_alignments[c] : Qt::AlignLeft;
-            const double room = widths[c] - 60 - printer.TextWidth(text);
+            const double room = widths[c] - 120 - printer.TextWidth(text);
             const double shift = a & Qt::AlignRight ? room : a & Qt::AlignHCenter ? room / 2 : 0;
             printer.setCurrentX(x + qMax(0.0, shift));
             printer.setCurrentY(y);

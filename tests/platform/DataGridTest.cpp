@@ -217,8 +217,8 @@ TEST(DataGrid, PrintedCellsAlignAsTheirColumns)
             EXPECT_NEAR(x, lines.first(), 0.5) << col.caption.toStdString();
         edge[c] = lines.first();
     }
-    EXPECT_LT(edge[0], edge[1]) << "the numbers end before the descriptions start";
-    EXPECT_GT(edge[0], 720 + 900 - 120) << "the numbers stand at the right of their column";
+    EXPECT_GE(edge[1] - edge[0], 100) << "the numbers end a gap before the descriptions start";
+    EXPECT_GT(edge[0], 720 + 900 - 200) << "the numbers stand at the right of their column";
 }
 
 TEST(DataGrid, MultipleSelectionGivesTheSelectedRowsInRowOrder)
