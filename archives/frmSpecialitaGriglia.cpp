@@ -8,6 +8,7 @@
 #include "forms/DataGrid.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
+#include "print/Printer.h"
 #include "print/Printers.h"
 
 #include <QDateTime>
@@ -107,7 +108,12 @@ void frmSpecialita::Stampa()
                + QString::number(numero);
     };
     try {
-        ssDbgrid[0]->PrintRows(Printers::instance().printer(), QString(), pagina);
+        // The job is named after the template, never after what an earlier job left on the printer:
+        // a template printed to a file is told by its name.
+        Printer &printer = Printers::instance().printer();
+        printer.setJobName(QStringLiteral("Specialità ") + medField[0]->Value().trimmed() + QStringLiteral(" ")
+                           + medField[1]->Value().trimmed());
+        ssDbgrid[0]->PrintRows(printer, QString(), pagina);
     } catch (const std::exception &e) {
         showMessage(QString::fromUtf8(e.what()), 1);
     }

@@ -400,6 +400,9 @@ TEST(SpecialitaWindow, PrintsTheGridWithHeaderAndFooter)
     EXPECT_TRUE(texts.contains("Panca piana"));
     EXPECT_TRUE(texts.contains("Qualità"));
     EXPECT_EQ(recording.device().documentsEnded(), 1);
+    const auto begun = recording.device().ops(RecordingBackend::Kind::Begin);
+    ASSERT_EQ(begun.size(), 1u);
+    EXPECT_EQ(begun.front().text, "Specialità 00001 Forza generale di base");
     EXPECT_TRUE(answers.messages.isEmpty());
 }
 
