@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -34,15 +33,30 @@ QSizeF PdfPrintBackend::pageSize() const
     return m_layout.paintRectPixels(Dpi).size();
 }
 
+// Letters and digits of every script stay, so that a name in Italian or any other language reads as
+// typed; path separators, the characters some file systems refuse, control and format characters
+// and symbols each become one "_". Dots go too: no name can climb folders or hide itself. The text
+// is composed first, so that an accent typed as a separate mark stays on its letter, and it is cut
+// by characters, never inside one.
 QString PdfPrintBackend::fileNameFor(const QString &jobName, const QDateTime &when)
 {
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9 _-]"));
-    QString base = jobName.trimmed();
-    base.replace(unsafe, QStringLiteral("_"));
-    if (base.isEmpty())
+    constexpr int kMaxCharacters = 80;
+    const QString composed = jobName.normalized(QString::NormalizationForm_C).trimmed();
+    QString base;
+    int characters = 0;
+    for (const char32_t c : composed.toUcs4()) {
+        if (characters == kMaxCharacters)
+            break;
+        const bool kept = QChar::isLetterOrNumber(c) || QChar::isMark(c) || c == U' ' || c == U'-' || c == U'_';
+        if (kept)
+            base.append(QString::fromUcs4(&c, 1));
+        else
+            base.append(QLatin1Char('_'));
+        ++characters;
+    }
+    if (base.trimmed().isEmpty())
         base = QStringLiteral("Stampa");
-    return base.left(80) + QLatin1Char('_') + when.toString(QStringLiteral("yyyyMMdd-HHmmss"))
-           + QStringLiteral(".pdf");
+    return base + QLatin1Char('_') + when.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".pdf");
 }
 
 // Two documents of the same job in the same second get "-2", "-3"... so none overwrites another.

@@ -31,7 +31,8 @@ public:
     void abortDocument() noexcept override;
     QString lastOutputFile() const override { return m_lastFile; }
 
-    // A file name made of the job name (letters, digits, blanks, '-' and '_' kept) and the time.
+    // A file name made of the job name (letters and digits of any script, blanks, '-' and '_' kept,
+    // anything else one '_') and the time.
     static QString fileNameFor(const QString &jobName, const QDateTime &when);
 
 protected:

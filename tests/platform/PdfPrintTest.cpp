@@ -73,13 +73,51 @@ TEST_F(PdfPrintTest, ArialIsMeasuredWithItsOwnWidths)
     EXPECT_LT(printer.TextHeight(), 260.0);
 }
 
-TEST_F(PdfPrintTest, FileNamesKeepOnlySafeCharacters)
+TEST_F(PdfPrintTest, FileNamesKeepTheLettersOfAnyScriptAndOnlySafeCharacters)
 {
     const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
-    EXPECT_EQ(PdfPrintBackend::fileNameFor("Scheda allenamento", when),
-              "Scheda allenamento_20240305-140709.pdf");
-    EXPECT_EQ(PdfPrintBackend::fileNameFor("../../etc/passwd", when), "______etc_passwd_20240305-140709.pdf");
-    EXPECT_EQ(PdfPrintBackend::fileNameFor("  ", when), "Stampa_20240305-140709.pdf");
+    const QString time = QStringLiteral("_20240305-140709.pdf");
+    const QString longLetters = QString(100, QChar(0x00E8)); // è
+    QString mathLetters; // letters outside the basic plane: two UTF-16 units each
+    for (int i = 0; i < 100; ++i)
+        mathLetters += QString::fromUcs4(U"\U0001D538", 1);
+    const struct
+    {
+        QString job, base;
+    } cases[] = {
+        {"Scheda allenamento", "Scheda allenamento"},
+        {"../../etc/passwd", "______etc_passwd"},
+        {"  ", "Stampa"},
+        {"Visione Unità di Misura", "Visione Unità di Misura"},
+        {"Qualità - Forza massima", "Qualità - Forza massima"},
+        {"Ñandú Größe Łódź", "Ñandú Größe Łódź"},
+        {"Москва Ελλάδα 日本語 عربي", "Москва Ελλάδα 日本語 عربي"},
+        {"Scheda: Rossi/Mario", "Scheda_ Rossi_Mario"},
+        {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i"},
+        {"riga\tdue\nfine", "riga_due_fine"},
+        {"Atleta N°1 (prova)", "Atleta N_1 _prova_"},
+        {"Perche\u0301 cosi\u0300", "Perché così"},          // accents typed as separate marks
+        {"\U0001F3C3 Corsa", "_ Corsa"},                    // a symbol beyond the basic plane: one "_"
+        {"Nome\u200Bnascosto", "Nome_nascosto"},           // a format character
+        {".nascosto", "_nascosto"},
+        {longLetters, longLetters.left(80)},
+        {mathLetters, mathLetters.left(160)},                // 80 letters, no half pair
+    };
+    for (const auto &c : cases) {
+        const QString name = PdfPrintBackend::fileNameFor(c.job, when);
+        EXPECT_EQ(name, c.base + time) << c.job.toStdString();
+    }
+}
+
+TEST_F(PdfPrintTest, AnAccentedJobNameIsTheNameOfTheWrittenFile)
+{
+    printer.setJobName("Visione Unità di Misura");
+    printer.Print("Unità");
+    printer.EndDoc();
+    const QString file = printer.backend().lastOutputFile();
+    EXPECT_TRUE(QFileInfo(file).fileName().startsWith("Visione Unità di Misura_")) << file.toStdString();
+    EXPECT_EQ(filesInFolder(), QStringList({QFileInfo(file).fileName()}));
+    EXPECT_TRUE(QFileInfo::exists(file));
 }
 
 TEST_F(PdfPrintTest, KillDocLeavesNoFile)
