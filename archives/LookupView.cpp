@@ -6,6 +6,7 @@
 #include "data/De01.h"
 #include "db/RecordsetModel.h"
 #include "forms/DataGrid.h"
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 #include "print/Printers.h"
 
@@ -19,7 +20,7 @@ LookupView::LookupView(const LookupConfig &config, QWidget *parent)
     setObjectName(config.name);
     setModal(true);
     setWindowTitle(config.caption);
-    setFixedSize(twips(config.width), twips(config.height));
+    setFixedWindowSize(this, QSize(twips(config.width), twips(config.height)));
 
     auto *panel = new QFrame(this);
     panel->setObjectName("SSPanel1");

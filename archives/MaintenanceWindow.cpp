@@ -8,6 +8,7 @@
 #include "db/Recordset.h"
 #include "forms/FieldNavigate.h"
 #include "forms/FocusValidator.h"
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
 
@@ -29,7 +30,7 @@ MaintenanceWindow::MaintenanceWindow(Config config, QWidget *parent)
     if (m_config.sizable)
         resize(twips(m_config.width), twips(m_config.height));
     else
-        setFixedSize(twips(m_config.width), twips(m_config.height));
+        setFixedWindowSize(this, QSize(twips(m_config.width), twips(m_config.height)));
     bar = new CommandBar(this, m_config.exitWidth);
     connect(bar, &CommandBar::clicked, this, &MaintenanceWindow::ssCmd_Click);
 }

@@ -6,6 +6,7 @@
 #include "data/De01.h"
 #include "data/clsEsercizi.h"
 #include "forms/PictureBox.h"
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
 
@@ -24,7 +25,7 @@ frmEseView::frmEseView(QWidget *parent)
     setObjectName("frmEseView");
     setModal(true);
     setWindowTitle("Dettaglio Esercizi");
-    setFixedSize(twips(8745), twips(4305));
+    setFixedWindowSize(this, QSize(twips(8745), twips(4305)));
     buildToolbar();
     buildFields();
     Form_Load();

@@ -2,6 +2,7 @@
 
 #include "core/modStd.h"
 #include "forms/ListBar.h"
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 #include "print/Printers.h"
 
@@ -97,7 +98,7 @@ frmMain::frmMain(QWidget *parent, std::optional<QImage> logo)
     auto *central = new QWidget(this);
     setCentralWidget(central);
     const int menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(twips(12000), twips(8310) + menuHeight);
+    setFixedWindowSize(this, QSize(twips(12000), twips(8310) + menuHeight));
 
     lbMenu = new ListBar(central);
     lbMenu->setObjectName("lbMenu");

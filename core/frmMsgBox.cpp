@@ -1,5 +1,6 @@
 #include "core/frmMsgBox.h"
 
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ frmMsgBox::frmMsgBox(QWidget *parent)
 {
     setObjectName("frmMsgBox");
     setModal(true);
-    setFixedSize(twips(4005), twips(2205));
+    setFixedWindowSize(this, QSize(twips(4005), twips(2205)));
 
     lblMessage = new QLabel(this);
     lblMessage->setObjectName("lblMessage");

@@ -4,6 +4,7 @@
 #include "core/clsMsgBox.h"
 #include "core/modStd.h"
 #include "core/modStdParametri.h"
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
 
@@ -18,7 +19,7 @@ frmParametri::frmParametri(QWidget *parent)
     setObjectName("frmParametri");
     setModal(true);
     setWindowTitle("Parametri Programma");
-    setFixedSize(twips(8775), twips(2415));
+    setFixedWindowSize(this, QSize(twips(8775), twips(2415)));
 
     const char *captions[5] = {"Path DataBase ", "Path Immagini ", "Path Layouts ", "Path Fogli Excel ",
                                "Path Files HTML "};

@@ -3,6 +3,7 @@
 
 #include "core/frmMain.h"
 #include "core/modStd.h"
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 #include "print/Printers.h"
 
@@ -27,7 +28,7 @@ frmStampante::frmStampante(QWidget *parent)
 {
     setObjectName("frmStampante");
     setModal(true);
-    setFixedSize(twips(5130), twips(1305));
+    setFixedWindowSize(this, QSize(twips(5130), twips(1305)));
 
     pnlTool[1] = new QFrame(this);
     pnlTool[1]->setObjectName("pnlTool1");

@@ -7,6 +7,7 @@
 #include "data/De01.h"
 #include "data/clsEsFiltro.h"
 #include "forms/DataGrid.h"
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
 #include "runtime/Val.h"
@@ -80,7 +81,7 @@ frmVisione::frmVisione(QWidget *parent)
     setObjectName("frmVisione");
     setModal(true);
     setWindowTitle("Visione");
-    setFixedSize(twips(7380), twips(3855));
+    setFixedWindowSize(this, QSize(twips(7380), twips(3855)));
 
     Label1[0] = new QLabel("Num. / Desc. ", this);
     Label1[0]->setObjectName("Label1_0");

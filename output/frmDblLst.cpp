@@ -8,6 +8,7 @@
 #include "data/clsElencoAllenamenti.h"
 #include "data/clsRecordBase.h"
 #include "forms/DataGrid.h"
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 
 #include <QHeaderView>
@@ -40,7 +41,7 @@ frmDblLst::frmDblLst(const Configurazione &configurazione, std::unique_ptr<clsRe
 {
     setModal(true);
     setWindowTitle(m_conf.titolo);
-    setFixedSize(twips(m_conf.larghezza), twips(m_conf.altezza));
+    setFixedWindowSize(this, QSize(twips(m_conf.larghezza), twips(m_conf.altezza)));
     objTab->setActiveConnection(De01::instance().Cn01());
     connect(objTab.get(), &clsRecordBase::onError, this, &frmDblLst::objTab_onError);
     creaControlli();

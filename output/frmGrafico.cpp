@@ -3,6 +3,7 @@
 #include "core/clsMsgBox.h"
 #include "core/modStd.h"
 #include "forms/GraficoVista.h"
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 #include "print/Printers.h"
 
@@ -19,7 +20,7 @@ frmGrafico::frmGrafico(const QString &caption, int larghezza, int altezza, QWidg
 {
     setModal(true);
     setWindowTitle(caption);
-    setFixedSize(twips(larghezza), twips(altezza));
+    setFixedWindowSize(this, QSize(twips(larghezza), twips(altezza)));
     QString errore;
     m_vista = CreaGraficoVista(this, &errore);
     if (m_vista) {

@@ -2,6 +2,7 @@
 
 #include "core/clsMsgBox.h"
 #include "core/modStd.h"
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
 #include "output/modStampa.h"
@@ -25,7 +26,7 @@ frmPrintAll::frmPrintAll(const ProgrammaCorrente &programma, qint16 allenamenti,
 {
     setObjectName("frmPrintAll");
     setWindowTitle(QStringLiteral("Stampa Allenamenti"));
-    setFixedSize(twips(3870), twips(2265));
+    setFixedWindowSize(this, QSize(twips(3870), twips(2265)));
     lblPrnAll[2] = new QLabel(QStringLiteral("Da Seduta a Seduta"), this);
     lblPrnAll[2]->setObjectName("lblPrnAll_2");
     lblPrnAll[2]->setFont(lblPrnAll[0]->font());

@@ -1,5 +1,6 @@
 #include "output/frmPrintPir.h"
 
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 #include "output/modStampa.h"
 
@@ -8,7 +9,7 @@ frmPrintPir::frmPrintPir(const ProgrammaCorrente &programma, QWidget *parent)
 {
     setObjectName("frmPrintPir");
     setWindowTitle(QStringLiteral("Stampa Allenamento Piramidale"));
-    setFixedSize(twips(3975), twips(1845));
+    setFixedWindowSize(this, QSize(twips(3975), twips(1845)));
 }
 
 void frmPrintPir::cmdPrintAll_Click(int index)

@@ -16,6 +16,7 @@
 #include "forms/ControlArray.h"
 #include "forms/DataCombo.h"
 #include "forms/FocusValidator.h"
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
 #include "training/GrigliaAllenamento.h"
@@ -76,7 +77,7 @@ frmAllenamenti::frmAllenamenti(QWidget *parent)
     setObjectName("frmAllenamenti");
     setModal(true);
     setWindowTitle("Allenamenti");
-    setFixedSize(twips(kLarghezza), twips(kAltezza));
+    setFixedWindowSize(this, QSize(twips(kLarghezza), twips(kAltezza)));
 
     SSPanel1 = new CommandBar(this);
     costruisciTesta();

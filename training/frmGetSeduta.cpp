@@ -1,5 +1,6 @@
 #include "training/frmGetSeduta.h"
 
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
 #include "runtime/Val.h"
@@ -13,7 +14,7 @@ frmGetSeduta::frmGetSeduta(qint16 ultima, QWidget *parent)
     setObjectName("frmGetSeduta");
     setModal(true);
     setWindowTitle("Seduta");
-    setFixedSize(twips(2715), twips(615));
+    setFixedWindowSize(this, QSize(twips(2715), twips(615)));
 
     Label1 = new QLabel("Seduta Numero: ", this);
     Label1->setObjectName("Label1");

@@ -5,6 +5,7 @@
 #include "data/clsVSKORM01.h"
 #include "forms/DataGrid.h"
 #include "forms/PictureBox.h"
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 
 #include <QHeaderView>
@@ -39,7 +40,7 @@ frmShowAll::frmShowAll(const ProgrammaCorrente &programma, QWidget *parent)
     setObjectName("frmShowAll");
     setModal(true);
     setWindowTitle("Visione Allenamenti");
-    setFixedSize(twips(14550), twips(6720));
+    setFixedWindowSize(this, QSize(twips(14550), twips(6720)));
     creaControlli();
     Form_Load();
 }

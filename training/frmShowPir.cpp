@@ -10,6 +10,7 @@
 #include "data/De01.h"
 #include "forms/ControlArray.h"
 #include "forms/PictureBox.h"
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
 #include "output/StampaAllenamento.h"
@@ -50,6 +51,45 @@ constexpr int kGradinoX = 1260, kGradinoPasso = 690, kGradinoL = 660;
 constexpr int kRecuperoX = 6120, kRecuperoL = 780, kPausaX = 6930, kPausaL = 810;
 constexpr int kBloccoL = 7800, kBloccoH = 1380, kBloccoPasso = 1440;
 
+struct ColonneBlocco
+{
+    int x[8] = {}, l[8] = {};
+    int allarga = 0; // what the block gained over its design width
+};
+
+// The columns of a block's first two rows, left and width in twips, grown from their design so that
+// each heading and the texts its box usually holds read whole: the exercise box a three-digit number,
+// " - " and a description of the archive's 30 characters, the mnemonic boxes six capitals, the
+// stretching code five, the unit two, the total load seven digits, the speed four characters. The
+// columns keep their design gaps; the block grows by what they gained. A text wider still shows its
+// beginning, and its box's tooltip shows it whole.
+ColonneBlocco misuraColonne(const QFont &font)
+{
+    QFont grassetto = font;
+    grassetto.setBold(true);
+    QFont titoli = font;
+    titoli.setPointSizeF(8.25);
+    const QFontMetrics fm(grassetto), ft(titoli);
+    const double maiuscola = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")) / 26.0;
+    constexpr int kMarginiCasella = 12, kMarginiTitolo = 4; // pixels
+    const int contenuto[8] = {fm.horizontalAdvance(QStringLiteral("999 - ")) + 30 * fm.averageCharWidth(),
+                              int(6 * maiuscola + 0.5), int(6 * maiuscola + 0.5), int(6 * maiuscola + 0.5),
+                              int(5 * maiuscola + 0.5), int(2 * maiuscola + 0.5),
+                              fm.horizontalAdvance(QStringLiteral("99999,5")), fm.horizontalAdvance(QStringLiteral("16,7"))};
+    ColonneBlocco c;
+    int x = kColonne[0][0];
+    for (int k = 0; k < 8; ++k) {
+        const int titolo = ft.horizontalAdvance(QString::fromUtf8(kTitoli[k])) + kMarginiTitolo;
+        const int pixel = std::max(titolo, contenuto[k] + kMarginiCasella);
+        c.x[k] = x;
+        c.l[k] = std::max(kColonne[k][1], pixel * 15);
+        c.allarga += c.l[k] - kColonne[k][1];
+        if (k < 7)
+            x += c.l[k] + kColonne[k + 1][0] - kColonne[k][0] - kColonne[k][1];
+    }
+    return c;
+}
+
 // The first heading of block b (1 to 3): the lowest block holds the lowest numbers.
 int primoTitolo(int b)
 {
@@ -79,6 +119,12 @@ void avvisaErroreLettura(const QString &motivo)
     modStd::objMsgBox->Show(QString("Impossibile leggere l'allenamento: %1").arg(motivo), 1, 1, 2, modStd::sTitolo);
 }
 
+// A read-only box shows its text between its frame and a margin of two pixels on each side.
+bool interaInCasella(const QLineEdit &box, const QString &t)
+{
+    return QFontMetrics(box.font()).horizontalAdvance(t) <= box.width() - 8;
+}
+
 QString testo(double value)
 {
     return runtime::CStr(value);
@@ -92,12 +138,16 @@ frmShowPir::frmShowPir(const ProgrammaCorrente &programma, QWidget *parent)
 {
     setObjectName("frmShowPir");
     setModal(true);
-    setFixedSize(twips(10920), twips(5250));
+    const ColonneBlocco colonne = misuraColonne(font());
+    m_allarga = colonne.allarga;
+    std::copy(std::begin(colonne.x), std::end(colonne.x), m_colonneX.begin());
+    std::copy(std::begin(colonne.l), std::end(colonne.l), m_colonneL.begin());
+    setFixedWindowSize(this, QSize(twips(10920 + m_allarga), twips(5250)));
     for (int b = 1; b <= 3; ++b)
         buildBlock(b);
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName("VScroll1");
-    VScroll1->setGeometry(twipsRect(7920, 60, 255, 3 * kBloccoPasso - 60));
+    VScroll1->setGeometry(twipsRect(7920 + m_allarga, 60, 255, 3 * kBloccoPasso - 60));
     connect(VScroll1, &QScrollBar::valueChanged, this, &frmShowPir::VScroll1_Change);
     buildPictures();
     buildButtons();
@@ -114,7 +164,7 @@ void frmShowPir::buildBlock(int b)
     QFrame *frame = new QFrame(this);
     SSFrame1[std::size_t(b - 1)] = frame;
     frame->setObjectName(QString("SSFrame1_%1").arg(b - 1));
-    frame->setGeometry(twipsRect(60, 60 + (b - 1) * kBloccoPasso, kBloccoL, kBloccoH));
+    frame->setGeometry(twipsRect(60, 60 + (b - 1) * kBloccoPasso, kBloccoL + m_allarga, kBloccoH));
     frame->setFrameStyle(QFrame::Box | QFrame::Raised);
     frame->setAutoFillBackground(true);
     frame->installEventFilter(this);
@@ -144,35 +194,39 @@ void frmShowPir::buildBlock(int b)
         t->installEventFilter(this);
     };
     for (int k = 0; k < 8; ++k) {
-        titolo(k, twipsRect(kColonne[k][0], kRigaTitoli, kColonne[k][1], kAltezza));
+        const int x = m_colonneX[std::size_t(k)], l = m_colonneL[std::size_t(k)];
+        titolo(k, twipsRect(x, kRigaTitoli, l, kAltezza));
         const Qt::Alignment a = k == 0 ? Qt::AlignLeft : (k == 6 ? Qt::AlignRight : Qt::AlignHCenter);
-        casella(k, twipsRect(kColonne[k][0], kRigaDati, kColonne[k][1], kAltezza), a);
+        casella(k, twipsRect(x, kRigaDati, l, kAltezza), a);
     }
     titolo(8, twipsRect(60, kRigaCarico, kGradinoX - 90, kAltezza));
     titolo(9, twipsRect(60, kRigaRipetizioni, kGradinoX - 90, kAltezza));
+    // The seven steps share the added width, so recovery and pause stay under speed and total load.
+    const int passo = kGradinoPasso + m_allarga / modKorlib::kGradiniPiramide;
+    const int gradino = kGradinoL + m_allarga / modKorlib::kGradiniPiramide;
     for (int p = 0; p < modKorlib::kGradiniPiramide; ++p) {
-        const int x = kGradinoX + p * kGradinoPasso;
-        casella(10 + p, twipsRect(x, kRigaCarico, kGradinoL, kAltezza), Qt::AlignHCenter);
-        casella(20 + p, twipsRect(x, kRigaRipetizioni, kGradinoL, kAltezza), Qt::AlignHCenter);
+        const int x = kGradinoX + p * passo;
+        casella(10 + p, twipsRect(x, kRigaCarico, gradino, kAltezza), Qt::AlignHCenter);
+        casella(20 + p, twipsRect(x, kRigaRipetizioni, gradino, kAltezza), Qt::AlignHCenter);
     }
-    titolo(10, twipsRect(kRecuperoX, kRigaCarico, kRecuperoL, kAltezza));
-    titolo(11, twipsRect(kPausaX, kRigaCarico, kPausaL, kAltezza));
-    casella(30, twipsRect(kRecuperoX, kRigaRipetizioni, kRecuperoL, kAltezza), Qt::AlignHCenter);
-    casella(31, twipsRect(kPausaX, kRigaRipetizioni, kPausaL, kAltezza), Qt::AlignHCenter);
+    titolo(10, twipsRect(kRecuperoX + m_allarga, kRigaCarico, kRecuperoL, kAltezza));
+    titolo(11, twipsRect(kPausaX + m_allarga, kRigaCarico, kPausaL, kAltezza));
+    casella(30, twipsRect(kRecuperoX + m_allarga, kRigaRipetizioni, kRecuperoL, kAltezza), Qt::AlignHCenter);
+    casella(31, twipsRect(kPausaX + m_allarga, kRigaRipetizioni, kPausaL, kAltezza), Qt::AlignHCenter);
 }
 
 void frmShowPir::buildPictures()
 {
     Image1 = new PictureBox(this);
     Image1->setObjectName("Image1");
-    Image1->setGeometry(twipsRect(8280, 60, 2520, 2520));
+    Image1->setGeometry(twipsRect(8280 + m_allarga, 60, 2520, 2520));
     Image1->setStretch(true);
     Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Image1->setVisible(false);
 
     Image2 = new PictureBox(this);
     Image2->setObjectName("Image2");
-    Image2->setGeometry(twipsRect(8280, 2640, 2520, 1680));
+    Image2->setGeometry(twipsRect(8280 + m_allarga, 2640, 2520, 1680));
     Image2->setStretch(true);
     Image2->setPixmap(disegnoPiramide());
 }
@@ -209,7 +263,7 @@ void frmShowPir::buildButtons()
     }
     Command2 = new QPushButton("Esci", this);
     Command2->setObjectName("Command2");
-    Command2->setGeometry(twipsRect(9480, 4710, 1320, 420));
+    Command2->setGeometry(twipsRect(9480 + m_allarga, 4710, 1320, 420));
     Command2->setIcon(CommandBar::themePicture(QStringLiteral("application-exit")));
     connect(Command2, &QPushButton::clicked, this, &frmShowPir::Command2_Click);
 }
@@ -294,6 +348,7 @@ void frmShowPir::MostraBlocchi(int s, int N)
             QLineEdit *box = Text1[std::size_t(b * 100 + k)];
             box->setText(t);
             box->setCursorPosition(0); // a text longer than its box shows its beginning
+            box->setToolTip(interaInCasella(*box, t) ? QString() : t);
         };
         scrivi(0, QString::number(ae.EsNum[a]) + " - " + ae.EsDescrizione[a]);
         scrivi(1, ae.desAtt[a]);

@@ -92,4 +92,6 @@ private:
 
     ProgrammaCorrente m_programma;
     bool m_caricato = true;
+    int m_allarga = 0; // twips the block's columns gained over their design (and the window with them)
+    std::array<int, 8> m_colonneX{}, m_colonneL{}; // the first rows' columns, twips
 };

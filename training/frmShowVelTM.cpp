@@ -2,6 +2,7 @@
 
 #include "core/modStd.h"
 #include "forms/PictureBox.h"
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 
 namespace {
@@ -18,7 +19,7 @@ frmShowVelTM::frmShowVelTM(QWidget *parent)
     setObjectName("frmShowVelTM");
     setModal(true);
     setWindowTitle(QStringLiteral("Rapporto Velocità/Tempo Metro"));
-    setFixedSize(twips(kLarghezza), twips(kAltezza));
+    setFixedWindowSize(this, QSize(twips(kLarghezza), twips(kAltezza)));
 
     Image1 = new PictureBox(this);
     Image1->setObjectName("Image1");

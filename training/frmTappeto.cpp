@@ -1,6 +1,7 @@
 #include "training/frmTappeto.h"
 
 #include "runtime/RuntimeError.h"
+#include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 
 #include <QFrame>
@@ -44,7 +45,7 @@ frmTappeto::frmTappeto(std::vector<RigaTappeto> righe, QWidget *parent)
     setObjectName("frmTappeto");
     setModal(true);
     setWindowTitle("Korvex - Allenamento al Tappeto Rotolatore");
-    setFixedSize(twips(kLarghezza), twips(6630));
+    setFixedWindowSize(this, QSize(twips(kLarghezza), twips(6630)));
     QPalette grigio = palette();
     grigio.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
     setPalette(grigio);

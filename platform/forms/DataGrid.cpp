@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 
 namespace {
@@ -45,6 +46,9 @@ DataGrid::DataGrid(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // By pixels across: a single column wider than the grid, or the end of the last one, can still
+    // be scrolled into view.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setTabKeyNavigation(false); // Tab leaves the grid, as it does every control
     setAlternatingRowColors(false);
     verticalHeader()->setDefaultSectionSize(twips(255));
@@ -100,13 +104,26 @@ void DataGrid::applyLayout()
             if (captions[i].isNull())
                 captions[i] = m_model->headerData(i, Qt::Horizontal).toString();
     m_model->setHeaderCaptions(captions);
-    // A caption wider than its column's stored width widens the column rather than losing its ends.
-    QHeaderView *header = horizontalHeader();
-    for (int column = 0; column < m_model->columnCount(); ++column)
-        if (!header->isSectionHidden(column))
-            header->resizeSection(column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
+    fitColumns();
     if (m_model->rowCount() > 0)
         setCurrentRow(0);
+}
+
+// A caption, or a cell where the grid can scroll across, wider than its column's stored width widens
+// the column rather than losing its end; where the grid cannot scroll across the cell is cut short
+// with "…" and its tooltip shows it whole.
+void DataGrid::fitColumns()
+{
+    QHeaderView *header = horizontalHeader();
+    const bool contents = horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        int width = std::max(header->sectionSize(column), header->sectionSizeHint(column));
+        if (contents)
+            width = std::max(width, sizeHintForColumn(column));
+        header->resizeSection(column, width);
+    }
 }
 
 int DataGrid::Rows() const
@@ -190,6 +207,39 @@ void DataGrid::showEvent(QShowEvent *event)
         m_pendingRows = 0;
         Scroll(0, rows);
     }
+}
+
+bool DataGrid::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString text = cellText(index.row(), index.column());
+        const QRect shown = visualRect(index).intersected(viewport()->rect());
+        if (!index.isValid() || text.isEmpty() || !cutShort(index, shown.width())) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        QToolTip::showText(help->globalPos(), text, viewport(), shown);
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+bool DataGrid::cutShort(const QModelIndex &index, int shownWidth) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return itemDelegate()->sizeHint(option, index).width() > shownWidth;
+}
+
+bool DataGrid::cellShownWhole(int row, int column) const
+{
+    const QModelIndex index = m_model->index(row, column);
+    if (!index.isValid())
+        return false;
+    return !cutShort(index, visualRect(index).intersected(viewport()->rect()).width());
 }
 
 void DataGrid::keyPressEvent(QKeyEvent *event)

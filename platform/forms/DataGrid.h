@@ -42,6 +42,9 @@ public:
     // The value of a cell as the recordset holds it.
     QVariant cellValue(int row, int column) const;
     int currentRow() const;
+    // True when the cell's text is shown to its end: neither cut short in its column nor running
+    // past the edge of the grid's view. A cell that is not wholly shown has its text as tooltip.
+    bool cellShownWhole(int row, int column) const;
     // Lets the user select several rows (Ctrl and Shift clicks) instead of one.
     void setMultiSelect(bool multi);
     // The selected rows, in row order.
@@ -71,11 +74,14 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void applyLayout();
+    void fitColumns();
+    bool cutShort(const QModelIndex &index, int shownWidth) const;
 
     db::RecordsetModel *m_model;
     GridLayout m_default;

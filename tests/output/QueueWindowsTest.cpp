@@ -8,6 +8,8 @@
 #include "QStringPrinter.h"
 #include "RecordingPrinter.h"
 #include "Screenshot.h"
+#include "Settle.h"
+#include "TextFit.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/clsAllenamento.h"
 #include "calc/modKorlib.h"
@@ -26,7 +28,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineSeries>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -205,6 +210,39 @@ TEST(QueueWindows, ProgrammesMoveBetweenTheListsOnBothWindows)
             EXPECT_EQ(numeri(w->ssDbgrid[1]), attesi);
             std::sort(attesi.begin(), attesi.end());
             EXPECT_EQ(fx.inTabella(tabella), attesi);
+        }
+    }
+}
+
+TEST(QueueWindows, EveryRowLabelReadsToItsPeriodisation)
+{
+    for (const bool grafico : {false, true}) {
+        SCOPED_TRACE(grafico ? "chart queue" : "print queue");
+        Code fx;
+        // A long athlete name and every programme queued, so that both lists hold long labels.
+        fx.exec("UPDATE Anagrafica SET RagioneSociale = 'Bianchi-Santamaria Giulia Francesca' WHERE CodiceSoggetto = '00002'");
+        fx.exec(QString("INSERT INTO %1 SELECT NumeroAllenamento, 'N' FROM TestataAllenamenti")
+                    .arg(grafico ? "GraficoAllenamenti" : "ElencoAllenamenti"));
+        auto w = apri(grafico);
+        settle();
+        for (DataGrid *g : w->ssDbgrid) {
+            ASSERT_GT(g->Rows(), 0);
+            const QStringList faults = textfit::gridCells(*g, g->objectName());
+            EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+            // Wider than the list: scrolled across, each label's end comes into view; until then the
+            // label is not shown whole and its tooltip shows it.
+            for (int r = 0; r < g->Rows(); ++r)
+                EXPECT_TRUE(g->cellText(r, 0).endsWith(" )")) << g->cellText(r, 0).toStdString();
+            EXPECT_FALSE(g->cellShownWhole(0, 0));
+            const QPoint punto = g->visualRect(g->model()->index(0, 0)).center();
+            QHelpEvent aiuto(QEvent::ToolTip, punto, g->viewport()->mapToGlobal(punto));
+            QApplication::sendEvent(g->viewport(), &aiuto);
+            EXPECT_EQ(QToolTip::text(), g->cellText(0, 0));
+            QToolTip::hideText();
+            QScrollBar *bar = g->horizontalScrollBar();
+            EXPECT_GT(bar->maximum(), 0);
+            bar->setValue(bar->maximum());
+            EXPECT_LE(g->visualRect(g->model()->index(0, 0)).right(), g->viewport()->width());
         }
     }
 }

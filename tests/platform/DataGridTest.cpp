@@ -12,7 +12,9 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -242,4 +244,43 @@ TEST(DataGrid, MultipleSelectionGivesTheSelectedRowsInRowOrder)
     EXPECT_EQ(grid.selectedRows(), QList<int>({1, 2, 4}));
     grid.clearSelection();
     EXPECT_TRUE(grid.selectedRows().isEmpty());
+}
+
+TEST(DataGrid, ACellCutShortShowsItsTextAsTooltipAndAScrollingGridWidensItsColumns)
+{
+    Rows rows(3);
+    ASSERT_TRUE(rows.fx.db.exec("UPDATE TabAttrezzi SET AtDescrizione = 'Panca inclinata con supporto'"
+                                " WHERE AtNum = '2'"));
+    const GridLayout narrow{{"AtNum", "Num.", 300, Qt::AlignRight}, {"AtDescrizione", "Descrizione", 900, Qt::AlignLeft}};
+    struct Case
+    {
+        Qt::ScrollBarPolicy across;
+        bool wholeInColumn; // the long description fits its column
+    } cases[] = {{Qt::ScrollBarAsNeeded, true}, {Qt::ScrollBarAlwaysOff, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.across));
+        DataGrid grid;
+        grid.resize(600, 200);
+        grid.setHorizontalScrollBarPolicy(c.across);
+        grid.setGridLayout(narrow);
+        grid.setRecordset(rows.open());
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        const QFontMetrics fm(grid.font());
+        const int needed = fm.horizontalAdvance(grid.cellText(1, 1));
+        EXPECT_EQ(grid.columnWidth(1) > needed, c.wholeInColumn);
+        EXPECT_GE(grid.columnWidth(1), 60) << "never narrower than the layout";
+        EXPECT_EQ(grid.cellShownWhole(1, 1), c.wholeInColumn);
+        EXPECT_TRUE(grid.cellShownWhole(0, 1)) << "a short text is whole";
+
+        for (const int row : {0, 1}) {
+            const QPoint at = grid.visualRect(grid.model()->index(row, 1)).center();
+            QHelpEvent help(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));
+            QApplication::sendEvent(grid.viewport(), &help);
+            const bool tip = row == 1 && !c.wholeInColumn;
+            EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), tip ? grid.cellText(1, 1) : QString())
+                << row;
+            QToolTip::hideText();
+        }
+    }
 }

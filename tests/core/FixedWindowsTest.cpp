@@ -1,0 +1,90 @@
+// Every window of a fixed size, opened from the main window as a user opens it, asks the window
+// system for no maximise button; the main window neither.
+#include "ModalAnswerer.h"
+#include "Settle.h"
+#include "TempDatabase.h"
+#include "TempSettings.h"
+#include "core/frmMain.h"
+#include "core/modStd.h"
+#include "forms/FixedWindow.h"
+#include "print/Printers.h"
+
+#include <QDialog>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Seen
+{
+    QString title;
+    bool fixed = false;
+    bool maximise = false;
+};
+
+Seen look(const QWidget *w)
+{
+    return {w->windowTitle(), w->minimumSize() == w->maximumSize(),
+            bool(w->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint))};
+}
+
+} // namespace
+
+TEST(FixedWindows, NoFixedWindowOffersToMaximise)
+{
+    TempSettings settings;
+    TempDatabase db{TempDatabase::WithSampleData};
+    TempSettings::setValue("dbPath", db.path());
+    Printers::instance().setSystemPrinters([] { return QStringList{"Laser"}; }, [] { return QString("Laser"); });
+    ASSERT_EQ(modStd::StartUp(), "");
+    frmMain &main = *modStd::mainWindow();
+    const Seen principale = look(&main);
+    EXPECT_TRUE(principale.fixed);
+    EXPECT_FALSE(principale.maximise);
+    EXPECT_TRUE(main.windowFlags() & Qt::WindowMinimizeButtonHint) << "the main window still minimises";
+
+    int fixed = 0;
+    for (const char *key : {"K11", "K12", "K21", "K22", "K23", "K24", "K25", "K26", "K27", "K28", "K29",
+                            "Stampante", "Parametri"}) {
+        SCOPED_TRACE(key);
+        Seen seen;
+        ModalAnswerer answer([&](QWidget *modal) {
+            seen = look(modal);
+            qobject_cast<QDialog *>(modal)->reject();
+        });
+        main.OpenByKey(key);
+        settle();
+        ASSERT_TRUE(answer.answered());
+        if (seen.fixed) {
+            ++fixed;
+            EXPECT_FALSE(seen.maximise) << seen.title.toStdString();
+        }
+    }
+    EXPECT_GE(fixed, 11) << "all but the resizable archive windows";
+    modStd::EndRun();
+}
+
+TEST(FixedWindows, AFixedSizeTakesOnlyTheMaximiseButtonAway)
+{
+    struct Case
+    {
+        Qt::WindowFlags asked, kept; // the buttons and title asked for, and those the fixed window keeps
+    } cases[] = {
+        {Qt::Window, Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint},
+        {Qt::Dialog, Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint},
+        {Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Qt::WindowTitleHint},
+        {Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint,
+         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint}, // Qt adds the menu
+    };
+    const Qt::WindowFlags buttons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint
+                                    | Qt::WindowFullscreenButtonHint;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.asked));
+        QWidget w(nullptr, c.asked);
+        setFixedWindowSize(&w, QSize(300, 200));
+        EXPECT_EQ(w.minimumSize(), QSize(300, 200));
+        EXPECT_EQ(w.maximumSize(), QSize(300, 200));
+        EXPECT_EQ(w.windowFlags() & buttons, c.kept);
+        EXPECT_EQ(w.windowFlags() & Qt::WindowType_Mask, c.asked & Qt::WindowType_Mask);
+    }
+}
