@@ -207,7 +207,7 @@ void PaginaLegenda(Printer &printer, const tColonne &c, qint16 s)
         const double y = yk + 7;
         Cella(printer, c.L[0], y, QString::number(ae.EsNum[i]).left(3), "R", 3);
         Cella(printer, c.L[1], y, ae.EsDescrizione[i].left(30), "L", 30);
-        Cella(printer, c.L[2], y, ae.desImp[i].left(5), "L", 5);
+        Cella(printer, c.L[2], y, ae.desImp[i].left(5), "L", 6); // "PRONA" is wider than five "A"
         Cella(printer, c.L[3], y, ae.UM[i].left(2), "L", 3);
         Cella(printer, c.L[4], y, TestoCaricoMassimo(ae.UM[i], ae.CaricoMax[i]), "R", 9);
         Cella(printer, c.L[5], y, ae.QMnem[i].left(14), "L", 14);

@@ -50,9 +50,11 @@ void Riga(Printer &printer, const tColonne &c, int i, double y)
     const QString hash2 = QStringLiteral("##");
     Cella(printer, 210, y, QString::number(ae.EsNum[i]).left(3), "R", 3);
     Cella(printer, T[0] + 210, y, ae.EsDescrizione[i].left(25), "L", 25);
-    Cella(printer, T[1] + 210, y, ae.desAtt[i].left(5), "L", 0);
+    // Five capitals of equipment or grip take up to six "A" in a proportional font ("CORPO",
+    // "PRONA"): their box is that wide, so that none loses its last letter.
+    Cella(printer, T[1] + 210, y, ae.desAtt[i].left(5), "L", 6);
     Cella(printer, T[2] + 210, y, ae.AttrezzoCalcolato[i].left(6), "L", 0);
-    Cella(printer, T[3] + 210, y, ae.ImpugnaturaCalcolata[i].left(5), "L", 0);
+    Cella(printer, T[3] + 210, y, ae.ImpugnaturaCalcolata[i].left(5), "L", 6);
     Cella(printer, T[4] + 210, y, ae.UM[i].left(2), "L", 3);
     Cella(printer, T[5] + 210, y, ae.TestoCaricoStampa[i], "R", 9);
     Cella(printer, T[6] + 210, y, runtime::Format(double(ae.Ripetizioni[i]), hash2), "R", 2);

@@ -50,5 +50,37 @@ TEST_F(SchedaPdfTest, OneFileHoldingEveryTrainingTitleInOrder)
     EXPECT_TRUE(withoutBlanks(pages[4]).contains("AllenamentoN°7"));
 }
 
+TEST_F(SchedaPdfTest, FiveCapitalsOfEquipmentAndGripPrintWhole)
+{
+    const struct
+    {
+        QString attrezzo, impugnatura;
+    } righe[] = {{"CORPO", "PRONA"}, {"MACC", "NEUTR"}, {"BIL", "SUPIN"}};
+    QTemporaryDir folder;
+    auto recording = printer().setBackend(std::make_unique<PdfPrintBackend>(folder.path()));
+    modKorlib::AllenamentoEspanso.CodicePeriodizzazione = 1;
+    modKorlib::AllenamentoEspanso.NumSedute = 1;
+    workout(0, 3);
+    auto &ae = modKorlib::AllenamentoEspanso;
+    for (int r = 0; r < 3; ++r) {
+        ae.desAtt[modKorlib::Linea(0, r + 1)] = righe[r].attrezzo;
+        ae.desImp[modKorlib::Linea(0, r + 1)] = righe[r].impugnatura;
+    }
+    modStampa::bStampaLegenda = true;
+    modStampa::iDaSeduta = 1;
+    modStampa::iASeduta = 1;
+    modStampa::StampaSchedaAllenamento();
+    const QString file = printer().backend().lastOutputFile();
+    printer().setBackend(std::move(recording));
+
+    const QStringList pages = pdfPageTexts(file);
+    ASSERT_EQ(pages.size(), 3); // legend, plate, the training
+    for (const auto &r : righe) {
+        EXPECT_TRUE(pages[0].contains(r.impugnatura)) << "legend: " << r.impugnatura.toStdString();
+        EXPECT_TRUE(pages[2].contains(r.attrezzo)) << "training: " << r.attrezzo.toStdString();
+        EXPECT_TRUE(pages[2].contains(r.impugnatura)) << "training: " << r.impugnatura.toStdString();
+    }
+}
+
 } // namespace
 } // namespace sheets
