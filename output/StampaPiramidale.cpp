@@ -109,7 +109,7 @@ void LegendaPiramidale(Printer &printer)
         const double y = yi + 7;
         Cella(printer, c[0], y, QString::number(ae.EsNum[i]).left(3), "R", 3);
         Cella(printer, c[1], y, ae.EsDescrizione[i].left(30), "L", 30);
-        Cella(printer, c[2], y, ae.desImp[i].left(5), "L", 5);
+        Cella(printer, c[2], y, ae.desImp[i].left(5), "L", 6); // "PRONA" is wider than five "A"
         Cella(printer, c[3], y, ae.UM[i].left(2), "L", 3);
         Cella(printer, c[4], y, runtime::Format(ae.CaricoMax[i], QStringLiteral("######0.0")), "R", 9);
         Cella(printer, c[5], y, ae.QMnem[i].left(14), "L", 14);
@@ -139,6 +139,12 @@ void StampaBlocchiPiramidali(Printer &printer, PagineScheda &pagine)
     static constexpr int lettere[8] = {0, 33, 8, 8, 8, 10, 5, 10};
     for (int k = 1; k < 8; ++k)
         b[k] = runtime::RoundHalfEven(b[k - 1] + LettereA(printer, lettere[k]) + 25);
+    // The speed (up to four characters) ends inside the block's frame: what it would run past the
+    // frame comes off the exercise column, the widest, and the columns after it move left.
+    const double oltre = b[7] + LettereA(printer, 4) + 25 - (W - 10);
+    if (oltre > 0)
+        for (int k = 1; k < 8; ++k)
+            b[k] = runtime::RoundHalfEven(b[k] - oltre);
     double s[9];
     s[0] = runtime::RoundHalfEven(b[0] + printer.TextWidth(QStringLiteral("RipetizioniAA")) + 25);
     const double passo = printer.TextWidth(QStringLiteral("555.55")) + LettereA(printer, 3);

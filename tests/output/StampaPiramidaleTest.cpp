@@ -2,6 +2,12 @@
 // all in one print job; the printer's scale and font given back.
 #include "SchedaFixture.h"
 #include "output/StampaPiramidale.h"
+#include "print/PdfPrintBackend.h"
+#include "support/PdfText.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace sheets {
 namespace {
@@ -156,6 +162,50 @@ TEST_F(PiramidaleTest, AFailingBlockDropsTheDocument)
     EXPECT_EQ(device().ops().back().kind, Kind::Abort);
     EXPECT_FALSE(printer().DocumentOpen());
     EXPECT_EQ(modKorlib::AllenamentoEspanso.AllenamentoCorrente, 3);
+}
+
+// The right edge of each occurrence of a word on the pages of a PDF, in points, as pdftotext places it.
+QList<double> bordiDestri(const QString &file, const QString &parola)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    QList<double> out;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(2) == parola)
+            out << m.captured(1).toDouble();
+    }
+    return out;
+}
+
+TEST_F(PiramidaleTest, ThroughThePdfPrinterGripAndSpeedPrintWholeInsideTheirFrames)
+{
+    QTemporaryDir folder;
+    auto recording = printer().setBackend(std::make_unique<PdfPrintBackend>(folder.path()));
+    piramide(2);
+    auto &ae = modKorlib::AllenamentoEspanso;
+    ae.desImp[1] = QStringLiteral("PRONA");
+    ae.desImp[2] = QStringLiteral("NEUTR");
+    ae.Velocita[1] = QStringLiteral("16,7");
+    modStampa::bStampaLegenda = true;
+    modStampa::StampaPiramidale();
+    const QString file = printer().backend().lastOutputFile();
+    printer().setBackend(std::move(recording));
+
+    const QStringList pages = pdfPageTexts(file);
+    ASSERT_EQ(pages.size(), 3); // legend, plate, blocks
+    EXPECT_TRUE(pages[0].contains("PRONA")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("NEUTR")) << pages[0].toStdString();
+    // The blocks' frame ends 10 of the page's 12000 units before the printable width ends: on A4
+    // with 5 mm margins, at 14.17 + 566.93 x 11990 / 12000 points.
+    const double cornice = 14.17 + 566.93 * 11990.0 / 12000.0;
+    const QList<double> velocita = bordiDestri(file, QStringLiteral("16,7"));
+    ASSERT_FALSE(velocita.isEmpty());
+    for (const double destra : velocita)
+        EXPECT_LT(destra, cornice);
 }
 
 } // namespace
