@@ -88,3 +88,27 @@ TEST(FixedWindows, AFixedSizeTakesOnlyTheMaximiseButtonAway)
         EXPECT_EQ(w.windowFlags() & Qt::WindowType_Mask, c.asked & Qt::WindowType_Mask);
     }
 }
+
+// A title the design width cannot show whole widens the window, contents kept in the middle; a
+// shorter title later gives the window its design width and the contents their places back.
+TEST(FixedWindows, AWideTitleWidensTheWindowAndKeepsItsContentsInTheMiddle)
+{
+    QWidget w(nullptr, Qt::Dialog);
+    auto *child = new QWidget(&w);
+    child->setGeometry(10, 20, 30, 40);
+    setFixedWindowSize(&w, QSize(120, 80));
+    EXPECT_EQ(w.size(), QSize(120, 80));
+    EXPECT_EQ(child->pos(), QPoint(10, 20));
+
+    const QString title = "Stampa Allenamento Piramidale";
+    w.setWindowTitle(title);
+    const int width = titleBarWidth(title);
+    ASSERT_GT(width, 120);
+    EXPECT_EQ(w.minimumSize(), QSize(width, 80));
+    EXPECT_EQ(w.maximumSize(), QSize(width, 80));
+    EXPECT_EQ(child->pos(), QPoint(10 + (width - 120) / 2, 20));
+
+    w.setWindowTitle("Ok");
+    EXPECT_EQ(w.size(), QSize(std::max(120, titleBarWidth("Ok")), 80));
+    EXPECT_EQ(child->pos(), QPoint(10, 20));
+}

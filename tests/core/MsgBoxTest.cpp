@@ -2,6 +2,8 @@
 #include "ModalAnswerer.h"
 #include "core/clsMsgBox.h"
 #include "core/frmMsgBox.h"
+#include "forms/FixedWindow.h"
+#include "forms/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -119,4 +121,37 @@ TEST(MsgBox, AnUntitledBoxShowsNoProgramName)
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_TRUE(shown.trimmed().isEmpty()) << shown.toStdString();
     EXPECT_FALSE(shown.contains(QCoreApplication::applicationName()));
+}
+
+// The program's title is wider than the box's design width allows a title bar: the box grows to it,
+// its picture, message and buttons kept in the middle; an untitled box keeps its design width.
+TEST(MsgBox, TheBoxIsWideEnoughForItsTitle)
+{
+    struct Case
+    {
+        QString title;
+    } cases[] = {{"Pentavo: Gestione Allenamenti"}, {""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        int width = 0, design = 0, left = 0, right = 0;
+        ModalAnswerer answer([&](QWidget *modal) {
+            auto *box = qobject_cast<frmMsgBox *>(modal);
+            width = box->width();
+            design = twips(4005);
+            left = box->Picture1->geometry().left();
+            right = width - box->lblMessage->geometry().right() - 1;
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
+        }, "frmMsgBox");
+        clsMsgBox().Show("Un messaggio", 2, 2, 1, c.title);
+        ASSERT_TRUE(answer.answered());
+        EXPECT_GE(width, titleBarWidth(c.title));
+        if (c.title.isEmpty()) {
+            EXPECT_EQ(width, design);
+        } else {
+            EXPECT_GT(width, design) << "the title needs more than the design width";
+        }
+        // Half the width added goes to each side.
+        EXPECT_EQ(left, (width - design) / 2);
+        EXPECT_NEAR(right, twips(4005) - twips(3975) + (width - design) / 2, 1);
+    }
 }
