@@ -24,7 +24,9 @@ MaintenanceWindow::Config tabelle(const QString &list)
     c.height = typologies ? 1560 : 1875;
     c.fields = {{"Codice ", 1, 800, 5, F4::Search},
                 {"Descrizione ", 2, 6675, 50, F4::Search},
-                {typologies ? "Numero " : "Carico Limite ", 3, 1155, 12, F4::OfferSave}};
+                // A limit load of nine digits and its group dots ("999.999.999") needs more than the
+                // 1155 twips a typology's small number does.
+                {typologies ? "Numero " : "Carico Limite ", 3, typologies ? 1155 : 1425, 12, F4::OfferSave}};
     c.fields[1].greenLabel = true;
     c.fields[kNumber].kind = Intero;
     c.fields[kNumber].mask = "#,##0";

@@ -256,3 +256,18 @@ TEST(TabelleWindow, ReachedFromTheMainWindowForEachList)
     frmMain::unregisterWindow("K24");
     frmMain::unregisterWindow("K25");
 }
+
+// The largest limit load the field takes, nine digits and their group dots, is shown whole.
+TEST(TabelleWindow, TheLimitLoadFieldShowsItsLargestValueWhole)
+{
+    ProgramState state;
+    modStd::sIDTabella = "002";
+    frmTabelle w;
+    showActive(w);
+    kxTBox *field = w.medField[2];
+    ASSERT_TRUE(field->isVisible());
+    const QString largest = QStringLiteral("999.999.999");
+    // The frame and the text margins of a line edit take about a dozen pixels of its width.
+    EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(largest) + 12)
+        << field->width() << " for " << field->fontMetrics().horizontalAdvance(largest);
+}
