@@ -92,11 +92,7 @@ double arrotondamentoDi(clsUM &um, const QString &code)
 // with no series rather than ending the whole expansion or keeping a count left by another line.
 qint16 serieDellaQualita(double serie)
 {
-    try {
-        return runtime::CInt(serie);
-    } catch (const runtime::RuntimeError &) {
-        return 0;
-    }
+    return runtime::CIntSeEntra(serie).value_or(0);
 }
 
 // The progression inputs of a linear line from its quality's COR block.

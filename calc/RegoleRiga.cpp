@@ -34,10 +34,7 @@ RegoleRiga::RegoleRiga(const Opzioni &opzioni, const Archivi &archivi)
 
 std::optional<qint16> RegoleRiga::numero(const QString &testo)
 {
-    const double v = runtime::Val(testo);
-    if (v < -32768.5 || v > 32767.5)
-        return std::nullopt;
-    return runtime::CInt(v);
+    return runtime::CIntSeEntra(runtime::Val(testo));
 }
 
 // With mnemonics, a short text that reads as a number is a number; anything else is a mnemonic.

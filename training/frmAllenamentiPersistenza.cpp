@@ -26,11 +26,7 @@ namespace {
 // The unloading percentage of a field as the column holds it; none when it does not fit.
 std::optional<qint16> scaricoDelCampo(const QString &valore)
 {
-    try {
-        return runtime::CInt(modStd::NumeroDaTesto(valore));
-    } catch (...) {
-        return std::nullopt;
-    }
+    return runtime::CIntSeEntra(modStd::NumeroDaTesto(valore));
 }
 
 void mostra(const QString &testo, qint32 immagine = 1)

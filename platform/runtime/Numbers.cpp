@@ -35,9 +35,17 @@ double Round1(double x) { return Round(x, 1); }
 
 qint16 CInt(double x)
 {
+    const std::optional<qint16> n = CIntSeEntra(x);
+    if (!n)
+        throw RuntimeError::overflow();
+    return *n;
+}
+
+std::optional<qint16> CIntSeEntra(double x)
+{
     const double r = RoundHalfEven(x);
     if (std::isnan(r) || r < -32768.0 || r > 32767.0)
-        throw RuntimeError::overflow();
+        return std::nullopt;
     return qint16(r);
 }
 

@@ -77,10 +77,14 @@ TEST(RuntimeCInt, RoundsHalvesToEvenAndReportsOverflow)
         {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {1.4999, 1}, {2.5001, 3},
         {32767.4, 32767}, {-32768.5, -32768}, {0, 0},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(CInt(c.x), c.value) << c.x;
-    for (double x : {32767.5, 32768.0, -32768.6, -40000.0, 1e300, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(CIntSeEntra(c.x), std::optional<qint16>(qint16(c.value))) << c.x;
+    }
+    for (double x : {32767.5, 32768.0, -32768.6, -40000.0, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_EQ(failureOf([=] { CInt(x); }), 6) << x;
+        EXPECT_EQ(CIntSeEntra(x), std::nullopt) << x;
+    }
 }
 
 TEST(RuntimeCLng, RoundsHalvesToEvenAndReportsOverflow)
