@@ -292,7 +292,7 @@ bool MaintenanceWindow::inUse()
         }
     } catch (const std::exception &e) {
         showMessage(QStringLiteral("Impossibile verificare se il record è in uso: non è stato cancellato.\n%1")
-                        .arg(QString::fromStdString(e.what())),
+                        .arg(clsRecordBase::readableFailure(De01::instance().Cn01().get(), e)),
                     1);
         return true;
     }

@@ -265,7 +265,7 @@ void MaintenanceWindow::CercaRecord(int index)
             AbilitaPulsanti();
         }
     } catch (const std::exception &e) {
-        showMessage(QString::fromStdString(e.what()), 1);
+        showMessage(clsRecordBase::readableFailure(De01::instance().Cn01().get(), e), 1);
     }
     modStd::CloseRecordset(rs);
 }
@@ -281,7 +281,7 @@ void MaintenanceWindow::SpostaRecord(int direction)
         for (int k : d.keys)
             m_record->setColumnValue(k, nav->value(d.columns[k].name).toString());
     } catch (const std::exception &e) {
-        showMessage(QString::fromStdString(e.what()), 1);
+        showMessage(clsRecordBase::readableFailure(De01::instance().Cn01().get(), e), 1);
         return;
     }
     m_record->GetData();

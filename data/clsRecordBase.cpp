@@ -50,8 +50,9 @@ QString keyCondition(const data::Descriptor &d, const QString &separator)
 
 } // namespace
 
-// The failures a user can cause while saving, and those of a file that cannot be written, said in
-// Italian; empty for the others, which keep the engine's text alone.
+// Every failure the engine reports, said in Italian: what a user can mend (a duplicate code, a text
+// too long) and what a user should know of the file (read-only, locked, full, damaged, a folder that
+// cannot be written), and a general reason for the rest. The engine's own text follows in brackets.
 QString clsRecordBase::readableFailure(int code, const QString &engineText, bool readOnlyHandle)
 {
     switch (code & 0xff) {
@@ -61,7 +62,7 @@ QString clsRecordBase::readableFailure(int code, const QString &engineText, bool
         static const QRegularExpression width(QStringLiteral("length\\((\\w+)\\)\\s*<=\\s*(\\d+)"));
         const QRegularExpressionMatch m = width.match(engineText);
         if (code != SQLITE_CONSTRAINT_CHECK || !m.hasMatch())
-            return {};
+            return QStringLiteral("un dato non è ammesso dall'archivio");
         return QStringLiteral("testo troppo lungo per il campo %1, che ne accetta al massimo %2 caratteri")
             .arg(m.captured(1), m.captured(2));
     }
@@ -70,18 +71,38 @@ QString clsRecordBase::readableFailure(int code, const QString &engineText, bool
             return QStringLiteral("l'archivio è stato aperto in sola lettura, perché il file non era scrivibile; "
                                   "sarà riaperto in scrittura al prossimo salvataggio, quando il file lo consentirà");
         return QStringLiteral("l'archivio è in sola lettura");
+    // A save writes a journal beside the file first: a data folder that cannot be written stops it here.
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("impossibile aprire o creare i file dell'archivio: la cartella dei dati non è scrivibile "
+                              "o non è raggiungibile");
+    case SQLITE_PERM: return QStringLiteral("permesso negato: il sistema non consente di scrivere nell'archivio");
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return QStringLiteral("l'archivio è bloccato da un altro programma");
     case SQLITE_FULL: return QStringLiteral("il disco è pieno: non c'è spazio per scrivere nell'archivio");
     case SQLITE_IOERR: return QStringLiteral("errore di input/output sul file dell'archivio");
-    default: return {};
+    case SQLITE_CORRUPT: return QStringLiteral("l'archivio è danneggiato");
+    case SQLITE_NOTADB: return QStringLiteral("il file dell'archivio non è un database");
+    case SQLITE_NOMEM: return QStringLiteral("memoria insufficiente");
+    case SQLITE_TOOBIG: return QStringLiteral("il dato è troppo grande per l'archivio");
+    default: return QStringLiteral("errore dell'archivio");
     }
 }
 
 QString clsRecordBase::readableFailure(const db::Connection *cn, const db::ProviderError &error)
 {
-    const QString readable = readableFailure(error.nativeError, error.description, cn && cn->readOnlyHandle());
-    return readable.isEmpty() ? error.description : readable + " (" + error.description + ")";
+    return readableFailure(error.nativeError, error.description, cn && cn->readOnlyHandle()) + " (" +
+           error.description + ")";
+}
+
+QString clsRecordBase::readableFailure(const db::Connection *cn, const std::exception &failure)
+{
+    if (const auto *e = dynamic_cast<const db::DbError *>(&failure))
+        return readableFailure(cn, db::ProviderError{e->description(), e->nativeError()});
+    if (const auto *e = dynamic_cast<const db::UsageError *>(&failure))
+        return e->description();
+    if (const auto *e = dynamic_cast<const runtime::RuntimeError *>(&failure))
+        return e->description();
+    return QString::fromUtf8(failure.what());
 }
 
 namespace {

@@ -122,12 +122,15 @@ public:
     // The reason of the last failure raised, as the engine or the run time gave it.
     QString lastFailure() const { return m_lastFailure; }
 
-    // The engine's failure said in Italian for what a user can mend or should know (a duplicate
-    // code, a text too long, a file read-only, locked, full or failing), empty for the others.
+    // The engine's failure said in Italian: what a user can mend or should know (a duplicate code,
+    // a text too long, a file read-only, locked, full, damaged or out of reach), a general reason
+    // for any other code.
     static QString readableFailure(int code, const QString &engineText, bool readOnlyHandle);
-    // The text a failure is told with: the Italian reason with the engine's text in brackets, or the
-    // engine's text alone.
+    // The text a failure is told with: the Italian reason with the engine's text in brackets.
     static QString readableFailure(const db::Connection *cn, const db::ProviderError &error);
+    // The same for a failure caught around a command run on `cn`; the texts of the data layer and
+    // of the run time, already in Italian, as they are.
+    static QString readableFailure(const db::Connection *cn, const std::exception &failure);
 
     // A text of decimal digits (blanks around allowed) without its leading zeros; any other text unchanged.
     static QString plainDigits(const QString &number);

@@ -1,28 +1,11 @@
 #include "output/HtmlWriter.h"
 
+#include "system/FileFailure.h"
+
 #include <QUrl>
 
 namespace {
 constexpr qsizetype kPezzo = 64 * 1024; // characters gathered before they go to the file
-
-// The system's reason in Italian for the failures a coach meets; any other in the system's words.
-QString motivo(const QFileDevice &file)
-{
-    const QString inglese = file.errorString();
-    static const std::pair<const char *, const char *> noti[] = {
-        {"Permission denied", "permesso negato: la cartella o il file non si possono scrivere"},
-        {"No space left on device", "il disco è pieno"},
-        {"Disk quota exceeded", "lo spazio concesso sul disco è esaurito"},
-        {"No such file or directory", "la cartella non esiste"},
-        {"Not a directory", "la cartella non esiste"},
-        {"Read-only file system", "il disco è di sola lettura"},
-        {"Is a directory", "il nome indicato è una cartella"},
-    };
-    for (const auto &[sistema, italiano] : noti)
-        if (inglese.contains(QLatin1String(sistema), Qt::CaseInsensitive))
-            return QString::fromUtf8(italiano);
-    return inglese;
-}
 } // namespace
 
 HtmlWriter::HtmlWriter(const QString &path)
@@ -35,7 +18,7 @@ HtmlWriter::HtmlWriter(const QString &path)
     // Unbuffered: the writer gathers its own chunks, and each write meets the disk at once, so a
     // full disk is reported with the system's reason rather than found later by the close.
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(motivo(m_file));
+        fail(os::fileFailureReason(m_file));
     m_buffer.reserve(kPezzo + 1024);
 }
 
@@ -109,7 +92,7 @@ void HtmlWriter::flush()
     for (qint64 done = 0; done < m_utf8.size();) {
         const qint64 n = m_file.write(m_utf8.constData() + done, m_utf8.size() - done);
         if (n <= 0) {
-            fail(motivo(m_file));
+            fail(os::fileFailureReason(m_file));
             return;
         }
         done += n;
@@ -131,7 +114,7 @@ bool HtmlWriter::commit()
     }
     m_done = true;
     if (!m_file.commit()) {
-        fail(motivo(m_file));
+        fail(os::fileFailureReason(m_file));
         return false;
     }
     return true;

@@ -137,7 +137,7 @@ void frmDblLst::eseguiElenco(const QString &comando, const QString &testo, DataG
         griglia->setRecordset(catalogo.recordset(comando));
     } catch (const std::exception &e) {
         griglia->setRecordset(nullptr);
-        messaggio(QString::fromLocal8Bit(e.what()));
+        messaggio(clsRecordBase::readableFailure(catalogo.Cn01().get(), e));
     }
     griglia->setUpdatesEnabled(true);
 }

@@ -189,7 +189,7 @@ void frmDblLst::rimuoviTutti()
         modStd::CloseRecordset(catalogo.recordset(m_conf.comandoCoda));
         catalogo.run(m_conf.comandoSvuota);
     } catch (const std::exception &e) {
-        messaggio(QString::fromLocal8Bit(e.what()));
+        messaggio(clsRecordBase::readableFailure(catalogo.Cn01().get(), e));
     }
     aggiornaCoda();
 }

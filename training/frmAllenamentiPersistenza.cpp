@@ -254,7 +254,7 @@ bool frmAllenamenti::scriviProgramma(bool nuovo, const TestiSedute &testi)
     } catch (const db::DbError &e) {
         ok = false;
         if (m_primoErrore.isEmpty())
-            m_primoErrore = e.description();
+            m_primoErrore = clsRecordBase::readableFailure(cn.get(), db::ProviderError{e.description(), e.nativeError()});
     }
     m_raccogliErrori = false;
     if (ok) {

@@ -1,6 +1,7 @@
 #include "print/PdfPrintBackend.h"
 
 #include "print/PrintError.h"
+#include "system/FileFailure.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -81,7 +82,7 @@ void PdfPrintBackend::beginDocument(const QString &jobName)
     const QString path = freePath(jobName);
     m_file = std::make_unique<QSaveFile>(path);
     if (!m_file->open(QIODevice::WriteOnly)) {
-        const QString reason = m_file->errorString();
+        const QString reason = os::fileFailureReason(*m_file);
         release();
         throw PrintError(QStringLiteral("Impossibile creare il file di stampa '%1': %2")
                              .arg(QDir::toNativeSeparators(path), reason));
@@ -111,7 +112,7 @@ void PdfPrintBackend::endDocument()
     const QString path = m_file->fileName();
     const bool painted = endPainting();
     const bool written = painted && m_file->commit();
-    const QString reason = m_file->errorString();
+    const QString reason = os::fileFailureReason(*m_file);
     release();
     if (!written)
         throw PrintError(QStringLiteral("Impossibile scrivere il file di stampa '%1': %2")

@@ -4,6 +4,7 @@
 #include "Settle.h"
 #include "ModalAnswerer.h"
 #include "Screenshot.h"
+#include "UnwritableFolder.h"
 #include "archives/ArchiveWindows.h"
 #include "archives/frmAttrezzi.h"
 #include "core/frmMain.h"
@@ -234,4 +235,37 @@ TEST(AttrezziWindow, SearchPatternsAreBound)
         EXPECT_EQ(w.iModo(), 1);
         EXPECT_EQ(state.db.scalar("SELECT COUNT(*) FROM TabAttrezzi"), "35");
     }
+}
+
+// A data folder in which the engine cannot create the journal a save writes first: "Salva" tells
+// why in Italian, the window keeps what was typed, the row keeps what it held, and once the folder
+// can be written again the same "Salva" stores it.
+TEST(AttrezziWindow, ASaveInAFolderThatCannotBeWrittenIsToldInItalian)
+{
+    ProgramState state;
+    MessageAnswers boxes({"Ok"});
+    boxes.whenNoneLeft.clear();
+    PickAnswers picks({0});
+    frmAttrezzi w;
+    showActive(w);
+    click(w, 3);
+    type(w, "X");
+    {
+        UnwritableFolder locked(state.db.folder());
+        if (!locked.unavailable().isEmpty())
+            GTEST_SKIP() << locked.unavailable().toStdString();
+        click(w, 4);
+    }
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages.first().toStdString(),
+              "Update : impossibile aprire o creare i file dell'archivio: la cartella dei dati non è scrivibile "
+              "o non è raggiungibile (unable to open database file)");
+    EXPECT_EQ(boxes.titles.first(), modStd::sTitolo);
+    expectWindow(w, 8, kEditing, -1, {"1", "X", "BIL"}, false);
+    EXPECT_EQ(state.db.scalar("SELECT AtDescrizione FROM TabAttrezzi WHERE AtNum = '1'"), "Bilanciere");
+
+    click(w, 4);
+    EXPECT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(w.iModo(), 2);
+    EXPECT_EQ(state.db.scalar("SELECT AtDescrizione FROM TabAttrezzi WHERE AtNum = '1'"), "X");
 }

@@ -1,6 +1,7 @@
 // Damaged, foreign, newer and locked database files: start-up ends with a message naming the file,
 // "Parametri" refuses them and keeps the connection, and a sheet job that cannot read its data
 // ends with one message and leaves no document or page behind; no file is ever written.
+#include "DamagedTable.h"
 #include "ModalAnswerer.h"
 #include "TempDatabase.h"
 #include "TempSettings.h"
@@ -183,17 +184,6 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedAtOpen, ::testing::ValuesIn(kOpenCases),
                          });
 
 namespace {
-
-// Overwrites the first page of a table with bytes that are no page: the file still opens.
-void damageTable(TempDatabase &db, const char *table)
-{
-    const int root = db.scalar(QString("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(table)).toInt();
-    const int pageSize = db.scalar("PRAGMA page_size").toInt();
-    QFile f(db.path());
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.seek(qint64(root - 1) * pageSize);
-    f.write(QByteArray(pageSize, '\x5a'));
-}
 
 struct ReadCase
 {

@@ -1,5 +1,7 @@
 // "Dettaglio Esercizi": an exercise of the sample data with its picture, read-only with only "Esci"
 // working; a missing picture, an empty picture name and a number that matches nothing.
+#include "DamagedTable.h"
+#include "DialogAnswers.h"
 #include "ModalAnswerer.h"
 #include "ProgramState.h"
 #include "core/frmEseView.h"
@@ -100,4 +102,23 @@ TEST(EseView, MissingPictureEmptyNameAndUnknownNumber)
         EXPECT_EQ(s.picture, c.picture);
         EXPECT_FALSE(w.imgEse->isVisibleTo(&w));
     }
+}
+
+// A damaged exercise table: the window says in Italian that the archive is damaged, with the
+// engine's words in brackets, and shows empty fields as for a number that matches nothing.
+TEST(EseView, ADamagedTableIsToldInItalian)
+{
+    ProgramState state;
+    damageTable(state.db, "TabEsercizi");
+    De01::instance().Cn01()->Open(state.db.path()); // nothing of the table read before the damage
+    MessageAnswers boxes({"Ok"});
+    boxes.whenNoneLeft.clear();
+    modStd::sEsNumDettaglio = "1";
+    frmEseView w;
+    w.show();
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages.first().toStdString(),
+              "GetData : l'archivio è danneggiato (database disk image is malformed)");
+    EXPECT_EQ(boxes.titles.first(), modStd::sTitolo);
+    EXPECT_EQ(look(w).values, QStringList({"1", "", "", "0,000", "0,000", ""}));
 }

@@ -1,5 +1,5 @@
-// The failures a coach can cause while saving read in Italian after the operation's name, with the
-// engine's own text in brackets for diagnosis; other failures keep the engine's text.
+// The failures a coach can cause or meet while saving read in Italian after the operation's name,
+// with the engine's own text in brackets for diagnosis.
 #include "DbFixture.h"
 #include "data/clsEsercizi.h"
 #include "data/clsUM.h"
@@ -38,11 +38,11 @@ TEST(RecordFailureMessages, SaysInItalianWhatTheUserCanMend)
              um.Delete();
              f.db.exec("ROLLBACK");
          }, "Delete : l'archivio è bloccato da un altro programma (", "database is locked"},
-        {"anything else keeps the engine's text", [](DbFixture &f, clsUM &um) {
+        {"anything else gets a general reason", [](DbFixture &f, clsUM &um) {
              ASSERT_TRUE(f.db.exec("DROP TABLE TabUnitaMisura"));
              um.setCODUM("KG");
              um.Delete();
-         }, "Delete : no such table", "TabUnitaMisura"},
+         }, "Delete : errore dell'archivio (no such table", "TabUnitaMisura"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,6 +57,55 @@ TEST(RecordFailureMessages, SaysInItalianWhatTheUserCanMend)
         EXPECT_TRUE(d.contains(c.engine)) << d.toStdString();
         EXPECT_TRUE(um.pErrors);
         EXPECT_EQ(um.lastFailure().contains(c.engine), true) << "the engine's own text stays at hand";
+    }
+}
+
+// Every code the engine can answer a write with has its Italian reason, extended codes as their
+// primary one, and a code the program does not know gets a general one rather than English alone.
+TEST(RecordFailureMessages, EachEngineCodeHasAnItalianReason)
+{
+    const QString cantOpen = "impossibile aprire o creare i file dell'archivio: la cartella dei dati non è "
+                             "scrivibile o non è raggiungibile";
+    const struct Case {
+        int code;
+        const char *engine;
+        bool readOnlyHandle;
+        QString reason;
+    } cases[] = {
+        {SQLITE_CANTOPEN, "unable to open database file", false, cantOpen},
+        {SQLITE_CANTOPEN_ISDIR, "unable to open database file", false, cantOpen},
+        {SQLITE_PERM, "access permission denied", false, "permesso negato: il sistema non consente di scrivere nell'archivio"},
+        {SQLITE_READONLY, "attempt to write a readonly database", false, "l'archivio è in sola lettura"},
+        {SQLITE_READONLY_DBMOVED, "attempt to write a readonly database", false, "l'archivio è in sola lettura"},
+        {SQLITE_READONLY, "attempt to write a readonly database", true,
+         "l'archivio è stato aperto in sola lettura, perché il file non era scrivibile; sarà riaperto in scrittura "
+         "al prossimo salvataggio, quando il file lo consentirà"},
+        {SQLITE_BUSY, "database is locked", false, "l'archivio è bloccato da un altro programma"},
+        {SQLITE_LOCKED, "database table is locked", false, "l'archivio è bloccato da un altro programma"},
+        {SQLITE_FULL, "database or disk is full", false, "il disco è pieno: non c'è spazio per scrivere nell'archivio"},
+        {SQLITE_IOERR, "disk I/O error", false, "errore di input/output sul file dell'archivio"},
+        {SQLITE_IOERR_WRITE, "disk I/O error", false, "errore di input/output sul file dell'archivio"},
+        {SQLITE_CORRUPT, "database disk image is malformed", false, "l'archivio è danneggiato"},
+        {SQLITE_CORRUPT_INDEX, "database disk image is malformed", false, "l'archivio è danneggiato"},
+        {SQLITE_NOTADB, "file is not a database", false, "il file dell'archivio non è un database"},
+        {SQLITE_NOMEM, "out of memory", false, "memoria insufficiente"},
+        {SQLITE_TOOBIG, "string or blob too big", false, "il dato è troppo grande per l'archivio"},
+        {SQLITE_CONSTRAINT_UNIQUE, "UNIQUE constraint failed: TabUM.CODUM", false, "codice già presente in archivio"},
+        {SQLITE_CONSTRAINT_CHECK, "CHECK constraint failed: length(DESUM) <= 30", false,
+         "testo troppo lungo per il campo DESUM, che ne accetta al massimo 30 caratteri"},
+        {SQLITE_CONSTRAINT_NOTNULL, "NOT NULL constraint failed: TabUM.CODUM", false, "un dato non è ammesso dall'archivio"},
+        {SQLITE_ERROR, "no such table: TabUM", false, "errore dell'archivio"},
+        {SQLITE_MISUSE, "bad parameter or other API misuse", false, "errore dell'archivio"},
+        {SQLITE_INTERRUPT, "interrupted", false, "errore dell'archivio"},
+        {0, "not an error", false, "errore dell'archivio"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(clsRecordBase::readableFailure(c.code, c.engine, c.readOnlyHandle).toStdString(), c.reason.toStdString());
+        // As the user reads it: the reason, then the engine's own text in brackets.
+        if (!c.readOnlyHandle)
+            EXPECT_EQ(clsRecordBase::readableFailure(nullptr, db::ProviderError{c.engine, c.code}).toStdString(),
+                      (c.reason + " (" + c.engine + ")").toStdString());
     }
 }
 

@@ -1,6 +1,7 @@
 // The print queue and the chart queue: moving programmes between the two lists (one table of cases
 // run on both windows), the list filters, the batch print with its printed flags, and the annual
 // chart drawn from the chart queue.
+#include "DialogAnswers.h"
 #include "ModalAnswerer.h"
 #include "PdfText.h"
 #include "ProgramState.h"
@@ -334,6 +335,27 @@ TEST(QueueWindows, AReadOnlyDatabaseIsToldOnceAndTheListsStay)
     EXPECT_EQ(visti.size(), 1) << visti.join('\n').toStdString();
     EXPECT_TRUE(numeri(w->ssDbgrid[1]).isEmpty());
     EXPECT_EQ(numeri(w->ssDbgrid[0]), QList<qint32>({2, 1, 20, 4}));
+}
+
+// "Rimuovi tutti" while another program holds the file: the coach reads why in Italian, with the
+// engine's words in brackets, and the queue stays as it was.
+TEST(QueueWindows, EmptyingTheQueueOfALockedDatabaseIsToldInItalian)
+{
+    Code fx;
+    fx.programmi();
+    fx.exec("INSERT INTO ElencoAllenamenti VALUES (1, 'N'), (20, 'N')");
+    auto w = apri(false);
+    const db::ConnectionPtr &cn = De01::instance().Cn01();
+    cn->setBusyTimeout(0);
+    fx.exec("BEGIN IMMEDIATE");
+    MessageAnswers boxes({"Ok"});
+    boxes.whenNoneLeft.clear();
+    QTest::mouseClick(w->ssCmd[frmDblLst::kRimuoviTutti], Qt::LeftButton);
+    fx.exec("ROLLBACK");
+    cn->setBusyTimeout(5000);
+    EXPECT_EQ(boxes.messages, QStringList{"l'archivio è bloccato da un altro programma (database is locked)"});
+    EXPECT_EQ(numeri(w->ssDbgrid[1]), QList<qint32>({1, 20}));
+    EXPECT_EQ(fx.inTabella("ElencoAllenamenti"), QList<qint32>({1, 20}));
 }
 
 TEST(QueueWindows, TheChartQueueHandsItsPointsToTheAnnualChart)

@@ -1,6 +1,7 @@
 // The built-in "PDF" printer: one file per document, named after the job, pages as printed, fonts
 // as chosen; a folder it can't write to fails the job and leaves nothing behind.
 #include "support/PdfText.h"
+#include "support/UnwritableFolder.h"
 #include "print/PdfPrintBackend.h"
 #include "print/Printer.h"
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +146,45 @@ TEST_F(PdfPrintTest, AnUnwritableFolderFailsTheJobAndLeavesNoDocument)
     EXPECT_NO_THROW(blocked.EndDoc());
     EXPECT_EQ(QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList({"occupato"}));
+}
+
+// A print folder that cannot be written, as on a share the coach may only read, from before the job
+// or from its last page on: the job fails with the reason in Italian and no document is written.
+TEST_F(PdfPrintTest, AFolderThatCannotBeWrittenIsToldInItalian)
+{
+    const struct Case {
+        const char *name;
+        bool lockedFromTheStart;
+        const char *failure;
+    } cases[] = {
+        {"locked before the job", true, "Impossibile creare il file di stampa '"},
+        {"locked before the document is finished", false, "Impossibile scrivere il file di stampa '"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString stampe = data.filePath(c.name);
+        ASSERT_TRUE(QDir().mkpath(stampe));
+        Printer job(std::make_unique<PdfPrintBackend>(stampe));
+        std::optional<UnwritableFolder> locked;
+        std::string unavailable;
+        auto lock = [&] { return !(unavailable = locked.emplace(stampe).unavailable().toStdString()).empty(); };
+        if (c.lockedFromTheStart && lock())
+            GTEST_SKIP() << unavailable;
+        QString message;
+        try {
+            job.Print("mai stampato");
+            if (!c.lockedFromTheStart && lock())
+                GTEST_SKIP() << unavailable;
+            job.EndDoc();
+        } catch (const PrintError &error) {
+            message = error.message();
+        }
+        EXPECT_TRUE(message.startsWith(c.failure + QDir::toNativeSeparators(stampe))) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(".pdf': permesso negato: la cartella o il file non si possono scrivere"))
+            << message.toStdString();
+        EXPECT_FALSE(job.DocumentOpen());
+        EXPECT_TRUE(QDir(stampe).entryList({"*.pdf"}, QDir::Files).isEmpty());
+    }
 }
 
 TEST_F(PdfPrintTest, NoFolderSetIsAClearFailure)

@@ -141,3 +141,26 @@ TEST(frmAllenamentiPersistenza, RefusedInputWritesNothing)
         EXPECT_EQ(e.w->iModo, 4);
     }
 }
+
+// Another program reading the file while the coach saves: the programme's rows cannot be committed,
+// the coach reads why in Italian, nothing stays written and the window keeps what was typed.
+TEST(frmAllenamentiPersistenza, ASaveThatCannotBeCommittedIsToldInItalian)
+{
+    EditorFixture e;
+    frmAllenamenti &w = *e.w;
+    compose(e);
+    const QStringList typed = shown(w);
+    const QString before = tables(e);
+    const db::ConnectionPtr &cn = De01::instance().Cn01();
+    cn->setBusyTimeout(0);
+    ASSERT_TRUE(e.state.db.exec("BEGIN; SELECT count(*) FROM TestataAllenamenti;"));
+    MessageAnswers boxes({"Ok"});
+    boxes.whenNoneLeft.clear();
+    e.press(4);
+    ASSERT_TRUE(e.state.db.exec("COMMIT"));
+    cn->setBusyTimeout(5000);
+    EXPECT_EQ(boxes.messages, QStringList{"l'archivio è bloccato da un altro programma (database is locked)"});
+    EXPECT_EQ(tables(e), before);
+    EXPECT_EQ(w.iModo, 4);
+    EXPECT_EQ(shown(w), typed);
+}
