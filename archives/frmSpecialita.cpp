@@ -146,6 +146,7 @@ void frmSpecialita::showExtra()
     modKorlib::tOpzioniLettura opzioni;
     opzioni.carichi = modKorlib::tFormaCarico::PerUnita;
     opzioni.traduciQualita = true;
+    opzioni.segnapostoComeScritto = true;
     modKorlib::EserciziDaTesto(objAllenamento, objSpecialita()->Esercizi(), opzioni, &objRecord);
     AggiornaGriglia();
     m_righeModificate = false;

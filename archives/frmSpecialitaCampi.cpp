@@ -14,10 +14,10 @@
 #include "data/clsQualita.h"
 #include "data/clsUM.h"
 #include "kxTBox.h"
-#include "runtime/Val.h"
 #include "training/frmShowVelTM.h"
 
 #include <QScopedValueRollback>
+#include <QTimer>
 
 namespace {
 
@@ -67,11 +67,12 @@ RegoleRiga &frmSpecialita::regole()
     return *m_regole;
 }
 
-// The load editor follows the unit: its mask, and as many digits as the mask holds.
+// The load editor follows the unit: its mask, and as many digits as the mask holds, five at least
+// so that the placeholder can be typed whatever the unit.
 void frmSpecialita::regolaCarico(const QString &unita)
 {
     const QScopedValueRollback<bool> scrittura(m_scrittura, true);
-    kxMsk[kCarico]->setMask(regole().mascheraCarico(unita));
+    kxMsk[kCarico]->setMask(regole().mascheraCampoCarico(unita));
 }
 
 int frmSpecialita::lunghezzaCarico() const
@@ -107,10 +108,13 @@ void frmSpecialita::MemorizzaCarico(int Index, const QString &unita)
     if (Index != kCarico)
         return;
     const QScopedValueRollback<bool> scrittura(m_scrittura, true);
-    regole().applicaCarico(objRecord, kxMsk[kCarico]->Value(), unita);
+    const std::optional<QString> rifiuto = regole().applicaCarico(objRecord, kxMsk[kCarico]->Value(), unita);
     // As the row will show it again.
-    scriviEditore(kCarico, RegoleRiga::cifreCarico(objRecord.Carico(), kxMsk[kCarico]->Mask()));
+    scriviEditore(kCarico, regole().cifreCampoCarico(objRecord.Carico(), unita));
     salvaRiga();
+    // Told once the focus has settled where the coach sent it, the row keeping its load.
+    if (rifiuto)
+        QTimer::singleShot(0, this, [this, testo = *rifiuto] { showMessage(testo, 1); });
 }
 
 void frmSpecialita::salvaRiga()
@@ -171,10 +175,9 @@ void frmSpecialita::mdFld_KeyFunctionPress(int i, qint16 &KeyCode)
 // its filter rows; the qualities to the row's unit.
 void frmSpecialita::apriVisione(int i)
 {
-    std::optional<modStd::NumberRange> range;
-    const double esercizio = runtime::Val(mdFld[1]->Value());
-    if ((i == 3 || i == 4) && esercizio != 0)
-        range = frmVisione::RangeFiltro(qint64(esercizio), i == 3 ? std::nullopt : std::optional<qint64>(objRecord.numAtt()));
+    const std::optional<Campo> campo = campoDi(i);
+    const std::optional<modStd::NumberRange> range =
+        campo ? regole().rangeVisione(*campo, mdFld[1]->Value(), objRecord.numAtt()) : std::nullopt;
     bRicercaInCorso = true;
     if (const std::optional<QString> scelto = frmVisione::Scegli(this, tipoVisione(i), mdFld[6]->Value(), range)) {
         scriviEditore(i, *scelto);

@@ -107,7 +107,7 @@ void frmSpecialita::MostraEditorRiga(int)
         if (i != kCarico)
             editore(i)->setValue(testi[i].trimmed());
     regolaCarico(mdFld[6]->Value());
-    editore(kCarico)->setValue(RegoleRiga::cifreCarico(o.Carico(), kxMsk[kCarico]->Mask()));
+    editore(kCarico)->setValue(regole().cifreCampoCarico(o.Carico(), mdFld[6]->Value()));
     m_scrittura = era;
     const int corrente = modificabile(iEditorCorrente) ? iEditorCorrente : 1;
     editore(corrente)->setFocus(Qt::OtherFocusReason);

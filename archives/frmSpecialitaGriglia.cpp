@@ -29,11 +29,13 @@ const GridLayout &colonne()
     return layout;
 }
 
-// The cells of a row as the grid shows them; an empty row shows only its label.
+// The cells of a row as the grid shows them; an empty row shows only its label. A placeholder
+// shows as the five nines a coach types, however the row keeps it ("999.99", "0.99.99.9").
 QVector<QVariant> celle(const QString &chiave, const clsRecord &r)
 {
+    const QString carico = RegoleRiga::caricoSegnaposto(r.Carico()) ? QStringLiteral("99999") : r.Carico();
     return {chiave, r.numEse() != 0 ? QString::number(r.numEse()) : QString(), r.desEse(), r.desAtt(),
-            r.desMod(), r.desImp(), r.UM(), r.Carico(), r.desQua()};
+            r.desMod(), r.desImp(), r.UM(), carico, r.desQua()};
 }
 
 } // namespace

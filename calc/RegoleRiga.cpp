@@ -1,5 +1,6 @@
 #include "calc/RegoleRiga.h"
 
+#include "calc/TestoEsercizi.h"
 #include "calc/clsRecord.h"
 #include "core/modStdLoad.h"
 #include "data/De01.h"
@@ -10,6 +11,13 @@
 #include "data/clsUM.h"
 #include "runtime/Numbers.h"
 #include "runtime/Val.h"
+
+namespace {
+
+// The placeholder as a coach types it, and as a template keeps it where its unit's form cannot.
+const QString kSegnaposto = QStringLiteral("99999");
+
+} // namespace
 
 RegoleRiga::Opzioni RegoleRiga::Griglia()
 {
@@ -24,6 +32,7 @@ RegoleRiga::Opzioni RegoleRiga::Modello()
     o.unitaSvuotaCarico = true;
     o.caricoNelFormato = true;
     o.velocitaSenzaUnita = true;
+    o.segnaposto = true;
     return o;
 }
 
@@ -166,9 +175,30 @@ void RegoleRiga::applicaUnita(clsRecord &riga, const Voce &unita) const
         riga.setCarico(QString());
 }
 
-void RegoleRiga::applicaCarico(clsRecord &riga, const QString &valore, const QString &unita)
+std::optional<QString> RegoleRiga::applicaCarico(clsRecord &riga, const QString &valore, const QString &unita)
 {
-    riga.setCarico(caricoDaMemorizzare(valore, unita));
+    if (m_opzioni.segnaposto && caricoSegnaposto(valore)) {
+        // A placeholder already there stays as written; a new one takes the unit's form when that
+        // still reads as the placeholder ("999.99"), else the five nines themselves.
+        if (!caricoSegnaposto(riga.Carico())) {
+            const QString nelFormato = caricoDaMemorizzare(valore, unita);
+            riga.setCarico(caricoSegnaposto(nelFormato) ? nelFormato : kSegnaposto);
+        }
+        return std::nullopt;
+    }
+    const QString carico = caricoDaMemorizzare(valore, unita);
+    // The display form keeps the unit's last digits only: a larger load would lose its first ones.
+    if (m_opzioni.caricoNelFormato
+        && runtime::Val(modStd::StripSeparators(carico)) != runtime::Val(modStd::StripSeparators(valore))) {
+        const int cifre = cifreMaschera(mascheraCarico(unita));
+        return QStringLiteral("L'unità %1 tiene un carico di al massimo %2 cifre: il carico resta com'era.\n"
+                              "Con %3 il carico si calcola per l'atleta quando si applica la specialità.")
+            .arg(unita.trimmed())
+            .arg(cifre)
+            .arg(kSegnaposto);
+    }
+    riga.setCarico(carico);
+    return std::nullopt;
 }
 
 std::optional<RegoleRiga::Voce> RegoleRiga::unitaDaFiltro(qint16 esercizio)
@@ -224,6 +254,51 @@ QString RegoleRiga::caricoDaMemorizzare(const QString &valore, const QString &un
         return valore;
     const QString cifre = modStd::StripSeparators(valore);
     return cifre.isEmpty() ? QString() : modStd::FormatByUMMask(cifre, unita, mascheraCarico(unita));
+}
+
+QString RegoleRiga::mascheraCampoCarico(const QString &unita)
+{
+    const QString maschera = mascheraCarico(unita);
+    const int mancanti = int(kSegnaposto.size()) - cifreMaschera(maschera);
+    return m_opzioni.segnaposto && mancanti > 0 ? QString(mancanti, u'#') + maschera : maschera;
+}
+
+QString RegoleRiga::cifreCampoCarico(const QString &carico, const QString &unita)
+{
+    const QString maschera = mascheraCampoCarico(unita);
+    QString cifre = m_opzioni.segnaposto && caricoSegnaposto(carico) ? kSegnaposto
+                                                                      : cifreCarico(carico, mascheraCarico(unita));
+    const int n = cifreMaschera(maschera);
+    if (!cifre.isEmpty() && n != maschera.size() && cifre.size() < n)
+        cifre.prepend(QString(n - cifre.size(), u'0'));
+    return cifre;
+}
+
+bool RegoleRiga::caricoSegnaposto(const QString &carico)
+{
+    return modKorlib::CaricoSegnaposto(modKorlib::CaricoSeiCifre(modStd::StripSeparators(carico)));
+}
+
+std::optional<modStd::NumberRange> RegoleRiga::rangeVisione(Campo campo, const QString &esercizio,
+                                                            qint16 attrezzo) const
+{
+    const qint16 numEse = numero(esercizio).value_or(0);
+    if ((campo != Campo::Attrezzo && campo != Campo::Modalita) || numEse == 0)
+        return std::nullopt;
+    clsEsFiltro filtro;
+    filtro.setActiveConnection(De01::instance().Cn01());
+    filtro.setEsNum(QString::number(numEse));
+    if (campo == Campo::Modalita) {
+        filtro.setDaAt(QString::number(attrezzo));
+        filtro.GetData();
+    } else {
+        filtro.GetFirst();
+    }
+    if (!filtro.pFound)
+        return std::nullopt;
+    const QString da = campo == Campo::Modalita ? filtro.DaMd() : filtro.DaAt();
+    const QString a = campo == Campo::Modalita ? filtro.AdMd() : filtro.AdAt();
+    return modStd::NumberRange{qint32(runtime::Val(da)), qint32(runtime::Val(a))};
 }
 
 bool RegoleRiga::apreVelocita(const QString &unita) const

@@ -5,6 +5,8 @@
 // of its first filter row; a unit gives the load its mask; a stored load is read into that mask as
 // a reload shows it; typed load digits become the text the row keeps. The windows only map their
 // controls to these fields. What really differs between the two editors is an option.
+#include "core/VisioneQuery.h"
+
 #include <QHash>
 #include <QString>
 #include <optional>
@@ -34,6 +36,9 @@ public:
         bool caricoNelFormato = false;
         // The speed picture opens for an empty unit too.
         bool velocitaSenzaUnita = false;
+        // A load may be the placeholder worked out for each athlete (five nines, "99999"): the load
+        // field holds five digits whatever the unit, and the placeholder is kept as it is written.
+        bool segnaposto = false;
     };
     static Opzioni Griglia(); // the programme editor's grid
     static Opzioni Modello(); // the speciality template's row editor
@@ -67,8 +72,9 @@ public:
     static void imposta(clsRecord &riga, Campo campo, const Voce &voce);
     // A new unit for the row: its code, and an empty load when the options ask for it.
     void applicaUnita(clsRecord &riga, const Voce &unita) const;
-    // The row's load from the digits typed under the unit's mask.
-    void applicaCarico(clsRecord &riga, const QString &valore, const QString &unita);
+    // The row's load from what the load field holds. A load the unit cannot keep whole (1500 under
+    // "###") is refused: the row keeps its load and the answer is the message telling why.
+    std::optional<QString> applicaCarico(clsRecord &riga, const QString &valore, const QString &unita);
 
     // The unit an exercise brings from its first filter row, looked up as if typed; nothing when
     // the exercise has no filter row.
@@ -84,6 +90,22 @@ public:
     static QString cifreCarico(const QString &carico, const QString &maschera);
     // The load text the row keeps for what a load cell holds.
     QString caricoDaMemorizzare(const QString &valore, const QString &unita);
+
+    // The load field's mask: the unit's, widened in front to five digits where placeholders are
+    // allowed and the unit's mask holds fewer ("###" gives "#####").
+    QString mascheraCampoCarico(const QString &unita);
+    // What the load field shows of a stored load: the placeholder as its five nines, any other load
+    // as cifreCarico gives it under the unit's mask (with zeros in front where the field's mask
+    // has separators, so that they fall where the unit puts them).
+    QString cifreCampoCarico(const QString &carico, const QString &unita);
+    // A load, as stored or typed, that stands for the value worked out for each athlete.
+    static bool caricoSegnaposto(const QString &carico);
+
+    // The numbers the lookup picker lists for a field of a row whose exercise is typed as
+    // `esercizio` (read as the look-up reads it: "5.6" is exercise 6): the equipment range of the
+    // exercise's first filter row, or the modality range of its filter row for `attrezzo`; nothing
+    // for other fields, without an exercise or without such a filter row.
+    std::optional<modStd::NumberRange> rangeVisione(Campo campo, const QString &esercizio, qint16 attrezzo) const;
 
     // F4 on a load shows the speed and time picture for this unit.
     bool apreVelocita(const QString &unita) const;

@@ -197,12 +197,15 @@ public:
     Lettore(tOpzioniLettura &opzioni)
         : m_op(opzioni), m_ricerche(opzioni.ricerche.completate(De01::instance().Cn01()))
     {
+        m_op.righeSenzaNascita.clear();
         if (m_op.applica)
             cercaAtleta();
     }
 
-    void leggiRiga(const tCampiRiga &c, clsRecord &r)
+    // Row n (1 to 20) of the text.
+    void leggiRiga(int n, const tCampiRiga &c, clsRecord &r)
     {
+        m_riga = n;
         r.setnumEse(NumeroDaCampo(c[0]));
         r.setdesEse(c[1]);
         r.setnumAtt(NumeroDaCampo(c[2]));
@@ -239,11 +242,13 @@ private:
         return m_ricerche.maschera(unita).value_or(kMascheraDefault);
     }
 
-    QString carico(const QString &campo, const clsRecord &r) const
+    QString carico(const QString &campo, const clsRecord &r)
     {
         if (campo.isEmpty())
             return QString();
         QString sei = CaricoSeiCifre(campo);
+        if (m_op.segnapostoComeScritto && CaricoSegnaposto(sei))
+            return campo;
         if (m_op.carichi == tFormaCarico::PerUnita)
             return modStd::FormatByUMMask(sei, m_unita, maschera(m_unita));
         if (m_op.applica && CaricoSegnaposto(sei))
@@ -252,16 +257,18 @@ private:
     }
 
     // The placeholder worked out for the athlete, laid into the row's own unit mask.
-    QString caricoPerAtleta(const clsRecord &r) const
+    QString caricoPerAtleta(const clsRecord &r)
     {
         const QString unita = r.UM().toUpper();
         const QString mask = maschera(r.UM());
         QString valore = kSegnaposto;
         if (unita == u"FC") {
-            // No heart rate from a missing birth date: the placeholder stays, as it does for an
-            // athlete missing from the archive.
-            if (!m_atleta.fc)
-                return kSegnaposto;
+            // No heart rate from a missing birth date: nothing is proposed, and the caller tells
+            // the coach which rows were left empty.
+            if (!m_atleta.fc) {
+                m_op.righeSenzaNascita << m_riga;
+                return QString();
+            }
             double fc = *m_atleta.fc;
             if (modStd::StripSeparators(mask) != mask)
                 fc *= 100;
@@ -281,6 +288,7 @@ private:
     tRicercheArchivi m_ricerche;
     Atleta m_atleta;
     QString m_unita; // the last unit met, for rows without one
+    int m_riga = 0;
 };
 
 } // namespace
@@ -380,7 +388,7 @@ void EserciziDaTesto(clsAllenamento &seduta, const QString &testo, tOpzioniLettu
     clsRecord locale;
     clsRecord &riga = rigaLavoro ? *rigaLavoro : locale;
     for (int r = 1; r <= kRighePerTesto; ++r) {
-        lettore.leggiRiga(CampiDellaRiga(righe[r - 1]), riga);
+        lettore.leggiRiga(r, CampiDellaRiga(righe[r - 1]), riga);
         seduta.AddRow(riga, ChiaveRiga(r));
     }
 }

@@ -8,6 +8,7 @@
 #include "calc/clsAllenamento.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <array>
 #include <optional>
@@ -30,11 +31,18 @@ struct tOpzioniLettura
     bool traduciQualita = false;
     // Compute the placeholder loads (099999) for the athlete codiceAtleta, in the six-digit form
     // only; the reader sets it false when the athlete is not in the archive. A whole KG load comes
-    // out in hundredths, a fraction of a hundredth rounded half to even.
+    // out in hundredths, a fraction of a hundredth rounded half to even. A heart rate needs the
+    // birth date: without one the load is left empty, never the placeholder's own number.
     bool applica = false;
     QString codiceAtleta;
     QDate oggi; // its year gives the athlete's age; today when not set
     tRicercheArchivi ricerche; // empty look-ups use the shared connection
+    // A placeholder keeps the text it is stored with rather than its unit's display form, which
+    // under a mask of fewer than five digits (FC's "###") would turn it into a load of 999.
+    bool segnapostoComeScritto = false;
+    // Filled by the reader: the rows (1 to 20) whose heart-rate placeholder was left empty for
+    // want of the athlete's birth date.
+    QList<int> righeSenzaNascita;
 };
 
 constexpr int kCampiPerRiga = 12;

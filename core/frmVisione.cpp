@@ -5,12 +5,10 @@
 #include "core/clsMsgBox.h"
 #include "core/modStd.h"
 #include "data/De01.h"
-#include "data/clsEsFiltro.h"
 #include "forms/DataGrid.h"
 #include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
-#include "runtime/Val.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -55,24 +53,6 @@ std::optional<QString> frmVisione::Scegli(QWidget *parent, const QString &tipo, 
     if (!modStd::bSelezionato)
         return std::nullopt;
     return modStd::sValoreVisione;
-}
-
-std::optional<modStd::NumberRange> frmVisione::RangeFiltro(qint64 esNum, const std::optional<qint64> &daAt)
-{
-    clsEsFiltro filtro;
-    filtro.setActiveConnection(De01::instance().Cn01());
-    filtro.setEsNum(QString::number(esNum));
-    if (daAt) {
-        filtro.setDaAt(QString::number(*daAt));
-        filtro.GetData();
-    } else {
-        filtro.GetFirst();
-    }
-    if (!filtro.pFound)
-        return std::nullopt;
-    const QString da = daAt ? filtro.DaMd() : filtro.DaAt();
-    const QString a = daAt ? filtro.AdMd() : filtro.AdAt();
-    return modStd::NumberRange{qint32(runtime::Val(da)), qint32(runtime::Val(a))};
 }
 
 frmVisione::frmVisione(QWidget *parent)

@@ -28,10 +28,6 @@ public:
     // Runs the prepared picker until it is closed or a row is chosen. Tests put their own answer
     // here; the program runs the picker modally.
     static inline std::function<void(frmVisione &picker)> MostraVisione;
-    // The numbers an exercise's filter allows: its equipment range (first filter row) when `daAt` is
-    // null, else the modality range of its filter row for that first equipment number; nothing when
-    // the exercise has no such filter.
-    static std::optional<modStd::NumberRange> RangeFiltro(qint64 esNum, const std::optional<qint64> &daAt);
 
     std::array<QLabel *, 1> Label1{};
     std::array<kxTBox *, 2> medField{}; // 0 number (unit code for units), 1 description pattern

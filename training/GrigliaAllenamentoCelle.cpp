@@ -161,17 +161,10 @@ void GrigliaAllenamento::Ricerca(int r, int c)
     }
     if (!campo)
         return;
-    std::optional<modStd::NumberRange> range;
-    const qint16 esNum = RegoleRiga::numero(cella(r, EsN)->Value()).value_or(0);
-    if ((c == AtN || c == MdN) && esNum != 0) {
-        std::optional<qint64> daAt;
-        if (c == MdN) {
-            const clsAllenamento &seduta = m_editor.objSeduteMaschera[m_editor.SSTab1->currentIndex()];
-            const QString chiave = modKorlib::ChiaveRiga(r);
-            daAt = seduta.contains(chiave) ? seduta.Item(chiave).numAtt() : 0;
-        }
-        range = frmVisione::RangeFiltro(esNum, daAt);
-    }
+    const clsAllenamento &seduta = m_editor.objSeduteMaschera[m_editor.SSTab1->currentIndex()];
+    const QString chiave = modKorlib::ChiaveRiga(r);
+    const qint16 numAtt = seduta.contains(chiave) ? seduta.Item(chiave).numAtt() : 0;
+    const std::optional<modStd::NumberRange> range = regole().rangeVisione(*campo, cella(r, EsN)->Value(), numAtt);
     const std::optional<QString> scelto = frmVisione::Scegli(&m_editor, RegoleRiga::tipoVisione(*campo), unita, range);
     kxTBox *t = cella(r, c);
     if (scelto) {

@@ -14,6 +14,7 @@
 #include "data/clsModelli.h"
 #include "data/clsTestataAllenamenti.h"
 #include "forms/DataCombo.h"
+#include "forms/WholeLabel.h"
 #include "kxTBox.h"
 #include "runtime/Dates.h"
 #include "runtime/Format.h"
@@ -33,17 +34,6 @@ const QString kPeriodizzazioni = QStringLiteral("cmd_LstPeriodizzazioni");
 const QString kSpecialita = QStringLiteral("cmd_LSTSpecialita");
 // The pyramidal periodisation; the others lie below it (single programmes) or above it (composed).
 const QString kPiramidale = QStringLiteral("00014");
-
-// Shows a heart-rate caption whole: the label grows to its text, as far as the header frame allows
-// (nothing stands to its right); its design width cuts the note about a missing birth date.
-void mostraFC(QLabel *label, const QString &testo)
-{
-    label->setText(testo);
-    const int serve = label->fontMetrics().horizontalAdvance(testo) + 2 * label->margin() + 4;
-    const int spazio = label->parentWidget() ? label->parentWidget()->width() - label->x() : serve;
-    if (serve > label->width())
-        label->resize(std::min(serve, spazio), label->height());
-}
 
 bool isSpecialita(int i) { return i >= 5 && i % 2 == 1; }
 bool isTipologia(int i) { return i >= 4 && i % 2 == 0; }
@@ -219,8 +209,23 @@ void frmAllenamenti::PropostaCaricoLimite(const QString &qualifica)
         medField[4]->setValue(runtime::CStr(limite.CaricoLimite()));
 }
 
+namespace {
+
+// The rows whose heart rate could not be worked out, each by its number and exercise.
+QString messaggioSenzaNascita(const clsAllenamento &seduta, const QList<int> &righe)
+{
+    QString testo = QStringLiteral("Carico FC lasciato vuoto (data di nascita mancante) nelle righe:");
+    for (const int r : righe)
+        testo += QStringLiteral("\n") + QString::number(r) + QStringLiteral(" - ")
+                 + seduta.Item(modKorlib::ChiaveRiga(r)).desEse().trimmed();
+    return testo;
+}
+
+} // namespace
+
 // The speciality's template replaces the rows of the current tab's workout, its placeholder loads
-// worked out for the athlete; the workout's load fields stay as they are.
+// worked out for the athlete; the workout's load fields stay as they are. A heart rate that needs
+// a birth date the athlete lacks is left empty, and the coach is told where.
 void frmAllenamenti::ApplicaModello(int index)
 {
     const int w = SSTab1->currentIndex();
@@ -242,6 +247,9 @@ void frmAllenamenti::ApplicaModello(int index)
     objTestataAllenamenti->pDirty = true;
     txtGrid1Tag = QStringLiteral("T");
     bModelloInCorso = false;
+    if (!opzioni.righeSenzaNascita.isEmpty() && modStd::objMsgBox)
+        modStd::objMsgBox->Show(messaggioSenzaNascita(objSeduteMaschera[w], opzioni.righeSenzaNascita), 3, 1, 2,
+                                modStd::sTitolo);
 }
 
 // A new programme is composed in order: each pick moves on to the next combo and opens its list,
@@ -273,15 +281,15 @@ void frmAllenamenti::apriListaDopo(DataCombo *combo)
 // the bare caption and weighs 0, one without a birth date shows no heart rate.
 void frmAllenamenti::MostraFCMax(const QString &codice)
 {
-    mostraFC(lblFC, kPrefissoFC);
+    showWholeText(lblFC, kPrefissoFC);
     const std::optional<Atleta> atleta = leggiAtleta(codice);
     modKorlib::dPesoAtleta = atleta ? atleta->peso : 0;
     if (!atleta)
         return;
     if (!atleta->eta) {
-        mostraFC(lblFC, kPrefissoFC + QStringLiteral("(data di nascita mancante)"));
+        showWholeText(lblFC, kPrefissoFC + QStringLiteral("(data di nascita mancante)"));
         return;
     }
     const int fc = (atleta->femmina ? 210 : 220) - *atleta->eta;
-    mostraFC(lblFC, kPrefissoFC + runtime::Format(double(fc), QStringLiteral("#####")));
+    showWholeText(lblFC, kPrefissoFC + runtime::Format(double(fc), QStringLiteral("#####")));
 }

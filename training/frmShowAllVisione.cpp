@@ -15,6 +15,7 @@
 #include "forms/ControlArray.h"
 #include "forms/DataGrid.h"
 #include "forms/PictureBox.h"
+#include "forms/WholeLabel.h"
 #include "output/StampaAllenamento.h"
 #include "output/frmGrpCarico.h"
 #include "output/frmGrpPeriod.h"
@@ -127,7 +128,8 @@ void frmShowAll::Form_Activate()
     if (!bAttivato)
         PrimaAttivazione();
     const int p = m_programma.lblFC.indexOf(QStringLiteral(": "));
-    lblFC->setText("F.C. Max T. : " + (p < 0 ? m_programma.lblFC : m_programma.lblFC.mid(p + 1)));
+    // Whole, as the editor shows it: a missing birth date is a note longer than the design caption.
+    showWholeText(lblFC, "F.C. Max T. : " + (p < 0 ? m_programma.lblFC : m_programma.lblFC.mid(p + 1)));
 }
 
 void frmShowAll::PrimaAttivazione()

@@ -13,43 +13,6 @@
 
 #include <QLineEdit>
 
-namespace {
-
-kxTBox *editor(frmSpecialita &w, int i)
-{
-    return i == frmSpecialita::kCarico ? w.kxMsk[i] : w.mdFld[i];
-}
-
-// The editor with the focus, -1 for none.
-int focusedEditor(frmSpecialita &w)
-{
-    for (int i = 0; i < frmSpecialita::kColonne; ++i)
-        if (editor(w, i)->isAncestorOf(w.focusWidget()) || editor(w, i) == w.focusWidget())
-            return i;
-    return -1;
-}
-
-void focusEditor(frmSpecialita &w, int i)
-{
-    editor(w, i)->setFocus(Qt::OtherFocusReason);
-    settle();
-}
-
-// Keys reach the editor with the focus; Enter, Esc and Tab moves settle after the event loop ran.
-void key(frmSpecialita &w, Qt::Key k, Qt::KeyboardModifiers m = {})
-{
-    reactivate(w);
-    QTest::keyClick(w.focusWidget(), k, m);
-    settle();
-}
-
-const clsRecord &row(frmSpecialita &w, int r)
-{
-    return w.objAllenamento.Item(modKorlib::ChiaveRiga(r + 1));
-}
-
-} // namespace
-
 // A click on a row shows the nine editors over it, the exercise number focused and selected; in an
 // idle window nothing. Showing a row is no change of the template.
 TEST(SpecialitaEditor, ShowsOverTheClickedRow)
@@ -155,7 +118,7 @@ TEST(SpecialitaEditor, TheLoadFollowsTheUnit)
 
     clickRow(w, 4); // Crunch addominale, counted in units ("###")
     EXPECT_EQ(w.kxMsk[7]->Value(), "") << "a zero load shows empty";
-    EXPECT_EQ(w.lunghezzaCarico(), 3);
+    EXPECT_EQ(w.lunghezzaCarico(), 5) << "room for the placeholder's five nines";
     focusEditor(w, 7);
     type(w, "045");
     key(w, Qt::Key_Up);
@@ -268,11 +231,13 @@ TEST(SpecialitaEditor, LooksUpWhatIsTyped)
     }
 }
 
-// Units: a unit not in the table gives the load "###.##" and five digits; a known one its own mask.
+// Units: a unit not in the table gives the load "###.##" and five digits; a known one its own mask,
+// widened in front to the placeholder's five digits where it holds fewer.
 TEST(SpecialitaEditor, UnitSetsTheLoadMask)
 {
     struct Case { QString unit; QString mask; int length; };
-    const Case cases[] = {{"ZZ", "###.##", 5}, {"MT", "#####", 5}, {"T", "#.##.##.#", 6}, {"UN", "###", 3}};
+    const Case cases[] = {{"ZZ", "###.##", 5}, {"MT", "#####", 5}, {"T", "#.##.##.#", 6}, {"UN", "#####", 5},
+                          {"FC", "#####", 5}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.unit.toStdString());
         ProgramState state;

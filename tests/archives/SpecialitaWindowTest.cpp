@@ -29,7 +29,7 @@ const QString kEditing = "00101000000000000";
 
 constexpr int kCombo = -2; // the focus on the typology combo
 
-const QString kForza = "1|Panca piana|BIL|LIBERA|PRONA|KG|999.99|IPERT";
+const QString kForza = "1|Panca piana|BIL|LIBERA|PRONA|KG|99999|IPERT";
 const QString kCorsa = "99|Corsa su tapis roulant|TAPIS|V09.0||T|0.15.00.0|RAERO";
 const QString kEmpty = "|||||||";
 

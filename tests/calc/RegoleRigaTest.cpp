@@ -237,3 +237,95 @@ TEST(RegoleRiga, SpeedPictureAndPickerLists)
     for (const auto &[campo, tipo] : liste)
         EXPECT_EQ(RegoleRiga::tipoVisione(campo), tipo);
 }
+
+// The placeholder worked out for each athlete: the template's load field holds its five nines
+// whatever the unit, the row keeps a placeholder as written and a new one in a form that stays one;
+// a load the unit cannot keep whole is refused and the row keeps what it held. The grid keeps
+// digits as typed, placeholders or not.
+TEST(RegoleRiga, PlaceholderAndOverlongLoadsInTheTemplate)
+{
+    struct Case
+    {
+        const char *unit, *before, *typed;
+        const char *kept;      // by the template's row
+        const char *fieldMask; // the template's load field
+        const char *shown;     // the field, shown again from the row
+        bool refused;
+    };
+    const Case cases[] = {
+        {"FC", "185", "99999", "99999", "#####", "99999", false},
+        {"FC", "99999", "99999", "99999", "#####", "99999", false},
+        {"FC", "999.99", "99999", "999.99", "#####", "99999", false}, // as a stored template holds it
+        {"KG", "045.00", "99999", "999.99", "###.##", "99999", false},
+        {"KG", "99999", "999.99", "99999", "###.##", "99999", false},
+        {"T", "", "0.99.99.9", "0.99.99.9", "#.##.##.#", "099999", false},
+        {"DC", "", "00150", "001.50", "###.##", "00150", false},    // a short mask with a point
+        {"UN", "", "00045", "045", "#####", "045", false},
+        {"FC", "185", "150", "150", "#####", "150", false},
+        {"FC", "185", "", "", "#####", "", false},
+        {"KG", "", "12345", "123.45", "###.##", "12345", false},
+        {"FC", "185", "1500", "185", "#####", "185", true},         // would keep 500
+        {"UN", "99999", "12000", "99999", "#####", "99999", true},
+    };
+    Fixture f;
+    ASSERT_TRUE(f.state.db.exec("INSERT INTO TabUnitaMisura VALUES ('DC', 'Decimi', 1.0, '#.##')"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.unit) + " " + c.before + " <- " + c.typed);
+        clsRecord riga;
+        riga.setCarico(c.before);
+        const std::optional<QString> rifiuto = f.modello.regole.applicaCarico(riga, c.typed, c.unit);
+        EXPECT_EQ(riga.Carico(), QString(c.kept));
+        EXPECT_EQ(f.modello.regole.mascheraCampoCarico(c.unit), QString(c.fieldMask));
+        EXPECT_EQ(f.modello.regole.cifreCampoCarico(riga.Carico(), c.unit), QString(c.shown));
+        ASSERT_EQ(rifiuto.has_value(), c.refused);
+        if (rifiuto) {
+            EXPECT_TRUE(rifiuto->startsWith(QString("L'unità %1 tiene un carico di al massimo 3 cifre").arg(c.unit)))
+                << rifiuto->toStdString();
+            EXPECT_TRUE(rifiuto->contains("99999"));
+        }
+
+        clsRecord cella;
+        cella.setCarico(c.before);
+        EXPECT_FALSE(f.griglia.regole.applicaCarico(cella, c.typed, c.unit));
+        EXPECT_EQ(cella.Carico(), QString(c.typed));
+        EXPECT_EQ(f.griglia.regole.mascheraCampoCarico(c.unit), f.griglia.regole.mascheraCarico(c.unit));
+    }
+}
+
+// The picker's range for the equipment and the modality of a row: the exercise read as every
+// look-up reads it, rounded half to even ("5.6" is exercise 6, "5.5" too, "4.5" exercise 4), in
+// both editors alike.
+TEST(RegoleRiga, PickerRangeFromTheExerciseAsLookedUp)
+{
+    struct Case
+    {
+        const char *esercizio;
+        Campo campo;
+        qint16 attrezzo;
+        std::optional<std::pair<int, int>> range;
+    };
+    // Exercise 4 takes equipment 4, 5 equipment 3, 6 equipment 1 to 2 and on them modalities 20 to
+    // 21; 99 on equipment 6 modalities 22 to 33.
+    const Case cases[] = {
+        {"5.6", Campo::Attrezzo, 0, std::pair{1, 2}},   {"5", Campo::Attrezzo, 0, std::pair{3, 3}},
+        {"5.4", Campo::Attrezzo, 0, std::pair{3, 3}},   {"5.5", Campo::Attrezzo, 0, std::pair{1, 2}},
+        {"4.5", Campo::Attrezzo, 0, std::pair{4, 4}},   {"005", Campo::Attrezzo, 0, std::pair{3, 3}},
+        {"5.6", Campo::Modalita, 1, std::pair{20, 21}}, {"5.4", Campo::Modalita, 1, std::nullopt},
+        {"99", Campo::Modalita, 6, std::pair{22, 33}},  {"99", Campo::Modalita, 9, std::nullopt},
+        {"0.4", Campo::Attrezzo, 0, std::nullopt},      {"", Campo::Attrezzo, 0, std::nullopt},
+        {"77", Campo::Attrezzo, 0, std::nullopt},       {"5", Campo::Impugnatura, 50, std::nullopt},
+        {"5", Campo::Qualita, 0, std::nullopt},
+    };
+    Fixture f;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.esercizio) + " field " + std::to_string(int(c.campo)));
+        for (Regole *editor : {&f.griglia, &f.modello}) {
+            const std::optional<modStd::NumberRange> r = editor->regole.rangeVisione(c.campo, c.esercizio, c.attrezzo);
+            ASSERT_EQ(r.has_value(), c.range.has_value());
+            if (r) {
+                EXPECT_EQ(r->from, c.range->first);
+                EXPECT_EQ(r->to, c.range->second);
+            }
+        }
+    }
+}

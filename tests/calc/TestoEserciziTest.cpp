@@ -386,8 +386,8 @@ TEST_F(Segnaposto, ComputedForTheAthlete)
         {"00001", 5, "FC", "99999", "185"},      // 220 - 35, mask "###"
         {"00002", 5, "FC", "999.99", "185"},     // 210 - 25
         {"00003", 5, "fc", "99999", "185"},      // neither F nor M: male values; unit in any case
-        {"00004", 5, "FC", "99999", "099999"},   // no birth date: no heart rate, the placeholder stays
-        {"00005", 5, "FC", "99999", "099999"},   // a birth date never read (an invalid date) as well
+        {"00004", 5, "FC", "99999", ""},         // no birth date: no heart rate, the load left empty
+        {"00005", 5, "FC", "99999", ""},         // a birth date never read (an invalid date) as well
         {"00004", 5, "KG", "99999", "100.00"},   // the body weight needs no birth date
         {"00001", 5, "KG", "99999", "100.00"},   // 80 × 125 = 10000 hundredths
         {"00002", 5, "KG", "99999", "054.00"},   // 60 × 90
@@ -403,10 +403,54 @@ TEST_F(Segnaposto, ComputedForTheAthlete)
         {"00001", 5, "FC", "9.99.99.9", "999999"},
         {"00001", 5, "KG", "12000", "012000"},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(loadFor(c.athlete, c.exercise, c.unit, c.load), c.expected)
             << c.athlete << " " << c.exercise << " " << c.unit << " " << c.load;
+        // Only a load left empty is told, as row 1.
+        EXPECT_EQ(options.righeSenzaNascita, QString(c.expected).isEmpty() ? QList<int>{1} : QList<int>{})
+            << c.athlete << " " << c.unit;
+    }
     EXPECT_TRUE(options.applica);
+}
+
+// An athlete without a birth date: every heart-rate placeholder of the template is left empty and
+// its row told, the other rows read as for anyone; the next reading tells only its own rows.
+TEST_F(Segnaposto, HeartRatesWithoutBirthDateLeftEmptyAndTold)
+{
+    options.codiceAtleta = "00004";
+    const QString testo = textOf({"005#Squat#000##000##000##KG#99999#000##^", "005#Corsa#000##000##000##FC#99999#000##^",
+                                  "005#Bike#000##000##000##FC#150#000##^", "005#Remo#000##000##000##FC#999.99#000##^"});
+    const auto w = read(testo, options);
+    EXPECT_EQ(w.Item("01").Carico(), "100.00");
+    EXPECT_EQ(w.Item("02").Carico(), "");
+    EXPECT_EQ(w.Item("03").Carico(), "000150");
+    EXPECT_EQ(w.Item("04").Carico(), "");
+    EXPECT_EQ(options.righeSenzaNascita, (QList<int>{2, 4}));
+
+    options.codiceAtleta = "00001";
+    EXPECT_EQ(read(testo, options).Item("02").Carico(), "185");
+    EXPECT_TRUE(options.righeSenzaNascita.isEmpty());
+}
+
+// The template window reads a placeholder as it is written, whatever its unit's mask: laid into
+// "###" it would become the load 999 and stop being one. Other loads take their unit's form.
+TEST_F(Segnaposto, KeptAsWrittenForTheTemplateWindow)
+{
+    options.applica = false;
+    options.carichi = tFormaCarico::PerUnita;
+    options.segnapostoComeScritto = true;
+    const struct
+    {
+        const char *unit, *load, *shown;
+    } cases[] = {
+        {"FC", "99999", "99999"}, {"FC", "999.99", "999.99"}, {"UN", "099999", "099999"}, {"KG", "99999", "99999"},
+        {"KG", "999.99", "999.99"}, {"T", "0.99.99.9", "0.99.99.9"}, {"FC", "190", "190"}, {"FC", "999", "999"},
+        {"KG", "012.50", "012.50"},
+    };
+    for (const auto &c : cases) {
+        const auto w = read(textOf({QString(" 5#Es# 0## 0## 0##%1#%2# 0##^").arg(c.unit, c.load)}), options);
+        EXPECT_EQ(w.Item("01").Carico(), c.shown) << c.unit << " " << c.load;
+    }
 }
 
 TEST_F(Segnaposto, HeartRateTimesHundredForAMaskWithSeparators)

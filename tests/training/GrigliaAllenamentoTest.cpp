@@ -246,6 +246,28 @@ TEST(GrigliaAllenamento, F4ListsWithinTheExercisesRanges)
     EXPECT_EQ(e.row(0, 1).desMod(), "LIBERA");
 }
 
+// F4 on the equipment lists the range of the exercise the row looks up, as the template editor
+// does: "5.6" is exercise 6 (equipment 1 to 2), "5" and "5.4" exercise 5 (equipment 3).
+TEST(GrigliaAllenamento, EquipmentPickerFollowsTheExerciseLookedUp)
+{
+    struct Case { QString typed; QStringList listed; qint16 stored; };
+    const Case cases[] = {{"5.6", {"001", "002"}, 6}, {"5", {"003"}, 5}, {"5.4", {"003"}, 5}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        GridFixture e;
+        e.nuovo();
+        e.focusCell(1, 1);
+        e.type(c.typed);
+        e.focusCell(1, 3);
+        EXPECT_EQ(e.row(0, 1).numEse(), c.stored);
+        PickAnswers picker({-1});
+        e.key(Qt::Key_F4);
+        settle();
+        ASSERT_EQ(picker.lists.size(), 1);
+        EXPECT_EQ(picker.lists[0], c.listed) << picker.lists[0].join(',').toStdString();
+    }
+}
+
 TEST(GrigliaAllenamento, F4OnATimeOrSpeedLoadShowsTheSpeedPicture)
 {
     GridFixture e;

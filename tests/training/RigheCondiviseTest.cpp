@@ -30,15 +30,17 @@ QStringList caricoNelModello(const QString &unita, const QString &carico)
 
 } // namespace
 
-// A time unit whose archive mask is not a time's: both editors lay its load as a time.
+// A time unit whose archive mask is not a time's: both editors lay its load as a time. The template's
+// load field takes five digits at least, room for the placeholder, so a three-digit unit's mask
+// grows there; the load shows the same.
 TEST(RigheCondivise, BothEditorsShowATimeLoadAlike)
 {
-    struct Case { QString unit, typed, shown; };
+    struct Case { QString unit, typed, shown, templateMask; };
     const Case cases[] = {
-        {"TR", "013050", "0.13.05.0"},
-        {"T", "013050", "0.13.05.0"},
-        {"KG", "5555", "055.55"},
-        {"UN", "45", "045"},
+        {"TR", "013050", "0.13.05.0", "#.##.##.#"},
+        {"T", "013050", "0.13.05.0", "#.##.##.#"},
+        {"KG", "5555", "055.55", "###.##"},
+        {"UN", "45", "045", "#####"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.unit.toStdString());
@@ -55,8 +57,8 @@ TEST(RigheCondivise, BothEditorsShowATimeLoadAlike)
 
         const QStringList modello = caricoNelModello(c.unit, c.typed);
         EXPECT_EQ(griglia, e.cell(1, 10)->Mask() + " " + c.shown);
-        EXPECT_EQ(modello.value(0) + " " + modello.value(1), griglia);
-        EXPECT_EQ(RegoleRiga::cifreCarico(modello.value(2), modello.value(0)),
+        EXPECT_EQ(modello.value(0) + " " + modello.value(1), c.templateMask + " " + c.shown);
+        EXPECT_EQ(RegoleRiga::cifreCarico(modello.value(2), e.cell(1, 10)->Mask()),
                   RegoleRiga::cifreCarico(e.row(0, 1).Carico(), e.cell(1, 10)->Mask()))
             << "the two rows read back alike";
     }

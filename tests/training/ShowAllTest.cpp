@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -81,13 +82,32 @@ TEST(ShowAll, OpensOnTheResumedTrainingWithItsGridAndTotals)
     EXPECT_EQ(ShowAllFixture::totali(*f), totali);
 }
 
+// The caption reads whole, the missing birth date note too: within the window, clear of the
+// picture and the grid, on a further line where the room to the right runs out.
 TEST(ShowAll, HeartRateLabelTakesTheEditorsTextAfterItsColon)
 {
-    ShowAllFixture fx;
-    ProgrammaCorrente p = ProgrammaFixture::daArchivio(fx.state.db, 1);
-    p.lblFC = " Frequenza cardiaca massima teorica: 190";
-    auto f = fx.apri(p);
-    EXPECT_EQ(f->lblFC->text(), "F.C. Max T. :  190");
+    struct Case { QString editor, shown; };
+    const Case cases[] = {
+        {" Frequenza cardiaca massima teorica: 190", "F.C. Max T. :  190"},
+        {" Frequenza cardiaca massima teorica: (data di nascita mancante)", "F.C. Max T. :  (data di nascita mancante)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        ShowAllFixture fx;
+        ProgrammaCorrente p = ProgrammaFixture::daArchivio(fx.state.db, 1);
+        p.lblFC = c.editor;
+        auto f = fx.apri(p);
+        QLabel *l = f->lblFC;
+        EXPECT_EQ(l->text(), c.shown);
+        const QRect spazio = l->contentsRect();
+        const QRect serve = l->fontMetrics().boundingRect(spazio, int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0),
+                                                          c.shown);
+        EXPECT_TRUE(spazio.contains(serve)) << serve.width() << "x" << serve.height() << " in " << spazio.width() << "x"
+                                            << spazio.height();
+        EXPECT_TRUE(f->rect().contains(l->geometry()));
+        for (QWidget *accanto : {static_cast<QWidget *>(f->Image1), static_cast<QWidget *>(f->DBGrid1)})
+            EXPECT_FALSE(accanto->geometry().intersects(l->geometry())) << accanto->objectName().toStdString();
+    }
 }
 
 TEST(ShowAll, ProgrammesItCannotShowGiveAMessageAndTheViewerCloses)

@@ -9,6 +9,7 @@
 #include "calc/modKorlib.h"
 #include "data/clsTestataAllenamenti.h"
 #include "db/RecordsetModel.h"
+#include "training/GrigliaAllenamento.h"
 
 #include <QDate>
 #include <QLabel>
@@ -215,9 +216,19 @@ TEST(frmAllenamentiCascata, LoadingAndClearingShowTheAthleteAndEveryPeriodisatio
 
 // The template of a workout's speciality fills the current tab's workout: placeholders worked out
 // for the athlete as the stored-text reader works them out, other rows as stored; again after edits.
+// An athlete without a birth date has no heart rate: its load is left empty, never the
+// placeholder's 999, and one message names the rows so left.
 TEST(frmAllenamentiCascata, SpecialityTemplateFillsTheCurrentWorkout)
 {
-    for (const QString atleta : {"00001", "00002"}) {
+    const QString senzaNascita = "Carico FC lasciato vuoto (data di nascita mancante) nelle righe:\n2 - Corsa";
+    struct Case { QString atleta; QString fc; QStringList messaggi; };
+    const Case cases[] = {
+        {"00001", QString::number(220 - anni(1991)), {}},
+        {"00002", QString::number(210 - anni(1998)), {}},
+        {"00004", "", {senzaNascita}},
+    };
+    for (const Case &c : cases) {
+        const QString &atleta = c.atleta;
         SCOPED_TRACE(atleta.toStdString());
         EditorFixture e;
         completaArchivi(e);
@@ -229,7 +240,12 @@ TEST(frmAllenamentiCascata, SpecialityTemplateFillsTheCurrentWorkout)
         w.SSTab1->setCurrentIndex(3);
         w.objTestataAllenamenti->pDirty = false;
         scegli(e, 10, "00002");
-        scegli(e, 11, "00009");
+        {
+            MessageAnswers box(QStringList(c.messaggi.size(), "Ok"));
+            box.whenNoneLeft.clear();
+            scegli(e, 11, "00009");
+            EXPECT_EQ(box.messages, c.messaggi);
+        }
         chiudiListe(w);
 
         clsAllenamento atteso;
@@ -240,8 +256,8 @@ TEST(frmAllenamentiCascata, SpecialityTemplateFillsTheCurrentWorkout)
                                                              "'00009'"),
                                    opzioni);
         const clsAllenamento &s = w.objSeduteMaschera[3];
-        const int fc = atleta == "00001" ? 220 - anni(1991) : 210 - anni(1998);
-        EXPECT_EQ(s.Item("02").Carico(), QString::number(fc));
+        EXPECT_EQ(s.Item("02").Carico(), c.fc);
+        EXPECT_EQ(w.Griglia->cella(2, GrigliaAllenamento::Carico)->Value(), c.fc) << "what the grid shows";
         EXPECT_EQ(s.Item("01").Carico(), atteso.Item("01").Carico());
         EXPECT_NE(s.Item("01").Carico(), "099999");
         EXPECT_EQ(s.Item("03").Carico(), "004500");
@@ -257,7 +273,12 @@ TEST(frmAllenamentiCascata, SpecialityTemplateFillsTheCurrentWorkout)
         // The same template again replaces what was edited.
         w.objSeduteMaschera[3].Item("03").setCarico("000001");
         w.objSeduteMaschera[3].Item("05").setnumEse(7);
-        scegli(e, 11, "00009");
+        {
+            MessageAnswers box(QStringList(c.messaggi.size(), "Ok"));
+            box.whenNoneLeft.clear();
+            scegli(e, 11, "00009");
+            EXPECT_EQ(box.messages, c.messaggi);
+        }
         chiudiListe(w);
         EXPECT_EQ(w.objSeduteMaschera[3].Item("03").Carico(), "004500");
         EXPECT_EQ(w.objSeduteMaschera[3].Item("05").numEse(), 0);
