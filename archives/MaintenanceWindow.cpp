@@ -1,5 +1,6 @@
 #include "archives/MaintenanceWindow.h"
 
+#include "core/ChiusuraInSospeso.h"
 #include "core/CommandBar.h"
 #include "core/clsMsgBox.h"
 #include "core/modStd.h"
@@ -344,20 +345,6 @@ MaintenanceWindow::Pending MaintenanceWindow::savePending()
     return Pending::Saved;
 }
 
-// Closing over pending changes, however asked (F10, the close box, the window manager's keys), asks
-// first: "Sì" saves and closes (a save refused or failed stays), "No" closes without them, "Annulla"
-// stays with everything as it is.
-bool MaintenanceWindow::mayClose()
-{
-    if (!pendingChanges())
-        return true;
-    switch (showMessage(clsMsgBox::DomandaModifiche(), 2, 4, 0)) {
-    case 1: return savePending() == Pending::Saved;
-    case 2: return true;
-    default: return false;
-    }
-}
-
 // What was typed is never dropped silently: false when the offered save was refused or failed.
 bool MaintenanceWindow::offerSave()
 {
@@ -438,19 +425,16 @@ void MaintenanceWindow::keyPressEvent(QKeyEvent *event)
 
 void MaintenanceWindow::closeWindow()
 {
-    if (!mayClose())
-        return;
-    m_closing = true;
     close();
 }
 
-// A close the window did not start itself (the close box, Alt+F4) asks as F10 does.
+// However the window is closed (F10, "Esci", the close box, Alt+F4), what was typed is never dropped
+// unasked: "Sì" stores it as "Salva" does (a missing key, or a save refused or failed, stays open).
 void MaintenanceWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_closing && !mayClose()) {
+    if (!ChiusuraInSospeso::consentita(pendingChanges(), [this] { return savePending() == Pending::Saved; })) {
         event->ignore();
         return;
     }
-    m_closing = false;
     QDialog::closeEvent(event);
 }

@@ -139,8 +139,6 @@ protected:
     bool offerSave();
     // Something typed in a new or changed record (fields or extra controls) is not stored.
     bool pendingChanges() const;
-    // True when the window may close: nothing pending, or saved, or dropped at the user's answer.
-    bool mayClose();
     void MostraDati();
     void LeggiDati();
     void AggiornaRecord();
@@ -152,7 +150,7 @@ protected:
     // A message box with the program's title; the answer (1 the first button).
     int showMessage(const QString &text, int picture, int buttons = 1, int focused = 2);
     // The window's own close ("Esci", F10), also for F10 in an extra control: asks first when
-    // something typed is pending.
+    // something typed is pending, as every close does.
     void closeWindow();
     void activateLater();
     void focusField(int index);
@@ -191,5 +189,4 @@ private:
     Mode m_mode = Idle;
     int m_searched = -1; // the field of a search that found nothing: the focus goes back there
     bool m_writing = false;
-    bool m_closing = false;
 };

@@ -280,7 +280,7 @@ void GrigliaAllenamento::txt_Change(int index)
         m_editor.AbilitaPulsanti();
     }
     if (modo == frmAllenamenti::Visualizzato || modo == frmAllenamenti::Nuovo || modo == frmAllenamenti::Modifica)
-        m_editor.txtGrid1Tag = QStringLiteral("T");
+        m_editor.setRigheDaSalvare(true);
 }
 
 void GrigliaAllenamento::GridNavigate(qint16 &KeyCode)

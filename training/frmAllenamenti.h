@@ -75,8 +75,10 @@ public:
     // The frame of the workout grid, over the lower part of the tabs.
     QFrame *txtGrid1;
     GrigliaAllenamento *Griglia = nullptr; // the grid's cells, state and menu
-    // "T" when a grid cell changed since the programme was loaded, "F" after a load.
-    QString txtGrid1Tag = QStringLiteral("F");
+    // True when a workout's rows changed (a grid cell, a template applied) since the programme was
+    // loaded, stored or started: a save writes them, and leaving it asks first.
+    bool righeDaSalvare() const { return m_righeDaSalvare; }
+    void setRigheDaSalvare(bool daSalvare) { m_righeDaSalvare = daSalvare; }
 
     // ---- state ---------------------------------------------------------------------------------
     qint16 iModo = Inattivo;
@@ -135,7 +137,7 @@ public:
     void AzzeraAllenamenti();   // seven workouts of twenty empty rows, all tabs enabled, first current
     void ConfermaModifiche();   // offers to save pending changes
     bool inSospeso() const;     // something entered in a new or changed programme is not stored
-    void Salva();               // "Salva"
+    bool Salva();               // "Salva"; true when the programme is stored
     bool EliminaAllenamenti();  // deletes the shown programme; true when it is gone
     void LeggiTestata();        // copies the header fields into objTestataAllenamenti
 
@@ -196,6 +198,7 @@ private:
     using TestiSedute = std::array<QString, 7>;
     bool preparaSalvataggio(TestiSedute &testi);
     bool scriviProgramma(bool nuovo, const TestiSedute &testi);
+    bool campiORigheModificati() const; // a field typed into, or the rows changed
     bool AggiornaAllenamenti(const TestiSedute &testi);
     bool InserisciAllenamenti(const TestiSedute &testi);
     bool ScriviSedute(const TestiSedute &testi, bool cercaRiga);
@@ -204,6 +207,7 @@ private:
     bool m_raccogliErrori = false;
     QString m_primoErrore;
 
+    bool m_righeDaSalvare = false;
     FocusValidator *m_validator = nullptr;
     QPoint m_posScheda; // where the current tab's workout frame lies on the tab control
     bool m_fuoriPerFinestra = false; // another window of the program became active over the editor

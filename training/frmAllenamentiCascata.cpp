@@ -245,7 +245,7 @@ void frmAllenamenti::ApplicaModello(int index)
     SSTab1->setCurrentIndex(w);
     // The rows changed as a grid edit changes them: an update stores them, leaving asks first.
     objTestataAllenamenti->pDirty = true;
-    txtGrid1Tag = QStringLiteral("T");
+    setRigheDaSalvare(true);
     bModelloInCorso = false;
     if (!opzioni.righeSenzaNascita.isEmpty() && modStd::objMsgBox)
         modStd::objMsgBox->Show(messaggioSenzaNascita(objSeduteMaschera[w], opzioni.righeSenzaNascita), 3, 1, 2,

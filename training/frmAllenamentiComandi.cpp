@@ -65,7 +65,7 @@ void frmAllenamenti::ssCmd_Click(int index)
         iModo = Nuovo;
         SSTab1->setCurrentIndex(0);
         PulisciMaschera();
-        txtGrid1Tag = QStringLiteral("F"); // the emptied rows are nothing the coach typed
+        setRigheDaSalvare(false); // the emptied rows are nothing the coach typed
         AbilitaPulsanti();
         abilitaChiave(true);
         // The coach starts from the athlete: its list opens once the press is over.

@@ -5,6 +5,7 @@
 
 #include "calc/OperazioniRighe.h"
 #include "calc/TestoEsercizi.h"
+#include "core/ChiusuraInSospeso.h"
 #include "core/clsMsgBox.h"
 #include "core/modStd.h"
 #include "data/CancellaProgrammi.h"
@@ -48,7 +49,7 @@ void frmAllenamenti::CaricaAllenamenti()
     const bool sette = runtime::Val(objTestataAllenamenti->Ciclicita()) == 2;
     for (int t = 1; t < 7; ++t)
         SSTab1->setTabEnabled(t, sette);
-    txtGrid1Tag = QStringLiteral("F");
+    setRigheDaSalvare(false);
     // Every periodisation can be shown, whatever cyclicity was picked before.
     CollegaPeriodizzazioni(QString());
     MostraTestata();
@@ -164,7 +165,7 @@ bool frmAllenamenti::ScriviSedute(const TestiSedute &testi, bool cercaRiga)
 bool frmAllenamenti::AggiornaAllenamenti(const TestiSedute &testi)
 {
     objTestataAllenamenti->pErrors = false;
-    const bool griglia = txtGrid1Tag == QStringLiteral("T");
+    const bool griglia = righeDaSalvare();
     LeggiTestata();
     if (!objTestataAllenamenti->pDirty && !griglia)
         return true;
@@ -280,20 +281,26 @@ void frmAllenamenti::salvato()
 {
     for (kxTBox *f : medField)
         f->setDirty(false);
-    txtGrid1Tag = QStringLiteral("F");
+    setRigheDaSalvare(false);
     iModo = Visualizzato;
     abilitaChiave(false);
     AbilitaPulsanti();
 }
 
+// A field typed into, or a workout's rows changed, since the programme was loaded or stored.
+bool frmAllenamenti::campiORigheModificati() const
+{
+    if (righeDaSalvare())
+        return true;
+    for (const kxTBox *f : medField)
+        if (f->Dirty())
+            return true;
+    return false;
+}
+
 void frmAllenamenti::ConfermaModifiche()
 {
-    if (iModo != Modifica)
-        return;
-    bool inSospeso = txtGrid1Tag == QStringLiteral("T");
-    for (const kxTBox *f : medField)
-        inSospeso = inSospeso || f->Dirty();
-    if (!inSospeso || !modStd::objMsgBox)
+    if (iModo != Modifica || !campiORigheModificati() || !modStd::objMsgBox)
         return;
     if (modStd::objMsgBox->Show(
             clsMsgBox::DomandaModifiche(), 2, 2, 0,
@@ -310,11 +317,8 @@ bool frmAllenamenti::inSospeso() const
 {
     if (iModo != Nuovo && iModo != Modifica)
         return false;
-    if (txtGrid1Tag == QStringLiteral("T") || (iModo == Modifica && objTestataAllenamenti->pDirty))
+    if (campiORigheModificati() || (iModo == Modifica && objTestataAllenamenti->pDirty))
         return true;
-    for (const kxTBox *f : medField)
-        if (f->Dirty())
-            return true;
     if (iModo == Nuovo) {
         for (const DataCombo *c : ssCmb)
             if (!c->Value().isEmpty())
@@ -326,40 +330,31 @@ bool frmAllenamenti::inSospeso() const
            || ssCmb[2]->Value() != h.Ciclicita() || ssCmb[3]->Value() != h.Periodizzazione();
 }
 
-// However the editor is closed (F10, the close box, Alt+F4), a programme not stored is never
-// dropped without asking: "Sì" saves it and closes (a save refused or failed stays), "No" closes
-// without it, "Annulla" stays with everything as it is.
+// However the editor is closed (F10, "Esci", the close box, Alt+F4), a programme not stored is never
+// dropped unasked: "Sì" stores it as "Salva" does, its questions included (a save refused or failed
+// stays).
 void frmAllenamenti::closeEvent(QCloseEvent *event)
 {
-    if (!inSospeso() || !modStd::objMsgBox) {
-        QDialog::closeEvent(event);
+    if (!ChiusuraInSospeso::consentita(inSospeso(), [this] { return Salva(); })) {
+        event->ignore();
         return;
     }
-    const qint32 risposta = modStd::objMsgBox->Show(
-        clsMsgBox::DomandaModifiche(), 2, 4, 0,
-        modStd::sTitolo);
-    if (risposta == 1)
-        Salva();
-    if (risposta == 2 || (risposta == 1 && iModo == Visualizzato)) {
-        QDialog::closeEvent(event);
-        return;
-    }
-    event->ignore();
+    QDialog::closeEvent(event);
 }
 
-void frmAllenamenti::Salva()
+bool frmAllenamenti::Salva()
 {
     if (ssCmb[0]->Value().isEmpty() || ssCmb[1]->Value().isEmpty() || ssCmb[2]->Value().isEmpty() ||
         ssCmb[3]->Value().isEmpty()) {
         if (modStd::objMsgBox)
             modStd::objMsgBox->Show(QStringLiteral("Mancano alcuni dati"), 3, 1, 2, QString());
-        return;
+        return false;
     }
     if (!ValidaCampi())
-        return;
+        return false;
     TestiSedute testi;
     if (!preparaSalvataggio(testi))
-        return;
+        return false;
     bool nuovo = iModo == Nuovo;
     const QString idPrima = medField[0]->Value();
     const QString dataPrima = medField[1]->Value();
@@ -371,12 +366,13 @@ void frmAllenamenti::Salva()
     }
     if (scriviProgramma(nuovo, testi)) {
         salvato();
-        return;
+        return true;
     }
     if (nuovo && iModo == Modifica) {
         medField[0]->setValue(idPrima);
         medField[1]->setValue(dataPrima);
     }
+    return false;
 }
 
 bool frmAllenamenti::EliminaAllenamenti()

@@ -167,7 +167,7 @@ TEST(GrigliaAllenamento, TypedCodesAreCheckedBeforeTheyAreStored)
     e.w->AggiornaGriglia();
     EXPECT_EQ(e.cell(1, 1)->Text(), "005");
     EXPECT_EQ(e.cell(2, 10)->Text(), "000.12");
-    EXPECT_EQ(e.w->txtGrid1Tag, "T");
+    EXPECT_TRUE(e.w->righeDaSalvare());
     e.focusCell(2, 9);
     saveScreenshot(e.w.get(), "grid-tab1");
 }
@@ -330,7 +330,7 @@ TEST(GrigliaAllenamento, AChangeOfAShownProgrammeMakesItModified)
     EXPECT_EQ(e.w->iModo, frmAllenamenti::Visualizzato) << "the marker alone changes nothing";
     e.type("2");
     EXPECT_EQ(e.w->iModo, frmAllenamenti::Modifica);
-    EXPECT_EQ(e.w->txtGrid1Tag, "T");
+    EXPECT_TRUE(e.w->righeDaSalvare());
 }
 
 // A load typed into a cell shows, the moment the cell is left whichever way, as a reload shows it;
@@ -481,7 +481,7 @@ TEST(GrigliaAllenamento, TabbingThroughAShownProgrammeChangesNothing)
     EXPECT_EQ(visitate.last(), "20,11");
 
     EXPECT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
-    EXPECT_NE(e.w->txtGrid1Tag, "T");
+    EXPECT_FALSE(e.w->righeDaSalvare());
     EXPECT_EQ(e.buttons(), pulsanti) << "Esci, Elimina, Nuovo and the navigation stay enabled";
     QStringList dopo;
     for (int r = 1; r <= 20; ++r)

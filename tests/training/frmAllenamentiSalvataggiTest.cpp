@@ -91,7 +91,7 @@ TEST(frmAllenamentiSalvataggi, SavePaths)
              r.setdesEse("Squat");
              r.setUM("KG");
              r.setCarico("008000");
-             e.w->txtGrid1Tag = "T";
+             e.w->setRigheDaSalvare(true);
          },
          {"No"}, 3, 21, 1, "01", "12/01/2026",
          [](EditorFixture &e, const QString &) {
