@@ -4,10 +4,24 @@
 
 #include <QApplication>
 
+namespace {
+
+// The box opens over the window the coach works in. Between two boxes of one task (the programmes of
+// a batch print, one box each) the window manager may not have made that window active again yet;
+// the window that holds the input is then the topmost modal one, and every box opens at one place.
+QWidget *proprietario()
+{
+    if (QWidget *attiva = QApplication::activeWindow())
+        return attiva;
+    return QApplication::activeModalWidget();
+}
+
+} // namespace
+
 qint32 clsMsgBox::Show(const QString &Messaggio, qint32 Immagine, qint32 Pulsanti, qint32 PulsantePredefinito,
                        const QString &Titolo)
 {
-    frmMsgBox box(QApplication::activeWindow());
+    frmMsgBox box(proprietario());
     box.setWindowTitle(Titolo);
     box.iMessageType = qint16(Pulsanti);
     box.setMessage(Messaggio);

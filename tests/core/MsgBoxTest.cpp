@@ -5,11 +5,14 @@
 #include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -153,5 +156,35 @@ TEST(MsgBox, TheBoxIsWideEnoughForItsTitle)
         // Half the width added goes to each side.
         EXPECT_EQ(left, (width - design) / 2);
         EXPECT_NEAR(right, twips(4005) - twips(3975) + (width - design) / 2, 1);
+    }
+}
+
+// A batch print shows one box per programme; between two of them the window manager may not have
+// made the queue window active again. Every box still opens over the queue window, at one place.
+TEST(MsgBox, BoxesOfOneTaskOpenOverTheModalWindowWhenNoneIsActive)
+{
+    QDialog coda;
+    coda.setWindowModality(Qt::ApplicationModal);
+    coda.setGeometry(300, 200, 600, 400);
+    coda.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&coda));
+    QList<QWidget *> proprietari;
+    QList<QPoint> posizioni;
+    const auto salvata = std::exchange(clsMsgBox::MostraMessaggio, [&](frmMsgBox &box) {
+        proprietari << box.parentWidget();
+        box.show();
+        posizioni << box.geometry().center();
+        box.cmbButt[2]->click();
+    });
+    clsMsgBox messaggi;
+    for (int programma = 0; programma < 3; ++programma) {
+        QApplication::setActiveWindow(programma == 0 ? &coda : nullptr);
+        messaggi.Show(QString("La stampa è stata salvata nel file\r\n%1.pdf").arg(programma), 2, 1, 2, "");
+    }
+    clsMsgBox::MostraMessaggio = salvata;
+    ASSERT_EQ(proprietari.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(proprietari[i], &coda) << "box " << i;
+        EXPECT_EQ(posizioni[i], posizioni[0]) << "box " << i;
     }
 }
