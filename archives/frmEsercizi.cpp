@@ -2,6 +2,7 @@
 
 #include "archives/SchedeRecord.h"
 #include "core/modStd.h"
+#include "forms/FileDialogItaliano.h"
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
@@ -50,9 +51,14 @@ MaintenanceWindow::Config esercizi()
 
 QString openFileDialog(QWidget *owner, const QString &folder)
 {
-    return QFileDialog::getOpenFileName(owner, QStringLiteral("Scelta Immagine"), folder,
-                                        QStringLiteral("File di interscambio JPEG (*.jpg)"), nullptr,
-                                        QFileDialog::ReadOnly);
+    QFileDialog dialogo(owner, QStringLiteral("Scelta Immagine"), folder,
+                        QStringLiteral("File di interscambio JPEG (*.jpg)"));
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.setOption(QFileDialog::ReadOnly);
+    forms::FileDialogItaliano(dialogo);
+    if (dialogo.exec() != QDialog::Accepted)
+        return QString();
+    return dialogo.selectedFiles().value(0);
 }
 
 // The file's name relative to the folder; empty when the file does not lie inside it.

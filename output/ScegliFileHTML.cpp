@@ -1,6 +1,7 @@
 #include "output/ScegliFileHTML.h"
 
 #include "core/modStd.h"
+#include "forms/FileDialogItaliano.h"
 #include "output/modStampa.h"
 
 #include <QDate>
@@ -47,6 +48,7 @@ void ScegliFileHTML(const ProgrammaCorrente &programma, QWidget *parent)
     dialogo.setNameFilter(QStringLiteral("Pagina Web, solo HTML (*.htm *.html)"));
     dialogo.setDefaultSuffix(QStringLiteral("html"));
     dialogo.selectFile(NomeFileHTMLPredefinito(programma));
+    forms::FileDialogItaliano(dialogo);
     const QString scelto = MostraDialogoFile ? MostraDialogoFile(dialogo) : EseguiDialogo(dialogo);
     if (!scelto.isEmpty())
         sFileHTML = scelto;

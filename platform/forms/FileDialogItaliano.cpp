@@ -1,0 +1,64 @@
+#include "forms/FileDialogItaliano.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QTreeView>
+
+namespace forms {
+
+namespace {
+
+// The columns of Qt's file list: name, size, kind, date of change.
+constexpr int ColonnaDimensione = 1;
+constexpr int ColonnaData = 3;
+
+// Qt formats these two columns by the machine's locale; the program's locale is the default one.
+class ColonneItaliane : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *file = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !file || !index.isValid()
+            || (index.column() != ColonnaDimensione && index.column() != ColonnaData))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex voce = mapToSource(index);
+        if (index.column() == ColonnaData)
+            return QLocale().toString(file->lastModified(voce), QLocale::ShortFormat);
+        if (file->isDir(voce))
+            return QString();
+        return QLocale().formattedDataSize(file->size(voce));
+    }
+};
+
+} // namespace
+
+void FileDialogItaliano(QFileDialog &dialog)
+{
+    dialog.setProxyModel(new ColonneItaliane(&dialog));
+    auto *elenco = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!elenco)
+        return;
+    const QLocale locale;
+    const QFontMetrics metrica = elenco->fontMetrics();
+    // The widest texts these columns usually hold, with the room the list leaves around a cell.
+    const int margine = metrica.horizontalAdvance(QStringLiteral("MM"));
+    const QString testoTipico[] = {
+        QString(), locale.formattedDataSize(qint64(999) * 1024 * 1024 + 999 * 1024), QString(),
+        locale.toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat)};
+    QHeaderView *intestazione = elenco->header();
+    for (int c = 0; c < intestazione->count(); ++c) {
+        int larghezza = qMax(intestazione->sectionSize(c), intestazione->sectionSizeHint(c));
+        if (c < int(std::size(testoTipico)) && !testoTipico[c].isEmpty())
+            larghezza = qMax(larghezza, metrica.horizontalAdvance(testoTipico[c]) + margine);
+        intestazione->resizeSection(c, larghezza);
+    }
+}
+
+} // namespace forms
