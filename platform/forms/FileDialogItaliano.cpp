@@ -5,7 +5,11 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QEvent>
+#include <QLayout>
+#include <QPointer>
 #include <QLocale>
+#include <QScrollBar>
 #include <QTreeView>
 
 namespace forms {
@@ -37,6 +41,35 @@ public:
     }
 };
 
+// The dialog widens when shown so that every column shows beside the folders' panel, not only by
+// scrolling: only a shown dialog has laid out its list, and the panel may take a share of what the
+// dialog gains, hence a few rounds.
+class AllargaAlleColonne : public QObject
+{
+public:
+    AllargaAlleColonne(QTreeView *elenco, QObject *parent) : QObject(parent), m_elenco(elenco) {}
+
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        auto *dialogo = qobject_cast<QWidget *>(oggetto);
+        if (evento->type() != QEvent::Show || !dialogo || !m_elenco)
+            return false;
+        for (int giro = 0; giro < 4; ++giro) {
+            if (QLayout *disposizione = dialogo->layout())
+                disposizione->activate();
+            const int manca = m_elenco->header()->length() + m_elenco->verticalScrollBar()->sizeHint().width()
+                              + 2 * m_elenco->frameWidth() - m_elenco->width();
+            if (manca <= 0)
+                break;
+            dialogo->resize(dialogo->width() + manca, dialogo->height());
+        }
+        return false;
+    }
+
+private:
+    QPointer<QTreeView> m_elenco;
+};
+
 } // namespace
 
 void FileDialogItaliano(QFileDialog &dialog)
@@ -47,10 +80,12 @@ void FileDialogItaliano(QFileDialog &dialog)
         return;
     const QLocale locale;
     const QFontMetrics metrica = elenco->fontMetrics();
-    // The widest texts these columns usually hold, with the room the list leaves around a cell.
+    // The widest texts these columns usually hold (the kind: the pictures and pages the program asks
+    // for), with the room the list leaves around a cell.
     const int margine = metrica.horizontalAdvance(QStringLiteral("MM"));
     const QString testoTipico[] = {
-        QString(), locale.formattedDataSize(qint64(999) * 1024 * 1024 + 999 * 1024), QString(),
+        QString(), locale.formattedDataSize(qint64(999) * 1024 * 1024 + 999 * 1024),
+        QStringLiteral("Immagine JPEG"),
         locale.toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat)};
     QHeaderView *intestazione = elenco->header();
     for (int c = 0; c < intestazione->count(); ++c) {
@@ -59,6 +94,8 @@ void FileDialogItaliano(QFileDialog &dialog)
             larghezza = qMax(larghezza, metrica.horizontalAdvance(testoTipico[c]) + margine);
         intestazione->resizeSection(c, larghezza);
     }
+    dialog.installEventFilter(new AllargaAlleColonne(elenco, &dialog));
 }
 
 } // namespace forms
+

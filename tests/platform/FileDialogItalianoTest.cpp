@@ -73,4 +73,5 @@ TEST(FileDialogItaliano, DatesSizesAndCaptionsReadInItalianWhateverTheMachine)
             << m->headerData(c, Qt::Horizontal).toString().toStdString() << "'";
     const QString data = m->index(file, 3, radice).data().toString();
     EXPECT_GE(intestazione->sectionSize(3), elenco->fontMetrics().horizontalAdvance(data));
+    EXPECT_LE(intestazione->length(), elenco->viewport()->width()) << "some column shows only by scrolling";
 }
