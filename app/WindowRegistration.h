@@ -2,7 +2,8 @@
 // The composition root: the windows of the folders above the core, registered for the main window's
 // commands. The program hands this to start-up; the test programs hand over the same.
 #include "archives/ArchiveWindows.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
+#include "core/modStdAvvio.h"
 #include "training/TrainingWindows.h"
 
 inline void handWindowRegistrationToStartUp()

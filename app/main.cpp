@@ -3,7 +3,8 @@
 #include <QLocale>
 
 #include "app/WindowRegistration.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
+#include "core/modStdAvvio.h"
 #include "forms/FontSetup.h"
 #include "forms/QtTranslations.h"
 

@@ -2,7 +2,7 @@
 // fields a pick reads.
 #include "archives/LookupView.h"
 
-#include "core/modStd.h"
+#include "base/modStd.h"
 
 namespace {
 

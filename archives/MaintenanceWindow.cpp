@@ -5,7 +5,7 @@
 #include "core/ChiusuraInSospeso.h"
 #include "core/CommandBar.h"
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 #include "forms/FieldNavigate.h"
 #include "forms/FocusValidator.h"

@@ -3,7 +3,7 @@
 #include "archives/MaintenanceWindow.h"
 
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 #include "db/Command.h"
 #include "db/Recordset.h"

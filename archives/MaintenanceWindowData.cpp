@@ -3,7 +3,7 @@
 #include "archives/MaintenanceWindow.h"
 
 #include "archives/LookupView.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 #include "kxTBox.h"
 

@@ -1,7 +1,7 @@
 #include "archives/frmEsercizi.h"
 
 #include "archives/SchedeRecord.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "forms/FileDialogItaliano.h"
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"

@@ -3,7 +3,7 @@
 #include "archives/LookupView.h"
 #include "archives/SchedeRecord.h"
 #include "archives/frmUM.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"

@@ -2,7 +2,7 @@
 
 #include "calc/TestoEsercizi.h"
 #include "core/CommandBar.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 #include "data/clsAttrezzi.h"
 #include "data/clsEsercizi.h"

@@ -6,15 +6,15 @@
 
 #include "calc/RegoleRiga.h"
 #include "calc/TestoEsercizi.h"
-#include "core/VisioneQuery.h"
+#include "data/VisioneQuery.h"
 #include "core/frmVisione.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/clsAttrezzi.h"
 #include "data/clsEsercizi.h"
 #include "data/clsQualita.h"
 #include "data/clsUM.h"
 #include "kxTBox.h"
-#include "training/frmShowVelTM.h"
+#include "core/frmShowVelTM.h"
 
 #include <QScopedValueRollback>
 #include <QTimer>

@@ -6,7 +6,7 @@
 
 #include "calc/RegoleRiga.h"
 #include "calc/TestoEsercizi.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 #include "data/clsUM.h"
 #include "forms/DataGrid.h"

@@ -7,7 +7,7 @@
 #include "calc/OperazioniRighe.h"
 #include "core/MenuRighe.h"
 #include "core/frmEseView.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "forms/DataGrid.h"
 #include "kxTBox.h"
 

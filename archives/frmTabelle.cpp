@@ -1,6 +1,6 @@
 #include "archives/frmTabelle.h"
 
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "kxTBox.h"
 #include "kxTypes.h"
 

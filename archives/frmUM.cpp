@@ -1,6 +1,6 @@
 #include "archives/frmUM.h"
 
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "kxTypes.h"
 
 MaintenanceWindow::Config frmUM::umConfig()

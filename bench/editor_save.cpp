@@ -6,7 +6,7 @@
 #include "calc/TestoEsercizi.h"
 #include "calc/clsAllenamento.h"
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 #include "forms/DataCombo.h"
 #include "kxTBox.h"

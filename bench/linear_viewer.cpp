@@ -6,7 +6,8 @@
 #include "calc/clsAllenamento.h"
 #include "calc/clsRecord.h"
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
+#include "calc/modStdSedute.h"
 #include "data/De01.h"
 #include "training/frmShowAll.h"
 

@@ -3,9 +3,9 @@
 // opening list of the same rows and then a search loading them again. Reported as counters (MB and
 // the ratio to the reference); the times are only what the loads took.
 #include "SameRun.h"
-#include "core/VisioneQuery.h"
+#include "data/VisioneQuery.h"
 #include "core/frmVisione.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 #include "db/Command.h"
 #include "db/RecordsetModel.h"

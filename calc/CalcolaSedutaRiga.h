@@ -2,7 +2,7 @@
 // The state of one run of CalcolaSeduta, shared by its two halves: the values of a line at the
 // training's step (CalcolaSeduta.cpp) and its times, distances and totals (CalcolaSedutaTempi.cpp).
 #include "calc/EquipmentTable.h"
-#include "core/clsEvaluator.h"
+#include "calc/clsEvaluator.h"
 
 namespace modKorlib {
 

@@ -7,7 +7,7 @@
 // linear viewer's, held for as long as the window is open) is passed explicitly and never in force,
 // so that it may end after jobs started while it lived.
 #include "calc/EquipmentTable.h"
-#include "core/clsEvaluator.h"
+#include "calc/clsEvaluator.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "calc/EquipmentTable.h"
 
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/CatalogueLookups.h"
 #include "data/ReadFailure.h"
 #include "runtime/RuntimeError.h"

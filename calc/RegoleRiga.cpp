@@ -2,7 +2,7 @@
 
 #include "calc/TestoEsercizi.h"
 #include "calc/clsRecord.h"
-#include "core/modStdLoad.h"
+#include "data/modStdLoad.h"
 #include "data/De01.h"
 #include "data/clsAttrezzi.h"
 #include "data/clsEsFiltro.h"

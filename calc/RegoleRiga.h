@@ -5,7 +5,7 @@
 // of its first filter row; a unit gives the load its mask; a stored load is read into that mask as
 // a reload shows it; typed load digits become the text the row keeps. The windows only map their
 // controls to these fields. What really differs between the two editors is an option.
-#include "core/VisioneQuery.h"
+#include "data/VisioneQuery.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "calc/TestoEsercizi.h"
 
-#include "core/modStdLoad.h"
+#include "data/modStdLoad.h"
 #include "data/De01.h"
 #include "runtime/Dates.h"
 #include "runtime/NumberText.h"

@@ -1,7 +1,7 @@
 #include "core/ChiusuraInSospeso.h"
 
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 
 namespace ChiusuraInSospeso {
 

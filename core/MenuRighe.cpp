@@ -2,7 +2,8 @@
 
 #include "calc/OperazioniRighe.h"
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
+#include "calc/modStdSedute.h"
 
 #include <QAction>
 #include <QKeyEvent>

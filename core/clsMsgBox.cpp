@@ -4,6 +4,10 @@
 
 #include <QApplication>
 
+namespace modStd {
+std::unique_ptr<clsMsgBox> objMsgBox;
+} // namespace modStd
+
 namespace {
 
 // The box opens over the window the coach works in. Between two boxes of one task (the programmes of

@@ -4,6 +4,7 @@
 // button, "Annulla", of the question about pending changes); with "Apri"/"Ok", 1 "Apri" and 2 "Ok".
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QWidget;
 class frmMsgBox;
@@ -23,3 +24,8 @@ public:
     // The question asked before what was typed and not stored is saved or dropped.
     static const QString &DomandaModifiche();
 };
+
+namespace modStd {
+// The program's message box, made at start-up and released at its end.
+extern std::unique_ptr<clsMsgBox> objMsgBox;
+} // namespace modStd

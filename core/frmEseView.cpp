@@ -2,7 +2,7 @@
 
 #include "core/CommandBar.h"
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 #include "data/clsEsercizi.h"
 #include "forms/PictureBox.h"

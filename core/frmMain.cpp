@@ -1,6 +1,7 @@
 #include "core/frmMain.h"
 
-#include "core/modStd.h"
+#include "base/modStd.h"
+#include "core/modStdAvvio.h"
 #include "forms/ListBar.h"
 #include "forms/FixedWindow.h"
 #include "forms/Twips.h"

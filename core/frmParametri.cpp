@@ -2,7 +2,7 @@
 #include "core/CommandBar.h"
 
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "core/modStdParametri.h"
 #include "forms/FixedWindow.h"
 #include "forms/Twips.h"

@@ -2,7 +2,8 @@
 #include "core/CommandBar.h"
 
 #include "core/frmMain.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
+#include "core/modStdAvvio.h"
 #include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 #include "print/Printers.h"

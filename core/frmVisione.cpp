@@ -1,9 +1,9 @@
 #include "core/frmVisione.h"
 #include "core/CommandBar.h"
 
-#include "core/VisioneQuery.h"
+#include "data/VisioneQuery.h"
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 #include "forms/DataGrid.h"
 #include "forms/FixedWindow.h"

@@ -3,7 +3,7 @@
 // "7" equipment, "9" units, "11" qualities), narrowed by rngVisione for the equipment kinds and by
 // sCodUM for the qualities; searches by number or by description pattern; a chosen row hands its
 // code back in sValoreVisione with bSelezionato set. Closing it otherwise hands back nothing.
-#include "core/VisioneQuery.h"
+#include "data/VisioneQuery.h"
 
 #include <QDialog>
 #include <array>

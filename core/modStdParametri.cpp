@@ -1,6 +1,6 @@
 #include "core/modStdParametri.h"
 
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/ArchiveFile.h"
 #include "data/De01.h"
 #include "db/Connection.h"

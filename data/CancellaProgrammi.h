@@ -3,7 +3,7 @@
 // a programme (its workouts, its last confirmed training, its places in the print and chart queues).
 // Each call is one transaction of a few statements: on any failure nothing is deleted, and the
 // error comes back for the window to show.
-#include "core/clsError.h"
+#include "base/clsError.h"
 #include "db/Connection.h"
 
 #include <QString>

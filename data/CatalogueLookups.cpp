@@ -1,6 +1,6 @@
 #include "data/CatalogueLookups.h"
 
-#include "core/modStd.h"
+#include "base/modStd.h"
 
 namespace {
 

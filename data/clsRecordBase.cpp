@@ -2,7 +2,7 @@
 // a number kept as text.
 #include "data/clsRecordBase.h"
 
-#include "core/modStd.h"
+#include "base/modStd.h"
 
 using data::Kind;
 

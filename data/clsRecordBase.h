@@ -2,7 +2,7 @@
 // What every record class shares: one held value per column, the flags pDirty/pFound/pErrors, the
 // statements Insert/Update/Delete/GetData built from the class's table description, and failures
 // reported through clsError and onError, never thrown to the owner.
-#include "core/clsError.h"
+#include "base/clsError.h"
 #include "db/Command.h"
 
 #include <QDate>

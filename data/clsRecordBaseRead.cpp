@@ -2,7 +2,7 @@
 // each stored value to the type of its column.
 #include "data/clsRecordBase.h"
 
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "db/KeptStatement.h"
 #include "runtime/RuntimeError.h"
 

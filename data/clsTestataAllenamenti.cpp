@@ -1,7 +1,7 @@
 #include "data/clsTestataAllenamenti.h"
 
 #include "runtime/RuntimeError.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 
 using data::Kind;
 

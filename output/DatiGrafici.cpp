@@ -4,8 +4,8 @@
 #include "calc/CarichiPiramide.h"
 #include "output/PuntiAnnuali.h"
 #include "runtime/NumberText.h"
-#include "training/StatoVisione.h"
-#include "training/VisioneLineare.h"
+#include "calc/StatoVisione.h"
+#include "calc/VisioneLineare.h"
 
 #include <algorithm>
 

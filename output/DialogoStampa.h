@@ -2,7 +2,7 @@
 // What the two print dialogs share: the ruling and legend check boxes with their labels, the three
 // picture buttons "Stampa", "Stampa su file" and "Annulla", the options as the opener set them
 // (taken back when a press is refused or cancelled) and the Save dialog of the HTML file.
-#include "training/ProgrammaCorrente.h"
+#include "calc/ProgrammaCorrente.h"
 
 #include <QDialog>
 #include <array>

@@ -1,6 +1,6 @@
 #include "output/ScegliFileHTML.h"
 
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "forms/FileDialogItaliano.h"
 #include "output/modStampa.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Save dialog of the print dialogs: the user picks the HTML file a training sheet is written
 // into instead of being printed. Its only result is modStampa::sFileHTML.
-#include "training/ProgrammaCorrente.h"
+#include "calc/ProgrammaCorrente.h"
 
 #include <QString>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "calc/ArrotondaCarico.h"
 #include "calc/CalcolaSeduta.h"
 #include "calc/TempiTesto.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "output/OpzioniStampa.h"
 #include "output/modHTML.h"
 #include "core/modStdPrint.h"

@@ -2,7 +2,7 @@
 
 #include "calc/AllenamentoEspanso.h"
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/CatalogueLookups.h"
 #include "data/De01.h"
 #include "data/ReadFailure.h"

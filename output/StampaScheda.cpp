@@ -3,7 +3,7 @@
 #include "calc/AllenamentoEspanso.h"
 #include "calc/ComputationJob.h"
 #include "calc/Periodizzazione.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "core/modStdPrint.h"
 #include "output/SchedaCalcolo.h"
 #include "output/SchedaStampa.h"

@@ -3,7 +3,7 @@
 #include "output/StampaScheda.h"
 
 #include "calc/AllenamentoEspanso.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "output/SchedaCalcolo.h"
 #include "output/SchedaStampa.h"
 #include "output/modStampa.h"

@@ -1,9 +1,9 @@
 #include "output/frmDblLst.h"
 #include "core/CommandBar.h"
 
-#include "core/clsError.h"
+#include "base/clsError.h"
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 #include "data/clsElencoAllenamenti.h"
 #include "data/clsRecordBase.h"

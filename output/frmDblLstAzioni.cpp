@@ -1,9 +1,9 @@
 // What the queue window's buttons and double clicks do.
 #include "output/frmDblLst.h"
 
-#include "core/clsError.h"
+#include "base/clsError.h"
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 #include "data/clsRecordBase.h"
 #include "data/clsTestataAllenamenti.h"

@@ -1,7 +1,7 @@
 #include "output/frmGrafico.h"
 
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "forms/GraficoVista.h"
 #include "forms/FixedWindow.h"
 #include "forms/Twips.h"

@@ -3,7 +3,7 @@
 // printer (a failure is told once and the window stays open), Esc closes it. The load, quality,
 // period and annual charts are built on it.
 #include "output/DatiGrafici.h"
-#include "training/ProgrammaCorrente.h"
+#include "calc/ProgrammaCorrente.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The page itself (opening, head, closing) and the two picture blocks: the legend and the plate.
 #include "output/modHTML.h"
 
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 #include "data/ReadFailure.h"
 #include "data/clsEsercizi.h"

@@ -3,7 +3,7 @@
 #include "output/modHTML.h"
 
 #include "calc/AllenamentoEspanso.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "output/modHTMLInterno.h"
 
 #include "runtime/Format.h"

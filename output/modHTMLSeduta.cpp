@@ -4,7 +4,7 @@
 
 #include "calc/AllenamentoEspanso.h"
 #include "calc/Periodizzazione.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "output/modHTMLInterno.h"
 
 #include "runtime/Arith.h"

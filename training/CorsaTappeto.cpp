@@ -5,7 +5,7 @@
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Val.h"
-#include "training/VisioneLineare.h"
+#include "calc/VisioneLineare.h"
 
 #include <QRegularExpression>
 #include <algorithm>

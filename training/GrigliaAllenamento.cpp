@@ -2,7 +2,7 @@
 #include "training/GrigliaAllenamento.h"
 
 #include "calc/TestoEsercizi.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "forms/FieldNavigate.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"

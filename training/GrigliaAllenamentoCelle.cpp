@@ -6,18 +6,18 @@
 #include "calc/RegoleRiga.h"
 #include "calc/RicercheArchivi.h"
 #include "calc/TestoEsercizi.h"
-#include "core/VisioneQuery.h"
+#include "data/VisioneQuery.h"
 #include "core/clsMsgBox.h"
 #include "core/frmVisione.h"
-#include "core/modStd.h"
-#include "core/modStdLoad.h"
+#include "base/modStd.h"
+#include "data/modStdLoad.h"
 #include "forms/DataCombo.h"
 #include "data/clsAnagrafica.h"
 #include "data/clsEsercizi.h"
 #include "kxTBox.h"
 #include "runtime/Numbers.h"
 #include "training/frmAllenamenti.h"
-#include "training/frmShowVelTM.h"
+#include "core/frmShowVelTM.h"
 
 #include <QDate>
 #include <QTabWidget>

@@ -6,7 +6,7 @@
 #include "calc/OperazioniRighe.h"
 #include "core/MenuRighe.h"
 #include "core/frmEseView.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "kxTBox.h"
 #include "training/frmAllenamenti.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/CommandBar.h"
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 #include "data/clsAnagrafica.h"
 #include "data/clsAttrezzi.h"

@@ -14,7 +14,7 @@
 //   frmAllenamentiGriglia.cpp      the grid of exercise rows of the current tab
 #include "calc/clsAllenamento.h"
 #include "calc/clsRecord.h"
-#include "training/ProgrammaCorrente.h"
+#include "calc/ProgrammaCorrente.h"
 
 #include <QDialog>
 #include <QPoint>

@@ -3,7 +3,7 @@
 // typed; and the current programme that the windows opened from the editor read.
 #include "training/frmAllenamenti.h"
 
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "core/modStdForms.h"
 #include "data/clsTestataAllenamenti.h"
 #include "forms/DataCombo.h"

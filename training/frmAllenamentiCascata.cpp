@@ -7,7 +7,7 @@
 #include "calc/TestoEsercizi.h"
 #include "calc/modKorlib.h"
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 #include "data/clsAnagrafica.h"
 #include "data/clsCaricoLimite.h"

@@ -4,7 +4,7 @@
 
 #include "core/CommandBar.h"
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "forms/DataCombo.h"
 #include "kxTBox.h"
 #include "runtime/Val.h"

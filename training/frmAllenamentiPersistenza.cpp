@@ -7,7 +7,7 @@
 #include "calc/TestoEsercizi.h"
 #include "core/ChiusuraInSospeso.h"
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/CancellaProgrammi.h"
 #include "data/De01.h"
 #include "data/clsDettaglioAllenamenti.h"

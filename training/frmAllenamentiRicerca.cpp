@@ -5,7 +5,7 @@
 
 #include "archives/LookupView.h"
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 #include "data/clsTestataAllenamenti.h"
 #include "forms/DataCombo.h"

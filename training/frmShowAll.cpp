@@ -1,6 +1,6 @@
 #include "training/frmShowAll.h"
 
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/clsUltimaSeduta.h"
 #include "data/clsVSKORM01.h"
 #include "forms/DataGrid.h"

@@ -6,7 +6,7 @@
 // a run ends with "Confermi l'allenamento ?", which records the training as the last one done.
 // Opened modally by the programme editor for programmes whose cyclicity is not the pyramidal one.
 #include "calc/ComputationJob.h"
-#include "training/ProgrammaCorrente.h"
+#include "calc/ProgrammaCorrente.h"
 
 #include <QDialog>
 #include <array>

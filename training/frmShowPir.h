@@ -4,7 +4,7 @@
 // over the lines and a click on a block animates that exercise's picture. Opened modally by the
 // programme editor with a snapshot of the programme it shows.
 #include "kxTypes.h"
-#include "training/ProgrammaCorrente.h"
+#include "calc/ProgrammaCorrente.h"
 
 #include <QDialog>
 #include <array>

@@ -7,7 +7,7 @@
 #include "calc/CarichiPiramide.h"
 #include "calc/PreparaVisione.h"
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/CatalogueLookups.h"
 #include "data/De01.h"
 #include "forms/ControlArray.h"
@@ -19,7 +19,7 @@
 #include "output/modStampa.h"
 #include "runtime/NumberText.h"
 #include "runtime/RuntimeError.h"
-#include "training/StatoVisione.h"
+#include "calc/StatoVisione.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include "Screenshot.h"
 #include "archives/ArchiveWindows.h"
 #include "archives/frmEsFiltro.h"
-#include "core/VisioneQuery.h"
+#include "data/VisioneQuery.h"
 #include "core/frmMain.h"
 #include "core/frmVisione.h"
 #include "forms/ListBar.h"

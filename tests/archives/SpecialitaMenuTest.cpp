@@ -10,6 +10,7 @@
 #include "calc/TestoEsercizi.h"
 #include "core/frmEseView.h"
 #include "training/GridFixture.h"
+#include "calc/modStdSedute.h"
 
 #include <QAction>
 #include <QMenu>

@@ -14,6 +14,7 @@
 #include "core/frmMsgBox.h"
 #include "forms/DataGrid.h"
 #include "kxTBox.h"
+#include "core/modStdAvvio.h"
 
 #include <QAction>
 #include <QLabel>

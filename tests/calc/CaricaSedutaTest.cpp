@@ -6,7 +6,8 @@
 #include "calc/CaricaSeduta.h"
 #include "calc/TestoEsercizi.h"
 #include "calc/clsAllenamento.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
+#include "calc/modStdSedute.h"
 #include "data/clsDettaglioAllenamenti.h"
 #include "runtime/RuntimeError.h"
 

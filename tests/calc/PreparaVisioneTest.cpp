@@ -6,7 +6,8 @@
 #include "calc/PreparaVisione.h"
 #include "calc/TestoEsercizi.h"
 #include "calc/clsAllenamento.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
+#include "calc/modStdSedute.h"
 #include "runtime/RuntimeError.h"
 
 #include <QPair>

@@ -13,7 +13,8 @@
 #include "calc/TempiTesto.h"
 #include "calc/clsAllenamento.h"
 #include "calc/modKorlib.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
+#include "calc/modStdSedute.h"
 #include "data/De01.h"
 #include "runtime/Val.h"
 

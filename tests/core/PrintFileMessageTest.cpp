@@ -3,7 +3,7 @@
 #include "ModalAnswerer.h"
 #include "core/clsMsgBox.h"
 #include "core/frmMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "core/modStdPrint.h"
 #include "print/PdfPrintBackend.h"
 #include "print/Printer.h"

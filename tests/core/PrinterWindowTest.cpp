@@ -5,7 +5,8 @@
 #include "TempSettings.h"
 #include "core/frmMain.h"
 #include "core/frmStampante.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
+#include "core/modStdAvvio.h"
 #include "print/Printers.h"
 
 #include <QAction>

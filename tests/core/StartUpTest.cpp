@@ -3,7 +3,10 @@
 #include "TempDatabase.h"
 #include "TempSettings.h"
 #include "core/frmMain.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
+#include "core/clsMsgBox.h"
+#include "core/modStdAvvio.h"
+#include "calc/modStdSedute.h"
 #include "print/Printers.h"
 
 #include <QDir>
@@ -229,7 +232,7 @@ TEST(StartUp, TheCompanionProgramIsFoundAboveTheDatabaseFolder)
     EXPECT_FALSE(modStd::FindTestProgram());
 }
 
-#include "core/modStdLoad.h"
+#include "data/modStdLoad.h"
 #include "data/De01.h"
 
 TEST(LoadDisplay, FormatByUMReadsTheUnitsMask)

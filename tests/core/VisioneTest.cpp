@@ -3,7 +3,7 @@
 // never pasted), the chosen code handed back, and a picked exercise found by the detail window.
 #include "ModalAnswerer.h"
 #include "ProgramState.h"
-#include "core/VisioneQuery.h"
+#include "data/VisioneQuery.h"
 #include "core/frmEseView.h"
 #include "core/frmMsgBox.h"
 #include "core/frmVisione.h"

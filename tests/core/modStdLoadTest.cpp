@@ -1,6 +1,6 @@
 // Load display helpers: separators, values without thousands points, digits laid into masks and
 // loads shown by their unit's mask.
-#include "core/modStdLoad.h"
+#include "data/modStdLoad.h"
 #include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // A number read back from what a field's value gives: the locale's separators or plain digits,
 // and 0 for an empty text or one that reads as no number, so a window never stores garbage.
-#include "core/modStd.h"
+#include "base/modStd.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Commands run with a text of their caller's and bound values: the values reach the markers, hold
 // for later runs, and go with the next replaced text or the catalogue's reset.
 #include "DbFixture.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // hold for later users, labels of programmes with missing parts, queues emptied, user patterns
 // bound, binding by name, the periodisation lookup and the equipment list.
 #include "DbFixture.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/CatalogueLookups.h"
 #include "data/De01.h"
 #include "data/clsUM.h"

@@ -1,7 +1,7 @@
 // The contract every record class follows, checked on each of them through their table description:
 // round trip of every column, missing values, update, delete, missing keys, failures and flags.
 #include "DbFixture.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/clsAnagrafica.h"
 #include "data/clsAttrezzi.h"
 #include "data/clsCaricoLimite.h"

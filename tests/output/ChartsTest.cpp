@@ -14,7 +14,7 @@
 #include "output/frmGrpPerAnn.h"
 #include "output/frmGrpPeriod.h"
 #include "output/frmGrpQualita.h"
-#include "training/StatoVisione.h"
+#include "calc/StatoVisione.h"
 
 #include <QBarSeries>
 #include <QBarSet>

@@ -4,7 +4,7 @@
 // comparison of a page with its reviewed golden file (LUMARO_UPDATE_GOLDEN=1 rewrites the golden).
 #include "TempDatabase.h"
 #include "calc/AllenamentoEspanso.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 #include "output/OpzioniStampa.h"
 #include "output/modHTML.h"

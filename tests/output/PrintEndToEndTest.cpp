@@ -9,6 +9,7 @@
 #include "core/frmMsgBox.h"
 #include "output/StampaAllenamento.h"
 #include "output/modStampa.h"
+#include "calc/modStdSedute.h"
 
 #include <QFile>
 #include <QLabel>

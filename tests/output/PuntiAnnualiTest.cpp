@@ -5,6 +5,7 @@
 #include "calc/modKorlib.h"
 #include "output/PuntiAnnuali.h"
 #include "output/modStampa.h"
+#include "calc/modStdSedute.h"
 
 #include <QRandomGenerator>
 #include <cmath>

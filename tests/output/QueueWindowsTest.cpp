@@ -23,6 +23,7 @@
 #include "output/frmGrafico.h"
 #include "output/modStampa.h"
 #include "print/Printers.h"
+#include "calc/modStdSedute.h"
 
 #include <QChart>
 #include <QDir>

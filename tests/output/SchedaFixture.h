@@ -3,7 +3,7 @@
 // pictures folder of the test's own and a computation that writes each training's values by hand.
 #include "RecordingPrinter.h"
 #include "calc/AllenamentoEspanso.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "output/SchedaCalcolo.h"
 #include "output/modStampa.h"
 #include "print/PrintClock.h"

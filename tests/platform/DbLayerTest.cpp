@@ -1,6 +1,6 @@
 // The connection, commands and recordsets over SQLite.
 #include "DbFixture.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "db/Command.h"
 
 

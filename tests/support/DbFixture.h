@@ -1,7 +1,7 @@
 #pragma once
 // A temporary database with an open connection on it, and a spy on a record object's errors.
 #include "TempDatabase.h"
-#include "core/clsError.h"
+#include "base/clsError.h"
 #include "db/Connection.h"
 
 #include <QList>

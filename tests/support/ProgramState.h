@@ -5,7 +5,7 @@
 #include "TempDatabase.h"
 #include "TempSettings.h"
 #include "core/clsMsgBox.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "data/De01.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // (viewers, print dialogs, charts) without the editor: the snapshot they receive, and the body
 // weight the editor leaves for the kilocalories when it shows the athlete.
 #include "TempDatabase.h"
-#include "training/ProgrammaCorrente.h"
+#include "calc/ProgrammaCorrente.h"
 
 #include <QDate>
 

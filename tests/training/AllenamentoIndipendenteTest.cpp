@@ -18,7 +18,8 @@
 #include "output/StampaScheda.h"
 #include "output/modStampa.h"
 #include "runtime/Val.h"
-#include "training/VisioneLineare.h"
+#include "calc/VisioneLineare.h"
+#include "calc/modStdSedute.h"
 
 #include <QFile>
 #include <QLabel>

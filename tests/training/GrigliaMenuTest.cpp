@@ -5,6 +5,7 @@
 #include "WindowsShown.h"
 #include "calc/OperazioniRighe.h"
 #include "core/frmEseView.h"
+#include "calc/modStdSedute.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include "db/RecordsetModel.h"
 #include "forms/DataGrid.h"
 #include "training/frmShowPir.h"
+#include "core/modStdAvvio.h"
 
 #include <QLineEdit>
 #include <QTest>

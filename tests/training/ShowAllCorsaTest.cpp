@@ -3,10 +3,10 @@
 #include "Screenshot.h"
 #include "Settle.h"
 #include "ShowAllFixture.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "forms/PictureBox.h"
-#include "training/StatoVisione.h"
-#include "training/VisioneLineare.h"
+#include "calc/StatoVisione.h"
+#include "calc/VisioneLineare.h"
 #include "training/frmGetSeduta.h"
 
 #include "kxTBox.h"

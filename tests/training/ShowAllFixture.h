@@ -12,6 +12,7 @@
 #include "core/frmMsgBox.h"
 #include "forms/DataGrid.h"
 #include "training/frmShowAll.h"
+#include "calc/modStdSedute.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

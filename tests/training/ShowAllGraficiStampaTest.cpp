@@ -10,7 +10,7 @@
 #include "output/frmPrintAll.h"
 #include "output/modStampa.h"
 #include "print/Printers.h"
-#include "training/StatoVisione.h"
+#include "calc/StatoVisione.h"
 #include "kxTBox.h"
 
 #include <QBarSeries>

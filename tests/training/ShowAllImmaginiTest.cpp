@@ -1,7 +1,7 @@
 // The exercise picture of the viewer's current line: the frames of its number in turn, the picture
 // of the equipment for treadmill and bike lines, and nothing at all when the first frame is missing.
 #include "ShowAllFixture.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "forms/PictureBox.h"
 
 #include <QDir>

@@ -3,10 +3,10 @@
 // confirmation after a run and the exercise picture's animation; and the programmes it cannot show.
 #include "Screenshot.h"
 #include "ShowAllFixture.h"
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "forms/PictureBox.h"
 #include "kxTBox.h"
-#include "training/StatoVisione.h"
+#include "calc/StatoVisione.h"
 #include "training/frmGetSeduta.h"
 
 #include <QFile>

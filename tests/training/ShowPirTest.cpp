@@ -22,7 +22,7 @@
 #include "output/frmGrafico.h"
 #include "output/frmPrintPir.h"
 #include "output/modStampa.h"
-#include "training/StatoVisione.h"
+#include "calc/StatoVisione.h"
 #include "training/frmShowPir.h"
 
 #include <QBarSeries>

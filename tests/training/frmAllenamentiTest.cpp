@@ -10,6 +10,7 @@
 #include "forms/ListBar.h"
 #include "training/GrigliaAllenamento.h"
 #include "print/Printers.h"
+#include "core/modStdAvvio.h"
 
 #include <QAction>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "Screenshot.h"
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
-#include "training/frmShowVelTM.h"
+#include "core/frmShowVelTM.h"
 
 #include <QFile>
 #include <QImage>

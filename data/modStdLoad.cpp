@@ -1,4 +1,4 @@
-#include "core/modStdLoad.h"
+#include "data/modStdLoad.h"
 
 #include "data/De01.h"
 #include "data/clsUM.h"

@@ -1,4 +1,4 @@
-#include "core/VisioneQuery.h"
+#include "data/VisioneQuery.h"
 
 #include "runtime/Format.h"
 #include "runtime/Val.h"

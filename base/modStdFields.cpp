@@ -1,5 +1,5 @@
 // Field and record helpers of modStd.
-#include "core/modStd.h"
+#include "base/modStd.h"
 
 #include "runtime/Dates.h"
 #include "runtime/RuntimeError.h"

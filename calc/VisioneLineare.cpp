@@ -1,4 +1,4 @@
-#include "training/VisioneLineare.h"
+#include "calc/VisioneLineare.h"
 
 #include "calc/AllenamentoEspanso.h"
 #include "calc/CalcolaSeduta.h"
@@ -11,7 +11,7 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/Trim.h"
 #include "runtime/Val.h"
-#include "training/StatoVisione.h"
+#include "calc/StatoVisione.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // one power per factor, brackets, named functions and the six variables of the training computation.
 // The outcome is one error code (0, 1, 2, 4, 8, 16); a malformed text never raises to the caller.
 
-#include "core/EvaluatorProgram.h"
+#include "calc/EvaluatorProgram.h"
 
 #include <QDateTime>
 #include <QHash>

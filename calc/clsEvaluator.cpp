@@ -1,4 +1,4 @@
-#include "core/clsEvaluator.h"
+#include "calc/clsEvaluator.h"
 
 #include "runtime/Arith.h"
 #include "runtime/RuntimeError.h"

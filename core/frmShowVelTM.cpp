@@ -1,6 +1,6 @@
-#include "training/frmShowVelTM.h"
+#include "core/frmShowVelTM.h"
 
-#include "core/modStd.h"
+#include "base/modStd.h"
 #include "forms/PictureBox.h"
 #include "forms/FixedWindow.h"
 #include "forms/Twips.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Start-up of the program, its program-wide state and the field and record helpers every module uses.
+// The program-wide state and the field and record helpers every module uses. The shared objects live
+// beside their classes (calc/modStdSedute.h, core/clsMsgBox.h), start-up in core/modStdAvvio.h.
 
 #include "db/Recordset.h"
 
@@ -10,12 +11,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-
-class QApplication;
-class clsMsgBox;
-class clsAllenamento;
-class clsRecord;
-class frmMain;
 
 namespace modStd {
 
@@ -31,12 +26,6 @@ extern QString sHtmlPath;
 extern QString sIntestatario;      // holder name (setting Owner, trimmed)
 extern QString sStampante;         // the current printer
 extern QString sStampanteIniziale; // the printer current at start, made current again at the end
-
-extern std::unique_ptr<clsMsgBox> objMsgBox;
-extern std::array<std::unique_ptr<clsAllenamento>, 7> objSedute; // the workouts of the programme shown
-extern std::unique_ptr<clsRecord> objRiga;                       // scratch row of the workout loader
-extern std::unique_ptr<clsRecord> objRigaCopiata;                // row clipboard of the grid editors
-extern std::unique_ptr<clsAllenamento> objAllenamentoCopiato;    // workout clipboard
 
 extern qint16 iCampoCorrente;      // input field with the focus in the open archive window
 extern bool bSelezionato;          // a lookup returned a chosen row
@@ -54,40 +43,6 @@ extern qint16 iAllenamentoCorrente;// workout page shown in the training editor
 extern QString sAtletaStampa;      // athlete of the programme being printed
 extern bool bTestPresente;         // the companion test program was found
 extern QString sTestPath;          // its path
-
-// ---- start-up -------------------------------------------------------------------------------
-
-// The folder that holds the database, pictures, layouts and outputs when no setting names one:
-// $XDG_DATA_HOME/Zandrivo, else ~/.local/share/Zandrivo.
-QString DefaultDataFolder();
-
-// Starts another program without waiting for it; false when it could not be started. Tests replace it.
-using ProcessStarter = std::function<bool(const QString &program, const QStringList &arguments)>;
-void setProcessStarter(ProcessStarter starter);
-bool startProcess(const QString &program, const QStringList &arguments);
-
-// The windows of the folders above the core (archives, training) are registered by the program's top,
-// which hands its registration over before start-up runs; start-up calls it after the core's own,
-// before the main window, whose commands enable by what is registered.
-void setWindowRegistration(std::function<void()> registra);
-// Runs start-up up to the main window shown; the result is the failure text, empty on success.
-QString StartUp();
-// The main window start-up created (null before and after the run).
-frmMain *mainWindow();
-// Ends the run: the main window goes and the shared objects are released.
-void EndRun();
-// Starts the program and runs its event loop; the result is the process exit code.
-int Main(QApplication &app);
-
-// The login name of the user; "User" when it is longer than 20 characters.
-QString GetWinUserName();
-QString UserNameFrom(const QString &loginName);
-// Starts the archive extractor when the sample picture "1a.jpg" is missing from the pictures folder.
-void UnpackImages();
-// The companion test program "Quenti" in the folder above the database's folder.
-bool FindTestProgram();
-// Releases the shared objects; the end of the run.
-void ReleaseSharedObjects();
 
 // ---- field and record helpers ----------------------------------------------------------------
 

@@ -1,8 +1,10 @@
-#include "core/modStd.h"
+#include "core/modStdAvvio.h"
 #include "core/modStdPrint.h"
 
 #include "calc/AllenamentoEspanso.h"
 #include "calc/clsAllenamento.h"
+#include "calc/clsRecord.h"
+#include "calc/modStdSedute.h"
 #include "core/CoreWindows.h"
 #include "core/clsMsgBox.h"
 #include "core/frmMain.h"
@@ -27,36 +29,6 @@
 #include <unistd.h>
 
 namespace modStd {
-
-QString sTitolo;
-QString sUserName;
-QString sDbPath;
-QString sImgPath;
-QString sLyoPath;
-QString sExcelPath;
-QString sHtmlPath;
-QString sIntestatario;
-QString sStampante;
-QString sStampanteIniziale;
-std::unique_ptr<clsMsgBox> objMsgBox;
-std::array<std::unique_ptr<clsAllenamento>, 7> objSedute;
-std::unique_ptr<clsRecord> objRiga;
-std::unique_ptr<clsRecord> objRigaCopiata;
-std::unique_ptr<clsAllenamento> objAllenamentoCopiato;
-qint16 iCampoCorrente = 0;
-bool bSelezionato = false;
-QString sTipoVisione;
-QString sValoreVisione;
-QString sCodUM;
-db::RecordsetPtr rsNavigazione;
-qint16 iPosizione = 0;
-QString sIDTabella;
-QString sEsNumDettaglio;
-qint16 iRigaCorrente = 0;
-qint16 iAllenamentoCorrente = 0;
-QString sAtletaStampa;
-bool bTestPresente = false;
-QString sTestPath;
 
 namespace {
 

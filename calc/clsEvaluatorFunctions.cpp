@@ -1,5 +1,5 @@
 // The evaluator's table of named functions, constants and variables.
-#include "core/clsEvaluator.h"
+#include "calc/clsEvaluator.h"
 
 #include "calc/modKorlib.h"
 #include "runtime/Arith.h"

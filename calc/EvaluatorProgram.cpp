@@ -1,4 +1,4 @@
-#include "core/EvaluatorProgram.h"
+#include "calc/EvaluatorProgram.h"
 
 #include "runtime/DecimalDigits.h"
 #include "runtime/RuntimeError.h"
