@@ -11,6 +11,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <utility>
 
 namespace {
 
@@ -160,7 +163,32 @@ void frmAnagrafica::Stampa()
 void frmAnagrafica::setNotes(const QString &text)
 {
     QString shown = text;
+    m_notesBlank = false;
     Text1->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_notesBlank = shown == QLatin1String(" ");
+}
+
+// Cleared notes hold one blank that shows nothing: text typed or pasted beside it, wherever the
+// caret stood, takes its place, so the notes stored are what the coach wrote.
+void frmAnagrafica::dropHeldBlank()
+{
+    if (!std::exchange(m_notesBlank, false))
+        return;
+    const QString now = Text1->toPlainText();
+    const int caret = Text1->textCursor().position();
+    int blank = -1;
+    if (now.size() > 1 && now.startsWith(u' ') && caret == now.size())
+        blank = 0; // entered after the blank
+    else if (now.size() > 1 && now.endsWith(u' ') && caret == now.size() - 1)
+        blank = int(now.size()) - 1; // entered before it
+    if (blank < 0)
+        return;
+    QTextCursor cursor(Text1->document());
+    cursor.joinPreviousEditBlock(); // one undo puts the blank back with the text removed
+    cursor.setPosition(blank);
+    cursor.setPosition(blank + 1, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
 }
 
 void frmAnagrafica::showExtra()
@@ -183,6 +211,7 @@ void frmAnagrafica::clearExtra()
 // Changes the window makes itself while showing or clearing are undone by showExtra/clearExtra.
 void frmAnagrafica::Text1_Change()
 {
+    dropHeldBlank();
     m_notesDirty = true;
     extraChanged();
 }

@@ -40,6 +40,8 @@ private slots:
 private:
     void Text1_KeyDown(int key);
     void setNotes(const QString &text);
+    void dropHeldBlank();
 
     bool m_notesDirty = false;
+    bool m_notesBlank = false; // the notes are the lone blank the window wrote: what is typed replaces it
 };

@@ -462,6 +462,7 @@ bool kxTBox::setValue(const QString &v)
         Text1->setCursorPosition(0);
     else
         writeText(text);
+    m_heldBlank = Text1->text() == QLatin1String(" ");
     m_Dirty = false;
     m_Checked = true;
     emit PropertyChanged(QStringLiteral("A_Checked"));

@@ -148,6 +148,7 @@ private:
     void runChangeHandler(const QString &previousText);
     void onUserEdit();
     void noteEditPlace();
+    void dropHeldBlank();
     bool keepToLimit();
     kxNumberField numberField() const;
 
@@ -155,7 +156,8 @@ private:
     void onKeyPress(QKeyEvent *event);
     qint16 runKeyFilter(qint16 keyAscii);
     qint16 applyKeyOutcome(const kxKeyOutcome &outcome);
-    void insertTyped(QChar c);
+    void enterOverHeldBlank();
+    void insertTyped(const QString &typed);
     void onFocusIn();
     void onFocusOut();
     void onMouse(QMouseEvent *event, int which);
@@ -193,6 +195,9 @@ private:
     int m_editStart = 0;    // caret and selection where the next edit of the line edit takes place
     int m_editLength = 0;
     bool m_focused = false; // between focus gained and focus lost
+    // The text is the lone blank a Value put wrote (a cleared field): it shows nothing, and what the
+    // user enters takes its place instead of going beside it.
+    bool m_heldBlank = false;
     bool m_keepLook = false; // keepLook(): the host's alignment and colours stay
     int m_lastError = 0;
 };

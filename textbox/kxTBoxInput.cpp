@@ -148,9 +148,33 @@ void kxTBox::onUserEdit()
 {
     if (m_inWrite)
         return;
+    dropHeldBlank();
     if (m_MaxLength > 0 && Text1->text().size() > m_MaxLength && !keepToLimit())
         return;
     handleChange();
+}
+
+// Text put in beside the held blank (a paste, a drop, a key the line edit handles itself) takes the
+// blank's place, as if the field had been empty: wherever the caret stood, before or after the blank.
+void kxTBox::dropHeldBlank()
+{
+    if (!std::exchange(m_heldBlank, false) || m_lastText != QLatin1String(" ") || m_editLength != 0)
+        return;
+    const QString now = Text1->text();
+    int blank = -1;
+    if (m_editStart == 1 && now.startsWith(u' '))
+        blank = 0;
+    else if (m_editStart == 0 && now.endsWith(u' '))
+        blank = int(now.size()) - 1;
+    if (now.size() < 2 || blank < 0)
+        return;
+    m_inWrite = true;
+    Text1->setText(QString(now).remove(blank, 1));
+    Text1->setCursorPosition(int(now.size()) - 1);
+    m_inWrite = false;
+    // From here on the edit counts as made over the blank selected, the length limit included.
+    m_editStart = 0;
+    m_editLength = 1;
 }
 
 // An insertion beyond the limit keeps, in place of the selection, only the first characters that
@@ -165,7 +189,11 @@ bool kxTBox::keepToLimit()
     if (tail < 0 || insertedLength < 0 || !now.startsWith(old.left(start)) || !now.endsWith(old.right(tail)))
         return true; // not an insertion at the caret (an undo restores a text that was there)
     const int room = qMax(0, m_MaxLength - (int(old.size()) - removed));
-    const QString kept = now.mid(start, insertedLength).left(room);
+    const QString inserted = now.mid(start, insertedLength);
+    QString kept = inserted.left(room);
+    // A character of two UTF-16 units that does not fit is left out whole, never cut in half.
+    if (kept.size() < inserted.size() && !kept.isEmpty() && kept.back().isHighSurrogate())
+        kept.chop(1);
     m_inWrite = true;
     Text1->setText(old.left(start) + kept + old.right(tail));
     Text1->setCursorPosition(start + int(kept.size()));
@@ -175,6 +203,7 @@ bool kxTBox::keepToLimit()
 
 void kxTBox::handleChange()
 {
+    m_heldBlank = false; // a Value put marks it again once its write is done
     const QString previous = m_lastText;
     m_lastText = Text1->text();
     m_Dirty = true;
@@ -253,6 +282,8 @@ void kxTBox::onKeyPress(QKeyEvent *event)
     emit KeyPress(keyAscii);
     if (typed == 13 || typed == 27)
         return; // Enter and Esc reach the host only
+    if (keyAscii < 0 || keyAscii >= 32)
+        enterOverHeldBlank();
     keyAscii = runKeyFilter(keyAscii);
     if (keyAscii == 0)
         return;
@@ -261,7 +292,19 @@ void kxTBox::onKeyPress(QKeyEvent *event)
             Text1->baseKeyPress(event); // Backspace and the editing commands
         return;
     }
-    insertTyped(QChar(quint16(keyAscii)));
+    // A character beyond the 16-bit codes comes as one key whose text is both halves of the pair.
+    const QString text = event->text();
+    const bool wholePair = keyAscii == typed && text.size() >= 2 && text[0].isHighSurrogate()
+                           && text[1].isLowSurrogate();
+    insertTyped(wholePair ? text.left(2) : QString(QChar(quint16(keyAscii))));
+}
+
+// A character typed into a cleared field replaces its blank, wherever the caret was put (a click,
+// the arrows, Home or End): the field shows nothing, so nothing of it goes before or after the text.
+void kxTBox::enterOverHeldBlank()
+{
+    if (m_heldBlank && Text1->text() == QLatin1String(" ") && SelLength() != 1)
+        Text1->setSelection(0, 1);
 }
 
 qint16 kxTBox::runKeyFilter(qint16 keyAscii)
@@ -311,13 +354,24 @@ qint16 kxTBox::applyKeyOutcome(const kxKeyOutcome &o)
     return o.keyAscii;
 }
 
-// A character the inner text box inserts itself: refused when the field is full.
-void kxTBox::insertTyped(QChar c)
+// A character the inner text box inserts itself: refused when the field is full. A character of
+// two UTF-16 units is refused whole when only one is left; typed as two keys, one half each, the
+// first half asks room for both and the second enters only to complete it.
+void kxTBox::insertTyped(const QString &typed)
 {
-    const int after = int(Text1->text().size() - Text1->selectedText().size()) + 1;
+    const QString text = Text1->text();
+    const int start = SelStart(), selected = SelLength();
+    int needed = int(typed.size());
+    if (typed.size() == 1 && typed[0].isHighSurrogate())
+        needed = 2;
+    if (typed.size() == 1 && typed[0].isLowSurrogate()
+        && (start == 0 || !text[start - 1].isHighSurrogate()
+            || (selected == 0 && start < text.size() && text[start].isLowSurrogate())))
+        return;
+    const int after = int(text.size()) - selected + needed;
     if (m_MaxLength > 0 && after > m_MaxLength)
         return;
-    Text1->insert(QString(c));
+    Text1->insert(typed);
 }
 
 // ---- focus and mouse ----

@@ -40,7 +40,7 @@ protected:
 
 using Act = std::function<void(UnitsWindow &, Answers &)>;
 
-// Cleared fields hold one blank, which the text typed after it keeps ("Prova ").
+// Cleared fields hold one blank; what is typed into them replaces it ("Prova", untouched fields " ").
 
 const QString kNew = "00101000000000000";
 const QString kShown = "11110000000111111";
@@ -88,7 +88,7 @@ const Case kCases[] = {
          press(w, Qt::Key_Return);
          type(w, "2,5");
          click(w, 4);
-     }, 2, kShownNoList, 1, {"ZZ", "Prova ", "2,5", " "}, {}, "FC KG MT T UN WT ZZ"},
+     }, 2, kShownNoList, 1, {"ZZ", "Prova", "2,5", " "}, {}, "FC KG MT T UN WT ZZ"},
     {"a stored key typed in a new record is refused", [](UnitsWindow &w, Answers &) { newCode(w, "KG"); },
      4, kNew, 0, {"KG", " ", " ", " "}, {"Il Codice digitato è già presente in archivio!"}, kAll},
     {"Elimina answered No keeps the record shown", [](UnitsWindow &w, Answers &a) {
@@ -106,7 +106,7 @@ const Case kCases[] = {
          type(w, "Prova");
          a.buttons << "Sì";
          press(w, Qt::Key_F10);
-     }, 2, kShownNoList, -1, {"ZZ", "Prova ", " ", " "},
+     }, 2, kShownNoList, -1, {"ZZ", "Prova", " ", " "},
      {"Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?"}, "FC KG MT T UN WT ZZ", true},
     {"F4 in a new record that cannot be saved does not search", [](UnitsWindow &w, Answers &a) {
          click(w, 0);
@@ -115,7 +115,7 @@ const Case kCases[] = {
          a.buttons << "Sì";
          a.picks << 0;
          press(w, Qt::Key_F4);
-     }, 4, kNew, 0, {" ", "Prova ", " ", " "},
+     }, 4, kNew, 0, {" ", "Prova", " ", " "},
      {"Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?", "Il codice è obbligatorio!"}, kAll},
 };
 
