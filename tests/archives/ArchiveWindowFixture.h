@@ -20,39 +20,25 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-class Answers
+// Message boxes as MessageAnswers answers them ("Sì", "No", "Ok" queued in turn; a box with none left
+// fails the test), and lookup views by the rows queued.
+class Answers : public MessageAnswers
 {
 public:
-    QStringList messages;     // texts of the message boxes seen
     QList<QStringList> lists; // first column of each lookup view seen
-    QStringList buttons;      // answers to give, in order ("Sì", "No"; "Ok" when none is left)
     QList<int> picks;         // rows to pick in the views, -1 closes
 
     // Message boxes and lookup views go through their answer functions while the object lives:
     // answered at once, never shown, whatever the machine's load.
-    Answers()
-        : m_boxes(clsMsgBox::MostraMessaggio, [this](frmMsgBox &box) { answer(box); }),
-          m_views(LookupView::MostraVista, [this](LookupView &view) { answer(view); })
-    {
-    }
+    Answers() : m_views(LookupView::MostraVista, [this](LookupView &view) { answer(view); }) {}
 
 private:
-    void answer(frmMsgBox &box)
-    {
-        messages << box.message();
-        const QString answer = buttons.isEmpty() ? "Ok" : buttons.takeFirst();
-        if (dialogs::press(box, answer))
-            return;
-        ADD_FAILURE() << "no button " << answer.toStdString() << " for " << messages.last().toStdString();
-        box.cmbButt[box.cmbButt[2]->isHidden() ? 1 : 2]->click();
-    }
     void answer(LookupView &view)
     {
         lists << dialogs::firstColumn(*view.dbgVisione);
         dialogs::choose(*view.dbgVisione, picks.isEmpty() ? -1 : picks.takeFirst());
     }
 
-    dialogs::Scoped<std::function<void(frmMsgBox &)>> m_boxes;
     dialogs::Scoped<std::function<void(LookupView &)>> m_views;
 };
 

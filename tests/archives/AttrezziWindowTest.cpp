@@ -131,6 +131,7 @@ const Case kCases[] = {
     {"a failed save keeps the input and the mode", [](frmAttrezzi &w, Answers &a) {
          typeChange(w, a);
          lockDatabase();
+         a.buttons << "Ok";
          click(w, 4);
          g_state->db.exec("ROLLBACK");
      }, 8, kEditing, -1, {"1", "X", "BIL"}, {"Update"}, {{"1"}},
@@ -138,6 +139,7 @@ const Case kCases[] = {
     {"a save after a failed one succeeds", [](frmAttrezzi &w, Answers &a) {
          typeChange(w, a);
          lockDatabase();
+         a.buttons << "Ok";
          click(w, 4);
          g_state->db.exec("ROLLBACK");
          click(w, 4);
@@ -146,13 +148,14 @@ const Case kCases[] = {
     {"a failing search leaves the window as it was", [](frmAttrezzi &w, Answers &a) {
          searchAll(w, a, 0);
          ASSERT_TRUE(g_state->db.exec("ALTER TABLE TabAttrezzi RENAME TO Altro"));
+         a.buttons << "Ok";
          press(w, Qt::Key_F4);
          g_state->db.exec("ALTER TABLE Altro RENAME TO TabAttrezzi");
      }, 2, kShown, 1, {"1", "Bilanciere", "BIL"}, {""}, {{"1"}}},
     {"F10 whose save fails does not close", [](frmAttrezzi &w, Answers &a) {
          typeChange(w, a);
          lockDatabase();
-         a.buttons << "Sì";
+         a.buttons << "Sì" << "Ok";
          press(w, Qt::Key_F10);
          g_state->db.exec("ROLLBACK");
      }, 8, kEditing, 1, {"1", "X", "BIL"}, {kAsk, "Update"}, {{"1"}},
@@ -244,7 +247,6 @@ TEST(AttrezziWindow, ASaveInAFolderThatCannotBeWrittenIsToldInItalian)
 {
     ProgramState state;
     MessageAnswers boxes({"Ok"});
-    boxes.whenNoneLeft.clear();
     PickAnswers picks({0});
     frmAttrezzi w;
     showActive(w);

@@ -157,7 +157,6 @@ TEST(ClearedFieldsEntry, WhatIsTypedAfterAClickIsWhatIsStoredAndSearched)
         ProgramState state;
         ASSERT_TRUE(state.db.exec(c.setup));
         MessageAnswers boxes;
-        boxes.whenNoneLeft.clear(); // no message box is expected on the way
         PickAnswers picks;
         std::unique_ptr<MaintenanceWindow> w = c.open();
         showActive(*w);

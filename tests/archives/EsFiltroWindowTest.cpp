@@ -313,6 +313,7 @@ TEST_F(Filters, AStoredKeyIsRefusedAndTheInputStays)
         w = std::make_unique<frmEsFiltro>();
         showActive(*w);
         answers.messages.clear();
+        answers.buttons << "Ok"; // the one refusal
         c.act(*this);
         settle();
         expectWindow(*w, 4, kEditing, c.focus, c.values, false);
@@ -338,6 +339,7 @@ TEST_F(Filters, ABlankKeyIsRefused)
         enter(c.exercise);
         enter(c.equipment);
         type(*w, "5");
+        answers.buttons << "Ok";
         click(*w, 4);
         EXPECT_EQ(w->iModo(), 4);
         EXPECT_EQ(answers.messages, QStringList{kBlank});

@@ -198,6 +198,7 @@ TEST_F(Exercises, ChoosingAPicture)
             return c.chosen;
         };
         focusOn(w->medField[5]);
+        answers.buttons = QStringList(c.messages.size(), "Ok"); // a refused picture is told
         if (c.byDoubleClick)
             emit w->medField[5]->DblClick();
         else

@@ -60,6 +60,8 @@ TEST(FormuleWindow, TheCheckAcceptsWhatComputes)
         frmFormule w;
         showActive(w);
         newSet(w, "02", c.formulas);
+        if (!c.accepted)
+            answers.buttons << "Ok";
         click(w, 4);
         settle();
         EXPECT_EQ(answers.messages, c.accepted ? QStringList() : QStringList{kRefused});
@@ -106,6 +108,7 @@ const Case kCases[] = {
          click(w, 3);
          press(w, Qt::Key_Return);
          type(w, "R/0");
+         a.buttons << "Ok";
          click(w, 4);
      }, 8, kEditing, {"01", "R*S", "R/0", "Q", "I"}, {kRefused}, {{"01", "03"}}, kStored},
     {"F10 after a refusal keeps the window open", [](frmFormule &w, Answers &a) {
@@ -113,12 +116,13 @@ const Case kCases[] = {
          click(w, 3);
          press(w, Qt::Key_Return);
          type(w, "x");
-         a.buttons << "Sì";
+         a.buttons << "Sì" << "Ok";
          press(w, Qt::Key_F10);
      }, 8, kEditing, {"01", "R*S", "x", "Q", "I"},
      {"Alcuni dati sono stati modificati!", kRefused}, {{"01", "03"}}, kStored},
-    {"a stored identifier is refused by the database in Italian", [](frmFormule &w, Answers &) {
+    {"a stored identifier is refused by the database in Italian", [](frmFormule &w, Answers &a) {
          newSet(w, "01", {"R", "C", "Q", "I"});
+         a.buttons << "Ok";
          click(w, 4);
      }, 4, kNew, {"01", "R", "C", "Q", "I"}, {"Insert : codice già presente in archivio ("}, {}, kStored},
     {"the identifier is cut at its two characters", [](frmFormule &w, Answers &) {

@@ -114,12 +114,14 @@ const Case kCases[] = {
          show(w, a, 0);
          enter(w, 7, "0");
          enter(w, 10, "5");
+         a.buttons << "Ok";
          click(w, 4);
      }, 8, kEditing, {{7, "0"}, {10, "5"}}, {kRefused}, {kAll}, kFirst, "3.0/1.0/4.0/KG"},
     {"series 0 refused", [](frmQualita &w, Answers &a) {
          show(w, a, 0);
          enter(w, 7, "8");
          enter(w, 10, "0");
+         a.buttons << "Ok";
          click(w, 4);
      }, 8, kEditing, {{7, "8"}, {10, "0"}}, {kRefused}, {kAll}, kFirst, "3.0/1.0/4.0/KG"},
     {"both set stored", [](frmQualita &w, Answers &a) {
@@ -131,7 +133,7 @@ const Case kCases[] = {
     {"F10 after a refusal keeps the window open", [](frmQualita &w, Answers &a) {
          show(w, a, 0);
          enter(w, 10, "0");
-         a.buttons << "Sì";
+         a.buttons << "Sì" << "Ok";
          press(w, Qt::Key_F10);
      }, 8, kEditing, {{10, "0"}}, {kAsk, kRefused}, {kAll}, kFirst, "3.0/1.0/4.0/KG"},
 

@@ -257,6 +257,7 @@ TEST(SpecialitaMenu, InsertRefusedWhileRow20HoldsAnExercise)
     std::vector<int> expected = first({1, 2, 4, 7, 10});
     expected[19] = 1;
     clickRow(w, 2);
+    answers.buttons << "Ok";
     ctrl(w, Qt::Key_I);
     EXPECT_EQ(answers.messages, QStringList({"La riga 20 contiene un esercizio: liberarla prima di inserire una riga."}));
     EXPECT_EQ(exercises(w.objAllenamento), expected);

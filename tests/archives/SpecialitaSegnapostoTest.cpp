@@ -71,7 +71,6 @@ TEST(SpecialitaSegnaposto, SurvivesEditingAnotherRow)
     frmSpecialita w;
     mostraModello(state, w, answers);
     MessageAnswers boxes;
-    boxes.whenNoneLeft.clear();
     for (int r = 0; r < 4; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(w.ssDbgrid[0]->cellText(r, 7), "99999") << "shown as the coach types it";
@@ -110,7 +109,6 @@ TEST(SpecialitaSegnaposto, TypedIntoAnyUnit)
         frmSpecialita w;
         mostraModello(state, w, answers);
         MessageAnswers boxes;
-        boxes.whenNoneLeft.clear();
         clickRow(w, 4);
         focusEditor(w, 6);
         type(w, c.unit);
@@ -139,7 +137,6 @@ TEST(SpecialitaSegnaposto, ALoadLongerThanItsUnitIsRefused)
         frmSpecialita w;
         mostraModello(state, w, answers);
         MessageAnswers boxes({"Ok"});
-        boxes.whenNoneLeft.clear();
         clickRow(w, 4);
         focusEditor(w, frmSpecialita::kCarico);
         type(w, "1850");

@@ -169,21 +169,24 @@ const Case kCases[] = {
     {"a failed save keeps header and rows", [](frmSpecialita &w, Answers &a) {
          typeDescription(w, a);
          lockDatabase();
+         a.buttons << "Ok";
          click(w, 4);
          g_state->db.exec("ROLLBACK");
      }, 8, kEditing, -1, "00001", {"00001", "Forza nuova"}, kForza, {"Update"}, {{"00001"}},
      "SELECT DesElemento FROM Specialita WHERE CodElemento = '00001' AND CodTipologia = '00001'",
      "Forza generale di base"},
-    {"a new template without typology is refused", [](frmSpecialita &w, Answers &) {
+    {"a new template without typology is refused", [](frmSpecialita &w, Answers &a) {
          click(w, 0);
+         a.buttons << "Ok";
          click(w, 4);
      }, 4, kEditing, kCombo, "", {"", ""}, kEmpty, {"La tipologia è obbligatoria!"}, {},
      "SELECT COUNT(*) FROM Specialita", "4"},
-    {"a new template without code is refused", [](frmSpecialita &w, Answers &) {
+    {"a new template without code is refused", [](frmSpecialita &w, Answers &a) {
          click(w, 0);
          chooseTypology(w, 3);
          press(w, Qt::Key_Tab);
          press(w, Qt::Key_Delete);
+         a.buttons << "Ok";
          click(w, 4);
      }, 4, kEditing, 0, "00004", {"", ""}, kEmpty, {"Il codice è obbligatorio!"}, {},
      "SELECT COUNT(*) FROM Specialita", "4"},
@@ -200,6 +203,7 @@ const Case kCases[] = {
                                       "INSERT INTO DettaglioAllenamenti (NumeroAllenamento, FlagAllenamento, Tipologia,"
                                       " Specialita) VALUES (90, '0', '00003', '00001'), (91, '2', '00003', '00001')"));
          searchAll(w, a, 3);
+         a.buttons << "Ok";
          click(w, 11);
      }, 2, kShown, 1, "00003", {"00001", "Corsa aerobica"}, kCorsa,
      {"Il record non può essere cancellato perché è in uso: 2 sedute dei programmi."}, {{"00001"}},
@@ -341,6 +345,7 @@ TEST(SpecialitaWindow, ASeparatorInARowIsRefused)
         click(w, 1);
         w.objAllenamento.Item("03").setdesEse(bad);
         w.AggiornaGriglia();
+        answers.buttons << "Ok";
         click(w, 4);
         ASSERT_EQ(answers.messages.size(), 1);
         EXPECT_TRUE(answers.messages[0].startsWith("La riga 03 contiene")) << answers.messages[0].toStdString();

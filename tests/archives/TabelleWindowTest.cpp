@@ -68,11 +68,13 @@ const Case kCases[] = {
     {"an empty list starts at 00001", "001", "DELETE FROM TabVarie WHERE IDTabella = '001'",
      [](frmTabelle &w, Answers &) { click(w, 0); }, 4, kNew, {"00001", " ", "0"}, false, {}, {}},
     {"a code that cannot be generated is refused at the save", "001", "",
-     [](frmTabelle &w, Answers &) {
+     [](frmTabelle &w, Answers &a) {
          ASSERT_TRUE(g_state->db.exec("ALTER TABLE TabVarie RENAME TO Altro"));
+         a.buttons << "Ok";
          click(w, 0);
          ASSERT_TRUE(g_state->db.exec("ALTER TABLE Altro RENAME TO TabVarie"));
          type(w, "Senza codice");
+         a.buttons << "Ok";
          click(w, 4);
      }, 4, kNew, {"", "Senza codice", "0"}, false, {"GetNewCode : ", "Il codice è obbligatorio!"}, {},
      "SELECT COUNT(*) FROM TabVarie WHERE IDTabella = '001'", "5"},
@@ -92,6 +94,7 @@ const Case kCases[] = {
      "INSERT INTO Specialita VALUES ('00005', '00009', 'Prova', '', 'Lumaro', '2026-01-01')",
      [](frmTabelle &w, Answers &a) {
          search(w, a, 0, "00005", 0);
+         a.buttons << "Ok";
          click(w, 11);
      }, 2, kTypDeletable, {"00005", "Recupero attivo", "16"}, false,
      {"Il record non può essere cancellato perché è in uso: 1 modello di specialità."}, {{"00005"}},
@@ -102,6 +105,7 @@ const Case kCases[] = {
      " (90, '1', '00005')",
      [](frmTabelle &w, Answers &a) {
          search(w, a, 0, "00005", 0);
+         a.buttons << "Ok";
          click(w, 11);
      }, 2, kTypDeletable, {"00005", "Recupero attivo", "16"}, false,
      {"Il record non può essere cancellato perché è in uso: 2 sedute dei programmi."}, {{"00005"}},
@@ -113,6 +117,7 @@ const Case kCases[] = {
      "INSERT INTO DettaglioAllenamenti (NumeroAllenamento, FlagAllenamento, Tipologia) VALUES (90, '0', '00005')",
      [](frmTabelle &w, Answers &a) {
          search(w, a, 0, "00005", 0);
+         a.buttons << "Ok";
          click(w, 11);
      }, 2, kTypDeletable, {"00005", "Recupero attivo", "16"}, false,
      {"Il record non può essere cancellato perché è in uso: 2 modelli di specialità, 1 seduta di un programma."},

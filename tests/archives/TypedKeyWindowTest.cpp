@@ -78,8 +78,9 @@ const QString kAll = "FC KG MT T UN WT";
 
 const Case kCases[] = {
     {"Nuovo", [](UnitsWindow &w, Answers &) { click(w, 0); }, 4, kNew, 0, {" ", " ", " ", " "}, {}, kAll},
-    {"a blank key is not saved", [](UnitsWindow &w, Answers &) {
+    {"a blank key is not saved", [](UnitsWindow &w, Answers &a) {
          click(w, 0);
+         a.buttons << "Ok";
          click(w, 4);
      }, 4, kNew, 0, {" ", " ", " ", " "}, {"Il codice è obbligatorio!"}, kAll},
     {"a new key keeps what was typed and saves", [](UnitsWindow &w, Answers &) {
@@ -89,7 +90,10 @@ const Case kCases[] = {
          type(w, "2,5");
          click(w, 4);
      }, 2, kShownNoList, 1, {"ZZ", "Prova", "2,5", " "}, {}, "FC KG MT T UN WT ZZ"},
-    {"a stored key typed in a new record is refused", [](UnitsWindow &w, Answers &) { newCode(w, "KG"); },
+    {"a stored key typed in a new record is refused", [](UnitsWindow &w, Answers &a) {
+         a.buttons << "Ok";
+         newCode(w, "KG");
+     },
      4, kNew, 0, {"KG", " ", " ", " "}, {"Il Codice digitato è già presente in archivio!"}, kAll},
     {"Elimina answered No keeps the record shown", [](UnitsWindow &w, Answers &a) {
          pickKg(w, a);
@@ -112,7 +116,7 @@ const Case kCases[] = {
          click(w, 0);
          press(w, Qt::Key_Return);
          type(w, "Prova");
-         a.buttons << "Sì";
+         a.buttons << "Sì" << "Ok";
          a.picks << 0;
          press(w, Qt::Key_F4);
      }, 4, kNew, 0, {" ", "Prova", " ", " "},

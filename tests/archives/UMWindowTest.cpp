@@ -92,8 +92,9 @@ const Case kCases[] = {
      "FC=Frequenza cardiaca=1.0 KG=Chilogrammi=2.5 MT=Metri=50.0 T=Tempo (ore.min.sec.decimi)=5.0 UN=Unità=1.0 "
      "WT=Watt=5.0 ZZ=Zeta=1.5"},
     {"a stored code after Nuovo is refused by the database and the input kept", "",
-     [](frmUM &w, Answers &) {
+     [](frmUM &w, Answers &a) {
          newUnit(w, "KG", "Doppione");
+         a.buttons << "Ok";
          click(w, 4);
      }, 4, kNew, {"KG", "Doppione", "1,50", "###"}, {"Insert"}, {},
      "SELECT DESUM FROM TabUnitaMisura WHERE CODUM = 'KG'", "Chilogrammi"},
@@ -106,6 +107,7 @@ const Case kCases[] = {
     {"a unit qualities and filters use is not deleted, and they are named", "",
      [](frmUM &w, Answers &a) {
          search(w, a, 0, "KG", 0);
+         a.buttons << "Ok";
          click(w, 11);
      }, 2, kShown, {"KG", "Chilogrammi", "2,50", "###.##"},
      {"Il record non può essere cancellato perché è in uso: "}, {{"KG"}},
@@ -114,6 +116,7 @@ const Case kCases[] = {
      "INSERT INTO EsFiltro (EsNum, DaAt, Um) VALUES ('1', '1', 'wt')",
      [](frmUM &w, Answers &a) {
          search(w, a, 0, "WT", 0);
+         a.buttons << "Ok";
          click(w, 11);
      }, 2, kShown, {"WT", "Watt", "5,00", "###"},
      {"Il record non può essere cancellato perché è in uso: 1 filtro degli esercizi."}, {{"WT"}},
@@ -122,6 +125,7 @@ const Case kCases[] = {
      "(SELECT min(Q_NUMB) FROM TabQualita); DELETE FROM EsFiltro WHERE Um = 'WT'",
      [](frmUM &w, Answers &a) {
          search(w, a, 0, "WT", 0);
+         a.buttons << "Ok";
          click(w, 11);
      }, 2, kShown, {"WT", "Watt", "5,00", "###"},
      {"Il record non può essere cancellato perché è in uso: 1 qualità."}, {{"WT"}},

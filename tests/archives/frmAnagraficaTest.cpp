@@ -28,9 +28,9 @@
 
 namespace {
 
-// Answers every message box in turn with the next button of the script (0 "Sì", 1 "No", 2 "Ok";
-// "Ok" once the script is used up) and keeps what each said.
-class MessageAnswers : public QObject
+// Answers every message box in turn with the next button of the script (0 "Sì", 1 "No", 2 "Ok") and
+// keeps what each said; a box with the script used up fails the test.
+class MessageAnswers : public QObject, public dialogs::RealBoxAnswerer
 {
 public:
     explicit MessageAnswers(QList<int> buttons = {}) : m_buttons(std::move(buttons))
@@ -41,8 +41,11 @@ public:
                 return;
             m_last = box;
             said << box->lblMessage->text();
-            const int button = m_buttons.isEmpty() ? 2 : m_buttons.takeFirst();
-            QTimer::singleShot(0, box->cmbButt[button], &QPushButton::click);
+            if (m_buttons.isEmpty()) {
+                dialogs::failUnexpected(*box);
+                return;
+            }
+            QTimer::singleShot(0, box->cmbButt[m_buttons.takeFirst()], &QPushButton::click);
         });
         m_timer.start(10);
     }
@@ -53,6 +56,8 @@ private:
     QTimer m_timer;
     QPointer<frmMsgBox> m_last;
 };
+
+constexpr int kOk = 2; // the button of a box that only tells
 
 // The rows a search lists, by their first column; the view is then closed or a row picked.
 struct SearchResult
@@ -242,7 +247,7 @@ TEST_F(Athletes, BirthDateMustBeADateOrEmpty)
         type(15, partial);
         ASSERT_EQ(w->medField[15]->Value(), partial);
         {
-            MessageAnswers answers;
+            MessageAnswers answers({kOk});
             click(4);
             ASSERT_EQ(answers.said.size(), 1);
             EXPECT_TRUE(answers.said[0].contains("non è una data valida")) << answers.said[0].toStdString();
@@ -279,12 +284,12 @@ TEST_F(Athletes, DeleteTakesTheProgrammesAlongOrNothing)
                        "(SELECT count(*) FROM UltimaSeduta WHERE NumeroAllenamento = 71) || '/' || "
                        "(SELECT count(*) FROM ElencoAllenamenti WHERE NumeroAllenamento = 72) || '/' || "
                        "(SELECT count(*) FROM GraficoAllenamenti WHERE NumeroAllenamento = 71)";
-    const struct { const char *what; const char *trigger; int answer; const char *rows; int messages; int mode; } cases[] = {
-        {"yes", "", 0, "0/0/0/0/0/0", 1, MaintenanceWindow::Idle},
-        {"no", "", 1, "1/2/3/1/1/1", 1, MaintenanceWindow::Shown},
+    const struct { const char *what; const char *trigger; QList<int> answers; const char *rows; int messages; int mode; } cases[] = {
+        {"yes", "", {0}, "0/0/0/0/0/0", 1, MaintenanceWindow::Idle},
+        {"no", "", {1}, "1/2/3/1/1/1", 1, MaintenanceWindow::Shown},
         {"a row the database refuses to give up",
          "CREATE TRIGGER refuse BEFORE DELETE ON ElencoAllenamenti BEGIN SELECT RAISE(ABORT, 'riga bloccata'); END;",
-         0, "1/2/3/1/1/1", 2, MaintenanceWindow::Shown},
+         {0, kOk}, "1/2/3/1/1/1", 2, MaintenanceWindow::Shown},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -294,7 +299,7 @@ TEST_F(Athletes, DeleteTakesTheProgrammesAlongOrNothing)
         open();
         search(0, "00001", 0);
         ASSERT_EQ(w->iModo(), MaintenanceWindow::Shown);
-        MessageAnswers answers({c.answer});
+        MessageAnswers answers(c.answers);
         click(11);
         ASSERT_EQ(answers.said.size(), c.messages) << answers.said.join('\n').toStdString();
         EXPECT_EQ(answers.said[0], "Confermi la cancellazione?");
@@ -335,7 +340,7 @@ TEST_F(Athletes, AfterAFailedSaveAnnullaShowsAndPrintsWhatIsStored)
     type(2, "Via Nuova 1");
     ASSERT_EQ(w->iModo(), MaintenanceWindow::Modify);
     {
-        MessageAnswers answers;
+        MessageAnswers answers({kOk});
         click(4);
         ASSERT_EQ(answers.said.size(), 1);
         EXPECT_TRUE(answers.said[0].startsWith("Update : l'archivio è in sola lettura (")) << answers.said[0].toStdString();
@@ -374,7 +379,7 @@ TEST_F(Athletes, AfterAFailedSaveOfAGoneRecordAnnullaClears)
     type(2, "Via Nuova 1");
     De01::instance().Cn01()->execute("PRAGMA query_only = ON");
     {
-        MessageAnswers answers;
+        MessageAnswers answers({kOk});
         click(4);
         EXPECT_EQ(answers.said.size(), 1);
     }

@@ -112,7 +112,6 @@ TEST(EseView, ADamagedTableIsToldInItalian)
     damageTable(state.db, "TabEsercizi");
     De01::instance().Cn01()->Open(state.db.path()); // nothing of the table read before the damage
     MessageAnswers boxes({"Ok"});
-    boxes.whenNoneLeft.clear();
     modStd::sEsNumDettaglio = "1";
     frmEseView w;
     w.show();

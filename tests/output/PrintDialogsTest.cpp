@@ -73,9 +73,11 @@ void scrivi(kxTBox *campo, const QString &testo)
 }
 
 // Presses a button and answers the message box it may raise; returns the message ("" when none).
-QString premi(QPushButton *b)
+// Presses a button of the dialog; a refusal, when one is expected, is answered "Ok" and its text
+// returned.
+QString premi(QPushButton *b, bool rifiutato = false)
 {
-    MessageAnswers risposte; // "Ok"
+    MessageAnswers risposte(rifiutato ? QStringList{"Ok"} : QStringList{});
     QTest::mouseClick(b, Qt::LeftButton);
     settle();
     return risposte.messages.value(0);
@@ -111,6 +113,7 @@ TEST(PrintAll, PressRules)
         const char *da, *a; // nullptr leaves the field as shown
         int pulsante;
         std::optional<QString> file; // the Save dialog's answer
+        bool rifiutato = false;      // the press is refused with a message
     };
     struct Caso
     {
@@ -126,23 +129,23 @@ TEST(PrintAll, PressRules)
         {"Stampa 1-12 closes confirmed", {{true, false, nullptr, nullptr, S, {}}},
          {true, false, true, "", 1, 12}, true, true, false},
         {"Stampa 3-12 with legend", {{false, true, "3", "12", S, {}}}, {false, true, true, "", 3, 12}, true, true, false},
-        {"to 13 is refused with a message", {{true, true, "1", "13", S, {}}},
+        {"to 13 is refused with a message", {{true, true, "1", "13", S, {}, true}},
          {false, false, false, "", 1, 12}, false, false, true},
-        {"from above to is refused", {{false, false, "5", "4", S, {}}}, {false, false, false, "", 1, 12}, false, false, true},
-        {"from 0 is refused", {{false, false, "0", "4", S, {}}}, {false, false, false, "", 1, 12}, false, false, true},
-        {"an empty first field is refused", {{false, false, "", "4", S, {}}}, {false, false, false, "", 1, 12}, false, false, true},
+        {"from above to is refused", {{false, false, "5", "4", S, {}, true}}, {false, false, false, "", 1, 12}, false, false, true},
+        {"from 0 is refused", {{false, false, "0", "4", S, {}, true}}, {false, false, false, "", 1, 12}, false, false, true},
+        {"an empty first field is refused", {{false, false, "", "4", S, {}, true}}, {false, false, false, "", 1, 12}, false, false, true},
         {"Stampa su file chosen: the ruling box is not read", {{true, true, "2", "4", F, html}},
          {false, true, true, html, 2, 4}, true, true, false},
         {"Stampa su file cancelled stays open in silence", {{true, true, nullptr, nullptr, F, QString()}},
          {false, false, false, "", 1, 12}, false, false, false},
         {"Annulla after a refused press closes unconfirmed",
-         {{true, true, "1", "40", S, {}}, {true, true, nullptr, nullptr, A, {}}},
+         {{true, true, "1", "40", S, {}, true}, {true, true, nullptr, nullptr, A, {}}},
          {false, false, false, "", 1, 40}, true, false, true},
         {"Annulla after a refused file press forgets the file",
-         {{false, true, "9", "2", F, html}, {false, false, nullptr, nullptr, A, {}}},
+         {{false, true, "9", "2", F, html, true}, {false, false, nullptr, nullptr, A, {}}},
          {false, false, false, "", 9, 2}, true, false, true},
         {"a cleared box after a refused press sets nothing",
-         {{true, true, "1", "13", S, {}}, {false, false, "1", "12", S, {}}},
+         {{true, true, "1", "13", S, {}, true}, {false, false, "1", "12", S, {}}},
          {false, false, true, "", 1, 12}, true, true, true},
     };
     for (const Caso &c : casi) {
@@ -162,7 +165,7 @@ TEST(PrintAll, PressRules)
                 scrivi(d.MskBoxSed[1], p.a);
             if (p.file)
                 salva.risposte << *p.file;
-            const QString m = premi(d.cmdPrintAll[std::size_t(p.pulsante)]);
+            const QString m = premi(d.cmdPrintAll[std::size_t(p.pulsante)], p.rifiutato);
             if (!m.isEmpty()) {
                 messaggio = true;
                 EXPECT_EQ(m, "Indicare le sedute da stampare da 1 a 12, la prima non oltre l'ultima.");

@@ -350,7 +350,6 @@ TEST(QueueWindows, EmptyingTheQueueOfALockedDatabaseIsToldInItalian)
     cn->setBusyTimeout(0);
     fx.exec("BEGIN IMMEDIATE");
     MessageAnswers boxes({"Ok"});
-    boxes.whenNoneLeft.clear();
     QTest::mouseClick(w->ssCmd[frmDblLst::kRimuoviTutti], Qt::LeftButton);
     fx.exec("ROLLBACK");
     cn->setBusyTimeout(5000);

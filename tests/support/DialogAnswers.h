@@ -2,12 +2,14 @@
 // Answers the program's message boxes and pickers through their answer functions, as a user would
 // answer them, without showing them: the box or picker is prepared as the program prepares it, then
 // a button is pressed or a row chosen on it. Nothing depends on when a window would have appeared.
-// Each answerer puts back the answer function it found when it goes.
+// Each answerer puts back the answer function it found when it goes. A message box that the test did
+// not expect fails it.
 #include "archives/LookupView.h"
 #include "core/clsMsgBox.h"
 #include "core/frmMsgBox.h"
 #include "core/frmVisione.h"
 #include "forms/DataGrid.h"
+#include "UnexpectedBoxes.h"
 
 #include <QPushButton>
 #include <QStringList>
@@ -63,15 +65,15 @@ private:
 
 } // namespace dialogs
 
-// Message boxes answered in turn by the captions queued; the texts seen are kept. A box with no
-// caption left is answered `whenNoneLeft` ("Ok" by default); with an empty one it fails the test.
+// Message boxes answered in turn by the captions queued; the texts and titles seen are kept. A box
+// that comes when no caption is left fails the test with its title and text (and is left by its way
+// out, so the test goes on), unless the test said it may come any number of times.
 class MessageAnswers
 {
 public:
     QStringList messages; // texts of the boxes seen
     QStringList titles;
     QStringList buttons;  // captions to press, in order
-    QString whenNoneLeft = QStringLiteral("Ok");
 
     explicit MessageAnswers(QStringList captions = {})
         : buttons(std::move(captions)),
@@ -79,21 +81,34 @@ public:
     {
     }
 
+    // Boxes of exactly this text may come any number of times (none included), whenever they come:
+    // each is answered `caption` and takes nothing from the queue. For a count that truly varies.
+    void expectAnyNumberOf(const QString &text, const QString &caption = QStringLiteral("Ok"))
+    {
+        m_repeated.append({text, caption});
+    }
+
 private:
     void answer(frmMsgBox &box)
     {
         messages << box.message();
         titles << box.windowTitle();
-        if (buttons.isEmpty() && whenNoneLeft.isEmpty())
-            ADD_FAILURE() << "a message box nobody expected: " << box.message().toStdString();
-        const QString caption = buttons.isEmpty() ? whenNoneLeft : buttons.takeFirst();
+        QString caption;
+        for (const auto &[text, answer] : std::as_const(m_repeated))
+            if (text == box.message())
+                caption = answer;
+        if (caption.isEmpty() && buttons.isEmpty()) {
+            dialogs::failUnexpected(box);
+            return;
+        }
+        if (caption.isEmpty())
+            caption = buttons.takeFirst();
         if (dialogs::press(box, caption))
             return;
-        ADD_FAILURE() << "no button " << caption.toStdString() << " for " << box.message().toStdString();
-        // Out by the box's second or only button, so the test goes on.
-        dialogs::press(box, box.cmbButt[2]->isHidden() ? box.cmbButt[1]->text() : box.cmbButt[2]->text());
+        dialogs::failUnexpected(box, ("a message box with no button " + caption.toStdString()).c_str());
     }
 
+    QList<std::pair<QString, QString>> m_repeated; // text, caption
     dialogs::Scoped<std::function<void(frmMsgBox &)>> m_scope;
 };
 

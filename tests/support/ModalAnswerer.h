@@ -5,7 +5,10 @@
 // functions (see DialogAnswers.h).
 //
 // An answerer still waiting after `timeoutMs` fails the test, and from then on closes any modal
-// window that turns up late, so a late window makes the test fail instead of hang.
+// window that turns up late, so a late window makes the test fail instead of hang. A message box that
+// turns up when no answerer is waiting for one fails the test (UnexpectedBoxes.h).
+#include "UnexpectedBoxes.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -16,7 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-class ModalAnswerer : public QObject
+class ModalAnswerer : public QObject, public dialogs::RealBoxAnswerer
 {
 public:
     using Answer = std::function<void(QWidget *modal)>;
@@ -46,6 +49,16 @@ public:
     ~ModalAnswerer() override { qApp->removeEventFilter(this); }
 
     bool answered() const { return m_answered; }
+    // Not yet answered, and a message box is of the class it waits for.
+    bool waitsForBox() const override
+    {
+        if (m_answered)
+            return false;
+        for (const QMetaObject *m = &frmMsgBox::staticMetaObject; m; m = m->superClass())
+            if (!m_className || qstrcmp(m->className(), m_className) == 0)
+                return true;
+        return false;
+    }
     // What the modal window showed when it was answered (its title).
     QString title() const { return m_title; }
 

@@ -1,5 +1,6 @@
 // Every test program starts here: a QApplication on the offscreen platform with the Italian locale,
 // so windows can be driven without a display and numbers format as the program formats them.
+#include "UnexpectedBoxes.h"
 #include "app/WindowRegistration.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // Start-up run by a test registers the same windows as the program.
     handWindowRegistrationToStartUp();
+    // A real message box that no test answers fails that test instead of hanging it.
+    UnexpectedBoxGuard boxes;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -101,7 +101,6 @@ struct EditorFixture
     static QString answer(const std::function<void()> &action, const QString &caption)
     {
         MessageAnswers box({caption});
-        box.whenNoneLeft.clear();
         action();
         return box.messages.value(0);
     }

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <sqlite3.h>
 
-// Answers every message box shown while it lives, with the captions given in turn (then "Ok",
-// "No" or the first button shown); keeps each message.
-struct Boxes
+// Answers every message box shown while it lives, with the captions given in turn; keeps each
+// message. A box with no caption left fails the test, as does one without the caption's button.
+struct Boxes : dialogs::RealBoxAnswerer
 {
     QStringList captions;
     QStringList texts, titles;
@@ -24,13 +24,12 @@ struct Boxes
                 return;
             texts << m->message();
             titles << m->windowTitle();
-            const QString want = captions.isEmpty() ? QString() : captions.takeFirst();
-            QPushButton *pick = nullptr;
-            for (QPushButton *b : m->cmbButt)
-                if (b->isVisible() && (b->text() == want || (!pick && want.isEmpty())))
-                    pick = b;
-            if (pick)
-                pick->click();
+            if (captions.isEmpty())
+                dialogs::failUnexpected(*m);
+            else if (!dialogs::press(*m, captions.first()))
+                dialogs::failUnexpected(*m, qPrintable("a message box with no button " + captions.first()));
+            if (!captions.isEmpty())
+                captions.removeFirst();
         });
         timer.start();
     }

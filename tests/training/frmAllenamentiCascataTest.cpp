@@ -242,7 +242,6 @@ TEST(frmAllenamentiCascata, SpecialityTemplateFillsTheCurrentWorkout)
         scegli(e, 10, "00002");
         {
             MessageAnswers box(QStringList(c.messaggi.size(), "Ok"));
-            box.whenNoneLeft.clear();
             scegli(e, 11, "00009");
             EXPECT_EQ(box.messages, c.messaggi);
         }
@@ -275,7 +274,6 @@ TEST(frmAllenamentiCascata, SpecialityTemplateFillsTheCurrentWorkout)
         w.objSeduteMaschera[3].Item("05").setnumEse(7);
         {
             MessageAnswers box(QStringList(c.messaggi.size(), "Ok"));
-            box.whenNoneLeft.clear();
             scegli(e, 11, "00009");
             EXPECT_EQ(box.messages, c.messaggi);
         }

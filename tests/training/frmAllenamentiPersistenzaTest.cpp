@@ -78,7 +78,7 @@ TEST(frmAllenamentiPersistenza, SaveStoppedAtAnyWriteStoresNothing)
         SCOPED_TRACE(stop.toStdString());
         ASSERT_TRUE(e.state.db.exec("CREATE TRIGGER stop BEFORE INSERT ON " + stop +
                                     " BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
-        Boxes boxes;
+        Boxes boxes({"Ok"});
         e.press(4);
         EXPECT_EQ(boxes.texts.size(), 1) << boxes.texts.join('|').toStdString();
         EXPECT_TRUE(boxes.texts.value(0).contains("disco pieno"));
@@ -104,7 +104,7 @@ TEST(frmAllenamentiPersistenza, AHeaderThatCannotBeReadBackLeavesTheSaveStored)
     ASSERT_TRUE(e.state.db.exec("CREATE TRIGGER guasto AFTER INSERT ON TestataAllenamenti BEGIN UPDATE "
                                 "TestataAllenamenti SET UltimoAllenamento = 'molti' WHERE NumeroAllenamento = "
                                 "NEW.NumeroAllenamento; END"));
-    Boxes boxes;
+    Boxes boxes({"Ok"});
     e.press(4);
     ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join('|').toStdString();
     EXPECT_TRUE(boxes.texts.first().startsWith("GetData : ")) << boxes.texts.first().toStdString();
@@ -134,7 +134,7 @@ TEST(frmAllenamentiPersistenza, RefusedInputWritesNothing)
         compose(e);
         c.spoil(*e.w);
         const QString before = tables(e);
-        Boxes boxes;
+        Boxes boxes({"Ok"});
         e.press(4);
         EXPECT_EQ(boxes.texts, QStringList{c.message});
         EXPECT_EQ(tables(e), before);
@@ -155,7 +155,6 @@ TEST(frmAllenamentiPersistenza, ASaveThatCannotBeCommittedIsToldInItalian)
     cn->setBusyTimeout(0);
     ASSERT_TRUE(e.state.db.exec("BEGIN; SELECT count(*) FROM TestataAllenamenti;"));
     MessageAnswers boxes({"Ok"});
-    boxes.whenNoneLeft.clear();
     e.press(4);
     ASSERT_TRUE(e.state.db.exec("COMMIT"));
     cn->setBusyTimeout(5000);

@@ -141,7 +141,7 @@ TEST(frmAllenamentiSalvataggi, FailuresChangeNothing)
         const char *fault; // SQL run on the database before the action
         bool shown;        // programme 1 shown (and changed, to save it); else a new one composed
         int button;        // 4 Salva, 11 Elimina
-        QStringList answers;
+        QStringList answers; // the questions' answers, then "Ok" to the failure
         qint16 mode;
     };
     const char *const aggiorna3 = "CREATE TRIGGER stop BEFORE UPDATE ON DettaglioAllenamenti WHEN "
@@ -149,12 +149,12 @@ TEST(frmAllenamentiSalvataggi, FailuresChangeNothing)
     const char *const cancella = "CREATE TRIGGER stop BEFORE DELETE ON TestataAllenamenti BEGIN SELECT "
                                  "RAISE(ABORT, 'disco pieno'); END";
     const std::vector<Case> cases = {
-        {"update of workout 3", aggiorna3, true, 4, {"No"}, 8},
-        {"delete", cancella, true, 11, {"Sì"}, 2},
-        {"read-only database, new programme", nullptr, false, 4, {}, 4},
-        {"read-only database, in place", nullptr, true, 4, {"No"}, 8},
-        {"read-only database, as of today", nullptr, true, 4, {"Sì"}, 8},
-        {"read-only database, delete", nullptr, true, 11, {"Sì"}, 2},
+        {"update of workout 3", aggiorna3, true, 4, {"No", "Ok"}, 8},
+        {"delete", cancella, true, 11, {"Sì", "Ok"}, 2},
+        {"read-only database, new programme", nullptr, false, 4, {"Ok"}, 4},
+        {"read-only database, in place", nullptr, true, 4, {"No", "Ok"}, 8},
+        {"read-only database, as of today", nullptr, true, 4, {"Sì", "Ok"}, 8},
+        {"read-only database, delete", nullptr, true, 11, {"Sì", "Ok"}, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,7 +249,7 @@ TEST(frmAllenamentiSalvataggi, ProgrammeDateIsStoredOnlyWhole)
         QTest::keyClicks(edit, c.keys);
         ASSERT_EQ(w.medField[1]->Value(), c.shown);
         const QString before = tables(e);
-        Boxes boxes;
+        Boxes boxes(c.stored.isEmpty() ? QStringList{"Ok"} : QStringList{});
         e.press(4);
         if (c.stored.isEmpty()) {
             EXPECT_EQ(boxes.texts, QStringList{c.message});
@@ -362,7 +362,7 @@ TEST(frmAllenamentiSalvataggi, UnloadingPercentageBeyondTheColumnIsRefused)
         QTest::keyClicks(edit, c.keys);
         const QString shown = field->Text();
         const QString before = tables(e);
-        Boxes boxes;
+        Boxes boxes(c.stored.isEmpty() ? QStringList{"Ok"} : QStringList{});
         e.press(4);
         if (c.stored.isEmpty()) {
             ASSERT_EQ(boxes.texts.size(), 1);
