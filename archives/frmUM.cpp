@@ -25,8 +25,14 @@ MaintenanceWindow::Config frmUM::umConfig()
     c.command = "cmdViewUM";
     c.lookupView = "viewUM";
     c.lookupLayout = "viewUM.grd";
+    // Stored workouts name their units inside their rows' text: a unit deleted under them would leave
+    // their loads shown under the default mask.
     c.uses = {{"qualità", "qualità", "SELECT count(*) FROM TabQualita WHERE Q_UM = ?1"},
-              {"filtro degli esercizi", "filtri degli esercizi", "SELECT count(*) FROM EsFiltro WHERE Um = ?1"}};
+              {"filtro degli esercizi", "filtri degli esercizi", "SELECT count(*) FROM EsFiltro WHERE Um = ?1"},
+              {"seduta di un programma", "sedute dei programmi",
+               "SELECT count(*) FROM DettaglioAllenamenti WHERE USA_UM(Esercizi, ?1)"},
+              {"modello di specialità", "modelli di specialità",
+               "SELECT count(*) FROM Specialita WHERE USA_UM(Esercizi, ?1)"}};
     // Letter codes have no numeric value: the code itself keeps their order stable.
     c.searches = {{0, "SELECT * FROM TabUnitaMisura WHERE CodUM LIKE ? ORDER BY VAL(CodUM), CodUM"},
                   {1, "SELECT * FROM TabUnitaMisura WHERE DesUM LIKE ? ORDER BY DesUM"}};

@@ -18,9 +18,9 @@ namespace modKorlib {
 
 namespace {
 
-const QChar kFineRiga = u'^';
-const QChar kFineCampo = u'#';
-const QChar kCampoVuoto = QChar(0);
+using db::kCampoVuoto;
+using db::kFineCampo;
+using db::kFineRiga;
 const QString kMascheraDefault = QStringLiteral("###.##");
 const QString kSegnaposto = QStringLiteral("099999");
 
@@ -214,9 +214,9 @@ public:
         r.setdesMod(c[5]);
         r.setnumImp(NumeroDaCampo(c[6]));
         r.setdesImp(c[7]);
-        r.setUM(c[8]);
-        if (!c[8].isEmpty())
-            m_unita = c[8];
+        r.setUM(c[db::kCampoUM]);
+        if (!c[db::kCampoUM].isEmpty())
+            m_unita = c[db::kCampoUM];
         r.setCarico(carico(c[9], r));
         r.setnumQua(NumeroDaCampo(c[10]));
         r.setdesQua(c[11]);
@@ -333,30 +333,18 @@ std::optional<QString> EserciziInTesto(const clsAllenamento &seduta, tFormaNumer
 std::array<QString, kRighePerTesto> RigheDelTesto(const QString &testo)
 {
     std::array<QString, kRighePerTesto> righe;
-    qsizetype inizio = 0;
-    for (QString &riga : righe) {
-        const qsizetype fine = testo.indexOf(kFineRiga, inizio);
-        if (fine < 0)
-            break; // what follows the last "^" is no row
-        riga = testo.mid(inizio, fine - inizio);
-        inizio = fine + 1;
-    }
+    const auto viste = db::VisteRighe(testo);
+    for (int r = 0; r < kRighePerTesto; ++r)
+        righe[r] = viste[r].toString();
     return righe;
 }
 
 tCampiRiga CampiDellaRiga(const QString &riga)
 {
     tCampiRiga campi;
-    qsizetype inizio = 0;
-    for (QString &campo : campi) {
-        const qsizetype fine = riga.indexOf(kFineCampo, inizio);
-        if (fine < 0)
-            break;
-        campo = runtime::Trim(riga.mid(inizio, fine - inizio));
-        if (campo.size() == 1 && campo[0] == kCampoVuoto)
-            campo.clear();
-        inizio = fine + 1;
-    }
+    const auto viste = db::VisteCampi(riga);
+    for (int f = 0; f < kCampiPerRiga; ++f)
+        campi[f] = viste[f].toString();
     return campi;
 }
 

@@ -1,5 +1,7 @@
 #include "db/SqlRuntimeFunctions.h"
 
+#include "db/RigheEsercizi.h"
+
 #include "runtime/Format.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Val.h"
@@ -93,6 +95,18 @@ void sqlUcase(sqlite3_context *context, int, sqlite3_value **argv)
     sqlite3_result_text(context, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }
 
+// Whether a stored exercises text names a unit in the unit field of one of its rows, read as the
+// workout codec reads it: a damaged row names what the codec would read from it, if anything.
+// Lets a count of the workouts using a unit run in one statement over the table.
+void sqlUsaUm(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_int(context, 0);
+        return;
+    }
+    sqlite3_result_int(context, TestoUsaUnita(textOf(argv[0]), textOf(argv[1])) ? 1 : 0);
+}
+
 } // namespace
 
 bool RegisterRuntimeFunctions(sqlite3 *connection)
@@ -103,6 +117,8 @@ bool RegisterRuntimeFunctions(sqlite3 *connection)
         && sqlite3_create_function_v2(connection, "FORMAT", 2, flags, nullptr, sqlFormat, nullptr, nullptr, nullptr)
                == SQLITE_OK
         && sqlite3_create_function_v2(connection, "UCASE", 1, flags, nullptr, sqlUcase, nullptr, nullptr, nullptr)
+               == SQLITE_OK
+        && sqlite3_create_function_v2(connection, "USA_UM", 2, flags, nullptr, sqlUsaUm, nullptr, nullptr, nullptr)
                == SQLITE_OK;
 }
 

@@ -2,7 +2,7 @@
 
 namespace runtime {
 
-QString Trim(const QString &s)
+QStringView Trim(QStringView s)
 {
     qsizetype from = 0;
     qsizetype to = s.size();
@@ -10,7 +10,13 @@ QString Trim(const QString &s)
         ++from;
     while (to > from && s[to - 1] == u' ')
         --to;
-    return s.mid(from, to - from);
+    return s.sliced(from, to - from);
+}
+
+QString Trim(const QString &s)
+{
+    const QStringView trimmed = Trim(QStringView(s));
+    return trimmed.size() == s.size() ? s : trimmed.toString();
 }
 
 } // namespace runtime

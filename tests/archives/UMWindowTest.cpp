@@ -8,6 +8,7 @@
 #include "archives/ArchiveWindows.h"
 #include "archives/frmUM.h"
 #include "core/frmMain.h"
+#include "db/Command.h"
 
 #include <QAction>
 #include <QWindow>
@@ -308,4 +309,118 @@ TEST(UMWindow, AnEmptySearchKeepsTheFocusInTheFieldSearched)
             EXPECT_EQ(w.iModo(), 1);
             EXPECT_TRUE(answers.lists.isEmpty());
         }
+}
+
+namespace {
+
+// A stored workout text: the given rows, each twelve fields, then empty rows up to twenty.
+QString storedRows(const QList<QStringList> &rows)
+{
+    QString text;
+    for (const QStringList &fields : rows)
+        text += fields.join('#') + "#^";
+    return text + QString("\u0000#").repeated(12).append('^').repeated(20 - int(rows.size()));
+}
+
+// A row of Panca piana with the unit and the load given, the equipment description `desAtt`.
+QStringList pancaRow(const QString &unit, const QString &desAtt = "BIL", const QString &load = "006000")
+{
+    return {"001", "Panca piana", "001", desAtt, "020", "LIBERA", "050", "PRONA", unit, load, "003", "IPERT"};
+}
+
+// Stores the rows as a programme's workout (number > 0) or as a template (typology code).
+void storeWorkout(int number, const QString &text)
+{
+    db::Command cmd; // bound: the empty fields hold the character with code 0
+    cmd.ActiveConnection = De01::instance().Cn01();
+    cmd.CommandText = "INSERT INTO DettaglioAllenamenti (NumeroAllenamento, FlagAllenamento, Tipologia, "
+                      "Specialita, Esercizi) VALUES (?, '0', '00001', '00001', ?)";
+    cmd.append("@n", db::adInteger, 4, number);
+    cmd.append("@testo", db::adLongVarWChar, 0, text);
+    cmd.Execute();
+}
+
+void storeTemplate(const QString &element, const QString &text)
+{
+    db::Command cmd;
+    cmd.ActiveConnection = De01::instance().Cn01();
+    cmd.CommandText = "INSERT INTO Specialita (CodTipologia, CodElemento, DesElemento, Esercizi) "
+                      "VALUES ('00009', ?, 'Prova', ?)";
+    cmd.append("@el", db::adVarWChar, 5, element);
+    cmd.append("@testo", db::adLongVarWChar, 0, text);
+    cmd.Execute();
+}
+
+// No quality or filter uses WT or KG: what is left to use them is what each case stores.
+const char *kFreeUnits = "DELETE FROM EsFiltro WHERE Um IN ('WT', 'KG'); UPDATE TabQualita SET Q_UM = 'UN' "
+                         "WHERE Q_UM IN ('WT', 'KG'); DELETE FROM DettaglioAllenamenti WHERE Esercizi LIKE '%#KG#%';"
+                         "DELETE FROM Specialita WHERE Esercizi LIKE '%#KG#%'";
+
+const QString kInUse = "Il record non può essere cancellato perché è in uso: ";
+
+struct DeleteCase
+{
+    const char *name;
+    std::function<void()> store; // the stored workouts and templates
+    const char *unit;
+    QStringList messages; // every box expected, exactly
+    QStringList answers;  // the button pressed on each
+    bool deleted;
+};
+
+const DeleteCase kDeleteCases[] = {
+    {"a unit a programme's workout uses in a row is kept",
+     [] { storeWorkout(900, storedRows({pancaRow("KG"), pancaRow("WT")})); }, "WT",
+     {kInUse + "1 seduta di un programma."}, {"Ok"}, false},
+    {"a unit a template uses is kept, its code matched in any case",
+     [] { storeTemplate("00001", storedRows({pancaRow("wt")})); }, "WT", {kInUse + "1 modello di specialità."}, {"Ok"},
+     false},
+    {"workouts and templates are counted, each table apart",
+     [] {
+         storeWorkout(900, storedRows({pancaRow("WT")}));
+         storeWorkout(901, storedRows({pancaRow("UN"), pancaRow(" WT ")}));
+         storeTemplate("00001", storedRows({pancaRow("WT")}));
+     },
+     "WT", {kInUse + "2 sedute dei programmi, 1 modello di specialità."}, {"Ok"}, false},
+    {"the code in another field of a row is no use",
+     [] {
+         storeWorkout(900, storedRows({pancaRow("UN", "WT", "WT")}));
+         storeTemplate("00001", storedRows({{"001", "WT", "001", "WT", "020", "WT", "050", "WT", "MT", "WT", "003", "WT"}}));
+     },
+     "WT", {"Confermi la cancellazione?"}, {"Sì"}, true},
+    {"KGX is not KG", [] { storeWorkout(900, storedRows({pancaRow("KGX")})); }, "KG", {"Confermi la cancellazione?"},
+     {"Sì"}, true},
+    {"a unit nothing uses is deleted beside workouts using others",
+     [] {
+         storeWorkout(900, storedRows({pancaRow("UN"), pancaRow("MT")}));
+         storeTemplate("00001", storedRows({pancaRow("FC")}));
+     },
+     "WT", {"Confermi la cancellazione?"}, {"Sì"}, true},
+};
+
+} // namespace
+
+// "Elimina" on a unit that stored workouts or templates name in their rows refuses, naming what uses
+// it, and the unit stays; a unit named nowhere in a unit field is deleted after the confirmation.
+TEST(UMWindow, AUnitStoredWorkoutsUseIsNotDeleted)
+{
+    for (const DeleteCase &c : kDeleteCases) {
+        SCOPED_TRACE(c.name);
+        ProgramState state;
+        ASSERT_TRUE(state.db.exec(kFreeUnits));
+        c.store();
+        Answers answers;
+        frmUM w;
+        showActive(w);
+        search(w, answers, 0, c.unit, 0);
+        ASSERT_EQ(w.iModo(), 2);
+        answers.buttons = c.answers;
+        click(w, 11);
+        EXPECT_EQ(answers.messages, c.messages);
+        EXPECT_TRUE(answers.buttons.isEmpty());
+        EXPECT_EQ(w.iModo(), c.deleted ? 1 : 2);
+        EXPECT_EQ(fieldValues(w)[0], c.deleted ? " " : c.unit);
+        EXPECT_EQ(state.db.scalar(QString("SELECT count(*) FROM TabUnitaMisura WHERE CODUM = '%1'").arg(c.unit)),
+                  c.deleted ? "0" : "1");
+    }
 }

@@ -1,11 +1,15 @@
 // Random texts never crash the stored workout reader and always give twenty rows keyed "01" to "20",
-// in every reading form. LUMARO_FUZZ_ITERATIONS sets the long round's count.
+// in every reading form; the SQL check of the units a stored text uses finds in it what the reader
+// reads. LUMARO_FUZZ_ITERATIONS sets the long round's count.
 #include "FuzzIterations.h"
 #include "calc/TestoEsercizi.h"
+#include "db/SqlRuntimeFunctions.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <random>
+#include <string_view>
 
 using namespace modKorlib;
 
@@ -69,4 +73,95 @@ TEST(TestoEserciziFuzz, AnyTextReadsAsTwentyRows)
             }
         }
     }
+}
+
+namespace {
+
+// One statement on a database in memory with the program's SQL functions: its two texts bound, its
+// one value read as a whole number.
+class Statement
+{
+public:
+    Statement(sqlite3 *db, const char *sql) { sqlite3_prepare_v2(db, sql, -1, &m_st, nullptr); }
+    ~Statement() { sqlite3_finalize(m_st); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    int value(const QByteArray &first, const QByteArray &second)
+    {
+        sqlite3_reset(m_st);
+        sqlite3_bind_text(m_st, 1, first.constData(), int(first.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(m_st, 2, second.constData(), int(second.size()), SQLITE_TRANSIENT);
+        return sqlite3_step(m_st) == SQLITE_ROW ? sqlite3_column_int(m_st, 0) : -1;
+    }
+
+private:
+    sqlite3_stmt *m_st = nullptr;
+};
+
+// Texts shaped like stored workouts, damaged here and there: rows of about twelve fields drawn from
+// units, near-units and the other texts of a row, a field end or a row end sometimes missing.
+QString randomWorkoutText(std::mt19937 &rng)
+{
+    using namespace std::string_view_literals;
+    static const std::u16string_view fields[] = {
+        u"001"sv, u"Panca"sv, u"BIL"sv, u"KG"sv, u"kg"sv, u" KG "sv, u"KGX"sv, u"K"sv, u"UN"sv, u"MT"sv, u"T"sv,
+        u"FC"sv, u"À"sv, u"à"sv, u"\0"sv, u" \0"sv, u""sv, u" "sv, u"\t"sv, u"006000"sv, u"0.01.30.5"sv, u"^"sv,
+        u"#"sv, u"KG#"sv, u"#KG"sv,
+    };
+    std::uniform_int_distribution<int> rows(0, 24), fieldsInRow(6, 14), pick(0, int(std::size(fields)) - 1),
+        percent(0, 99);
+    QString text;
+    for (int r = rows(rng); r > 0; --r) {
+        for (int f = fieldsInRow(rng); f > 0; --f) {
+            const std::u16string_view field = fields[pick(rng)];
+            text += QStringView(field.data(), qsizetype(field.size()));
+            if (percent(rng) >= 3)
+                text += u'#';
+        }
+        if (percent(rng) >= 5)
+            text += u'^';
+    }
+    return text;
+}
+
+} // namespace
+
+// What a unit's delete check counts is what the reader reads: a text uses a unit when a row read from
+// it carries that unit, compared as the engine compares the unit table's key.
+TEST(TestoEserciziFuzz, TheStoredUnitCheckFindsWhatTheReaderReads)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    ASSERT_TRUE(db::RegisterRuntimeFunctions(db));
+    {
+        Statement usaUm(db, "SELECT USA_UM(?1, ?2)");
+        Statement sameKey(db, "SELECT ?1 = ?2 COLLATE NOCASE");
+        const QString units[] = {"KG", "kg", "Kg", "FC", "T", "UN", "MT", "K", "0", "À", "à"};
+        tRicercheArchivi lookups;
+        lookups.atleta = [](const QString &) { return std::optional<tDatiAtleta>(); };
+        lookups.esercizio = [](const QString &) { return std::optional<tCoefficientiEsercizio>(); };
+        lookups.maschera = [](const QString &) { return std::optional<QString>(); };
+        std::mt19937 rng(4242);
+        clsAllenamento w;
+        int used = 0;
+        const int count = fuzzIterations(3000);
+        for (int i = 0; i < count; ++i) {
+            // The text as it comes back from the file, where a lone surrogate cannot be stored.
+            const QByteArray stored = (i % 4 ? randomWorkoutText(rng) : randomStoredText(rng)).toUtf8();
+            tOpzioniLettura options;
+            options.ricerche = lookups;
+            EserciziDaTesto(w, QString::fromUtf8(stored), options);
+            for (const QString &unit : units) {
+                bool read = false;
+                for (int k = 1; k <= 20 && !read; ++k)
+                    read = !w.Item(k).UM().isEmpty() && sameKey.value(w.Item(k).UM().toUtf8(), unit.toUtf8()) == 1;
+                used += read;
+                ASSERT_EQ(usaUm.value(stored, unit.toUtf8()), int(read))
+                    << shown(QString::fromUtf8(stored)) << " / " << unit.toStdString();
+            }
+        }
+        EXPECT_GT(used, count); // the round meets units in use, not only texts without any
+    }
+    sqlite3_close(db);
 }
