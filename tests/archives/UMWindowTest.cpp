@@ -1,6 +1,7 @@
 // The units of measure window driven as a user does: searches by code and description with bound
 // patterns, the rounding step shown and stored with two decimals, creating a unit and a duplicate
-// code; and its place in the main window.
+// code; a delete refused while qualities, filters, programme workouts or templates use the unit; and
+// its place in the main window.
 #include "ArchiveWindowFixture.h"
 #include "Settle.h"
 #include "ModalAnswerer.h"
