@@ -7,6 +7,7 @@
 #include "data/De01.h"
 #include "db/RecordsetModel.h"
 #include "db/SqlRuntimeFunctions.h"
+#include "SampleDatabase.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,13 +19,6 @@
 
 namespace {
 
-QByteArray readSql(const char *name)
-{
-    QFile f(QString(LUMARO_SQL_DIR) + "/" + name);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 // Three-character exercise numbers apart from the sample's: a letter and two base-36 digits.
 std::string key(int i)
 {
@@ -33,16 +27,11 @@ std::string key(int i)
 }
 
 // The sample database with 10,000 exercises more.
-struct BenchDb
+struct BenchDb : bench::SampleDatabase
 {
-    QTemporaryDir dir;
-    QString path = dir.filePath("bench.db");
     BenchDb()
     {
-        sqlite3 *db = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &db);
-        sqlite3_exec(db, readSql("schema.sql").constData(), nullptr, nullptr, nullptr);
-        sqlite3_exec(db, readSql("sample-data.sql").constData(), nullptr, nullptr, nullptr);
+        sqlite3 *db = create(true);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(db, "INSERT INTO TabEsercizi VALUES (?, ?, 'S01', 0.8, 0.5, ?, 'Nota di esempio.', "

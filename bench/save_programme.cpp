@@ -5,6 +5,7 @@
 #include "data/clsTestataAllenamenti.h"
 #include "db/Connection.h"
 #include "SameRun.h"
+#include "SampleDatabase.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,24 +14,9 @@
 
 namespace {
 
-QString readSchema()
+struct BenchDb : bench::SampleDatabase
 {
-    QFile f(QString(LUMARO_SQL_DIR) + "/schema.sql");
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
-
-struct BenchDb
-{
-    QTemporaryDir dir;
-    QString path = dir.filePath("bench.db");
-    BenchDb()
-    {
-        sqlite3 *db = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &db);
-        sqlite3_exec(db, readSchema().toUtf8().constData(), nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
+    BenchDb() { sqlite3_close(create(false)); }
 };
 
 const QString kText = QString("1#Panca piana#1#BIL#20#LIBERA#50#PRONA#KG#006000#3#IPERT#^").repeated(9).left(500);

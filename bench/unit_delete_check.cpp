@@ -8,6 +8,7 @@
 #include "data/De01.h"
 #include "db/Command.h"
 #include "SameRun.h"
+#include "SampleDatabase.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,13 +18,6 @@
 #include <random>
 
 namespace {
-
-QByteArray readSql(const char *name)
-{
-    QFile f(QString(LUMARO_SQL_DIR) + "/" + name);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 constexpr int kWorkouts = 10000;
 
@@ -73,16 +67,11 @@ QString workoutText(std::mt19937 &rng)
 }
 
 // The sample database with 10,000 workouts more, seven to a programme.
-struct BenchDb
+struct BenchDb : bench::SampleDatabase
 {
-    QTemporaryDir dir;
-    QString path = dir.filePath("bench.db");
     BenchDb()
     {
-        sqlite3 *db = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &db);
-        sqlite3_exec(db, readSql("schema.sql").constData(), nullptr, nullptr, nullptr);
-        sqlite3_exec(db, readSql("sample-data.sql").constData(), nullptr, nullptr, nullptr);
+        sqlite3 *db = create(true);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(db, "INSERT INTO DettaglioAllenamenti VALUES (?, ?, '00001', '00001', 0, 0, 0, 10, ?, "
