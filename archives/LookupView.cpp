@@ -1,8 +1,8 @@
 #include "archives/LookupView.h"
 
+#include "base/modStd.h"
 #include "core/CommandBar.h"
 #include "core/clsMsgBox.h"
-#include "base/modStd.h"
 #include "data/De01.h"
 #include "db/RecordsetModel.h"
 #include "forms/DataGrid.h"

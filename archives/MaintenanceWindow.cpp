@@ -2,14 +2,14 @@
 // window itself: messages, activation, keys and closing.
 #include "archives/MaintenanceWindow.h"
 
+#include "base/modStd.h"
 #include "core/ChiusuraInSospeso.h"
 #include "core/CommandBar.h"
 #include "core/clsMsgBox.h"
-#include "base/modStd.h"
 #include "data/De01.h"
 #include "forms/FieldNavigate.h"
-#include "forms/FocusValidator.h"
 #include "forms/FixedWindow.h"
+#include "forms/FocusValidator.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
 

@@ -2,8 +2,8 @@
 // record (never one that other tables use), and the offer to save what was typed and not stored.
 #include "archives/MaintenanceWindow.h"
 
-#include "core/clsMsgBox.h"
 #include "base/modStd.h"
+#include "core/clsMsgBox.h"
 #include "data/De01.h"
 #include "db/Command.h"
 #include "db/Recordset.h"

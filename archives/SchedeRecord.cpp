@@ -1,7 +1,7 @@
 #include "archives/SchedeRecord.h"
 
-#include "core/clsMsgBox.h"
 #include "base/modStd.h"
+#include "core/clsMsgBox.h"
 #include "core/modStdPrint.h"
 #include "data/clsAnagrafica.h"
 #include "data/clsEsercizi.h"

@@ -1,7 +1,7 @@
 #include "archives/frmFormule.h"
 
-#include "calc/modKorlib.h"
 #include "calc/clsEvaluator.h"
+#include "calc/modKorlib.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
 #include "output/FormuleAllenamento.h"

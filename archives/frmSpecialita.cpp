@@ -1,8 +1,8 @@
 #include "archives/frmSpecialita.h"
 
+#include "base/modStd.h"
 #include "calc/TestoEsercizi.h"
 #include "core/CommandBar.h"
-#include "base/modStd.h"
 #include "data/De01.h"
 #include "data/clsAttrezzi.h"
 #include "data/clsEsercizi.h"

@@ -4,17 +4,17 @@
 // kept follow the rules every row editor shares.
 #include "archives/frmSpecialita.h"
 
+#include "base/modStd.h"
 #include "calc/RegoleRiga.h"
 #include "calc/TestoEsercizi.h"
-#include "data/VisioneQuery.h"
+#include "core/frmShowVelTM.h"
 #include "core/frmVisione.h"
-#include "base/modStd.h"
+#include "data/VisioneQuery.h"
 #include "data/clsAttrezzi.h"
 #include "data/clsEsercizi.h"
 #include "data/clsQualita.h"
 #include "data/clsUM.h"
 #include "kxTBox.h"
-#include "core/frmShowVelTM.h"
 
 #include <QScopedValueRollback>
 #include <QTimer>

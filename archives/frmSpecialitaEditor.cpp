@@ -4,9 +4,9 @@
 // last or the first, to the next or previous row; Up and Down move the editor a row, wrapping.
 #include "archives/frmSpecialita.h"
 
+#include "base/modStd.h"
 #include "calc/RegoleRiga.h"
 #include "calc/TestoEsercizi.h"
-#include "base/modStd.h"
 #include "data/De01.h"
 #include "data/clsUM.h"
 #include "forms/DataGrid.h"

@@ -4,10 +4,10 @@
 // them. After a change of rows the row editor comes back on the current row.
 #include "archives/frmSpecialita.h"
 
+#include "base/modStd.h"
 #include "calc/OperazioniRighe.h"
 #include "core/MenuRighe.h"
 #include "core/frmEseView.h"
-#include "base/modStd.h"
 #include "forms/DataGrid.h"
 #include "kxTBox.h"
 

@@ -3,10 +3,10 @@
 // read back) beside the same eight inserts through the SQLite C API in one transaction. Both sides
 // write the same rows to a file on disk with the same journal settings. Each side reports the
 // minimum and the median of its repetitions.
+#include "base/modStd.h"
 #include "calc/TestoEsercizi.h"
 #include "calc/clsAllenamento.h"
 #include "core/clsMsgBox.h"
-#include "base/modStd.h"
 #include "data/De01.h"
 #include "forms/DataCombo.h"
 #include "kxTBox.h"

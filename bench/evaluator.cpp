@@ -1,6 +1,6 @@
 // Time of one evaluation of typical line formulas, as the computation runs them twice per line.
-#include "calc/modKorlib.h"
 #include "calc/clsEvaluator.h"
+#include "calc/modKorlib.h"
 
 #include <benchmark/benchmark.h>
 

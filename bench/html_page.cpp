@@ -1,7 +1,7 @@
 // A 36-training linear page written by the page writers, beside the same bytes written through
 // QSaveFile alone: what the line building, escaping and number formats cost over the file itself.
-#include "calc/AllenamentoEspanso.h"
 #include "base/modStd.h"
+#include "calc/AllenamentoEspanso.h"
 #include "output/OpzioniStampa.h"
 #include "output/modHTML.h"
 

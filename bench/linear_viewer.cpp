@@ -2,12 +2,12 @@
 // it (compute the training, empty and refill the view table in one transaction, rebind the grid,
 // caption and totals), to hold against a screen frame of 16 ms; and the period series of the whole
 // cycle (36 trainings computed, the viewer's own training shown again).
+#include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/clsAllenamento.h"
 #include "calc/clsRecord.h"
-#include "core/clsMsgBox.h"
-#include "base/modStd.h"
 #include "calc/modStdSedute.h"
+#include "core/clsMsgBox.h"
 #include "data/De01.h"
 #include "training/frmShowAll.h"
 

@@ -3,10 +3,10 @@
 // opening list of the same rows and then a search loading them again. Reported as counters (MB and
 // the ratio to the reference); the times are only what the loads took.
 #include "SameRun.h"
-#include "data/VisioneQuery.h"
-#include "core/frmVisione.h"
 #include "base/modStd.h"
+#include "core/frmVisione.h"
 #include "data/De01.h"
+#include "data/VisioneQuery.h"
 #include "db/Command.h"
 #include "db/RecordsetModel.h"
 #include "forms/DataGrid.h"

@@ -1,7 +1,7 @@
 // A 36-training programme printed as the normal sheet to the PDF printer, beside a QTextDocument
 // that holds the same text (titles, table rows, totals, two trainings to a page) printed to PDF.
-#include "calc/AllenamentoEspanso.h"
 #include "base/modStd.h"
+#include "calc/AllenamentoEspanso.h"
 #include "output/SchedaCalcolo.h"
 #include "output/StampaScheda.h"
 #include "output/modStampa.h"

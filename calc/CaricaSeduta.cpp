@@ -1,9 +1,9 @@
 #include "calc/CaricaSeduta.h"
 
+#include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/TestoEsercizi.h"
 #include "calc/clsAllenamento.h"
-#include "base/modStd.h"
 #include "calc/modStdSedute.h"
 #include "data/De01.h"
 #include "data/ReadFailure.h"

@@ -1,9 +1,9 @@
 #include "calc/PreparaVisione.h"
 
+#include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/CaricaSeduta.h"
 #include "calc/clsAllenamento.h"
-#include "base/modStd.h"
 #include "calc/modStdSedute.h"
 #include "data/ReadFailure.h"
 #include "data/clsEsercizi.h"

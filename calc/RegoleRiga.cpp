@@ -2,13 +2,13 @@
 
 #include "calc/TestoEsercizi.h"
 #include "calc/clsRecord.h"
-#include "data/modStdLoad.h"
 #include "data/De01.h"
 #include "data/clsAttrezzi.h"
 #include "data/clsEsFiltro.h"
 #include "data/clsEsercizi.h"
 #include "data/clsQualita.h"
 #include "data/clsUM.h"
+#include "data/modStdLoad.h"
 #include "runtime/Numbers.h"
 #include "runtime/Val.h"
 

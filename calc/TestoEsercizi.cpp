@@ -1,7 +1,7 @@
 #include "calc/TestoEsercizi.h"
 
-#include "data/modStdLoad.h"
 #include "data/De01.h"
+#include "data/modStdLoad.h"
 #include "runtime/Dates.h"
 #include "runtime/NumberText.h"
 #include "runtime/Numbers.h"

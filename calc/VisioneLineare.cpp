@@ -4,6 +4,7 @@
 #include "calc/CalcolaSeduta.h"
 #include "calc/ComputationJob.h"
 #include "calc/Periodizzazione.h"
+#include "calc/StatoVisione.h"
 #include "calc/TempiTesto.h"
 #include "data/clsVSKORM01.h"
 #include "runtime/Format.h"
@@ -11,7 +12,6 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/Trim.h"
 #include "runtime/Val.h"
-#include "calc/StatoVisione.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "core/ChiusuraInSospeso.h"
 
-#include "core/clsMsgBox.h"
 #include "base/modStd.h"
+#include "core/clsMsgBox.h"
 
 namespace ChiusuraInSospeso {
 

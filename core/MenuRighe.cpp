@@ -1,9 +1,9 @@
 #include "core/MenuRighe.h"
 
-#include "calc/OperazioniRighe.h"
-#include "core/clsMsgBox.h"
 #include "base/modStd.h"
+#include "calc/OperazioniRighe.h"
 #include "calc/modStdSedute.h"
+#include "core/clsMsgBox.h"
 
 #include <QAction>
 #include <QKeyEvent>

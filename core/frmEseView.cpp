@@ -1,12 +1,12 @@
 #include "core/frmEseView.h"
 
+#include "base/modStd.h"
 #include "core/CommandBar.h"
 #include "core/clsMsgBox.h"
-#include "base/modStd.h"
 #include "data/De01.h"
 #include "data/clsEsercizi.h"
-#include "forms/PictureBox.h"
 #include "forms/FixedWindow.h"
+#include "forms/PictureBox.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
 

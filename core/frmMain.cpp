@@ -2,8 +2,8 @@
 
 #include "base/modStd.h"
 #include "core/modStdAvvio.h"
-#include "forms/ListBar.h"
 #include "forms/FixedWindow.h"
+#include "forms/ListBar.h"
 #include "forms/Twips.h"
 #include "print/Printers.h"
 

@@ -1,8 +1,8 @@
 #include "core/frmParametri.h"
 #include "core/CommandBar.h"
 
-#include "core/clsMsgBox.h"
 #include "base/modStd.h"
+#include "core/clsMsgBox.h"
 #include "core/modStdParametri.h"
 #include "forms/FixedWindow.h"
 #include "forms/Twips.h"

@@ -1,8 +1,8 @@
 #include "core/frmShowVelTM.h"
 
 #include "base/modStd.h"
-#include "forms/PictureBox.h"
 #include "forms/FixedWindow.h"
+#include "forms/PictureBox.h"
 #include "forms/Twips.h"
 
 namespace {

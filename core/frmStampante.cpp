@@ -1,8 +1,8 @@
 #include "core/frmStampante.h"
 #include "core/CommandBar.h"
 
-#include "core/frmMain.h"
 #include "base/modStd.h"
+#include "core/frmMain.h"
 #include "core/modStdAvvio.h"
 #include "forms/FixedWindow.h"
 #include "forms/Twips.h"

@@ -1,10 +1,10 @@
 #include "core/frmVisione.h"
 #include "core/CommandBar.h"
 
-#include "data/VisioneQuery.h"
-#include "core/clsMsgBox.h"
 #include "base/modStd.h"
+#include "core/clsMsgBox.h"
 #include "data/De01.h"
+#include "data/VisioneQuery.h"
 #include "forms/DataGrid.h"
 #include "forms/FixedWindow.h"
 #include "forms/Twips.h"

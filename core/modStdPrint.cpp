@@ -1,7 +1,7 @@
 #include "core/modStdPrint.h"
 
-#include "core/clsMsgBox.h"
 #include "base/modStd.h"
+#include "core/clsMsgBox.h"
 #include "print/Printer.h"
 #include "print/Printers.h"
 

@@ -1,7 +1,7 @@
 #include "data/clsTestataAllenamenti.h"
 
-#include "runtime/RuntimeError.h"
 #include "base/modStd.h"
+#include "runtime/RuntimeError.h"
 
 using data::Kind;
 

@@ -2,10 +2,10 @@
 
 #include "calc/AllenamentoEspanso.h"
 #include "calc/CarichiPiramide.h"
-#include "output/PuntiAnnuali.h"
-#include "runtime/NumberText.h"
 #include "calc/StatoVisione.h"
 #include "calc/VisioneLineare.h"
+#include "output/PuntiAnnuali.h"
+#include "runtime/NumberText.h"
 
 #include <algorithm>
 

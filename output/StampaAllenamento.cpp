@@ -1,8 +1,8 @@
 #include "output/StampaAllenamento.h"
 
+#include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
 #include "core/clsMsgBox.h"
-#include "base/modStd.h"
 #include "data/CatalogueLookups.h"
 #include "data/De01.h"
 #include "data/ReadFailure.h"

@@ -1,7 +1,7 @@
 #include "output/StampaPiramidale.h"
 
-#include "calc/AllenamentoEspanso.h"
 #include "base/modStd.h"
+#include "calc/AllenamentoEspanso.h"
 #include "core/modStdPrint.h"
 #include "output/SchedaCalcolo.h"
 #include "output/SchedaStampa.h"

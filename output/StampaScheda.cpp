@@ -1,9 +1,9 @@
 #include "output/StampaScheda.h"
 
+#include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/ComputationJob.h"
 #include "calc/Periodizzazione.h"
-#include "base/modStd.h"
 #include "core/modStdPrint.h"
 #include "output/SchedaCalcolo.h"
 #include "output/SchedaStampa.h"

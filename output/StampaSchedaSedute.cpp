@@ -2,8 +2,8 @@
 // 21 row slots, the totals line and, for a running programme, the kilocalorie line.
 #include "output/StampaScheda.h"
 
-#include "calc/AllenamentoEspanso.h"
 #include "base/modStd.h"
+#include "calc/AllenamentoEspanso.h"
 #include "output/SchedaCalcolo.h"
 #include "output/SchedaStampa.h"
 #include "output/modStampa.h"

@@ -2,8 +2,8 @@
 #include "core/CommandBar.h"
 
 #include "base/clsError.h"
-#include "core/clsMsgBox.h"
 #include "base/modStd.h"
+#include "core/clsMsgBox.h"
 #include "data/De01.h"
 #include "data/clsElencoAllenamenti.h"
 #include "data/clsRecordBase.h"

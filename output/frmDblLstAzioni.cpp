@@ -2,8 +2,8 @@
 #include "output/frmDblLst.h"
 
 #include "base/clsError.h"
-#include "core/clsMsgBox.h"
 #include "base/modStd.h"
+#include "core/clsMsgBox.h"
 #include "data/De01.h"
 #include "data/clsRecordBase.h"
 #include "data/clsTestataAllenamenti.h"

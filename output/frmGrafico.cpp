@@ -1,9 +1,9 @@
 #include "output/frmGrafico.h"
 
-#include "core/clsMsgBox.h"
 #include "base/modStd.h"
-#include "forms/GraficoVista.h"
+#include "core/clsMsgBox.h"
 #include "forms/FixedWindow.h"
+#include "forms/GraficoVista.h"
 #include "forms/Twips.h"
 #include "print/Printers.h"
 

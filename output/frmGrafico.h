@@ -2,8 +2,8 @@
 // The window of one chart: the chart fills it, F10 prints a picture of the window on the current
 // printer (a failure is told once and the window stays open), Esc closes it. The load, quality,
 // period and annual charts are built on it.
-#include "output/DatiGrafici.h"
 #include "calc/ProgrammaCorrente.h"
+#include "output/DatiGrafici.h"
 
 #include <QDialog>
 #include <QStringList>

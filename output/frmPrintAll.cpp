@@ -1,7 +1,7 @@
 #include "output/frmPrintAll.h"
 
-#include "core/clsMsgBox.h"
 #include "base/modStd.h"
+#include "core/clsMsgBox.h"
 #include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"

@@ -2,8 +2,8 @@
 // workout 0 (its texts and total load; the seven step loads and repetitions).
 #include "output/modHTML.h"
 
-#include "calc/AllenamentoEspanso.h"
 #include "base/modStd.h"
+#include "calc/AllenamentoEspanso.h"
 #include "output/modHTMLInterno.h"
 
 #include "runtime/Format.h"

@@ -2,9 +2,9 @@
 // and the totals line, from AllenamentoEspanso as the sheet computed it for that training.
 #include "output/modHTML.h"
 
+#include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/Periodizzazione.h"
-#include "base/modStd.h"
 #include "output/modHTMLInterno.h"
 
 #include "runtime/Arith.h"

@@ -2,10 +2,10 @@
 
 #include "calc/AllenamentoEspanso.h"
 #include "calc/TempiTesto.h"
+#include "calc/VisioneLineare.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Val.h"
-#include "calc/VisioneLineare.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The grid's set-up, how it shows the current tab's workout, the current-row marker and its keys.
 #include "training/GrigliaAllenamento.h"
 
-#include "calc/TestoEsercizi.h"
 #include "base/modStd.h"
+#include "calc/TestoEsercizi.h"
 #include "forms/FieldNavigate.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"

@@ -3,21 +3,21 @@
 // load) and F5 computes a heart-rate or body-weight load.
 #include "training/GrigliaAllenamento.h"
 
+#include "base/modStd.h"
 #include "calc/RegoleRiga.h"
 #include "calc/RicercheArchivi.h"
 #include "calc/TestoEsercizi.h"
-#include "data/VisioneQuery.h"
 #include "core/clsMsgBox.h"
+#include "core/frmShowVelTM.h"
 #include "core/frmVisione.h"
-#include "base/modStd.h"
-#include "data/modStdLoad.h"
-#include "forms/DataCombo.h"
+#include "data/VisioneQuery.h"
 #include "data/clsAnagrafica.h"
 #include "data/clsEsercizi.h"
+#include "data/modStdLoad.h"
+#include "forms/DataCombo.h"
 #include "kxTBox.h"
 #include "runtime/Numbers.h"
 #include "training/frmAllenamenti.h"
-#include "core/frmShowVelTM.h"
 
 #include <QDate>
 #include <QTabWidget>

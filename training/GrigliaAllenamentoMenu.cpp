@@ -3,10 +3,10 @@
 // workouts in memory only; "Salva" writes them.
 #include "training/GrigliaAllenamento.h"
 
+#include "base/modStd.h"
 #include "calc/OperazioniRighe.h"
 #include "core/MenuRighe.h"
 #include "core/frmEseView.h"
-#include "base/modStd.h"
 #include "kxTBox.h"
 #include "training/frmAllenamenti.h"
 

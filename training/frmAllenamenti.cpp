@@ -1,9 +1,9 @@
 // The programme editor's controls, their layout, the window's set-up and its activation.
 #include "training/frmAllenamenti.h"
 
+#include "base/modStd.h"
 #include "core/CommandBar.h"
 #include "core/clsMsgBox.h"
-#include "base/modStd.h"
 #include "data/De01.h"
 #include "data/clsAnagrafica.h"
 #include "data/clsAttrezzi.h"
@@ -15,8 +15,8 @@
 #include "data/clsUM.h"
 #include "forms/ControlArray.h"
 #include "forms/DataCombo.h"
-#include "forms/FocusValidator.h"
 #include "forms/FixedWindow.h"
+#include "forms/FocusValidator.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
 #include "training/GrigliaAllenamento.h"

@@ -12,9 +12,9 @@
 //   frmAllenamentiPersistenza.cpp  loading, clearing, saving, deleting, pending changes
 //   frmAllenamentiCascata.cpp      list binding of the combos, heart-rate caption (reactions to picks)
 //   frmAllenamentiGriglia.cpp      the grid of exercise rows of the current tab
+#include "calc/ProgrammaCorrente.h"
 #include "calc/clsAllenamento.h"
 #include "calc/clsRecord.h"
-#include "calc/ProgrammaCorrente.h"
 
 #include <QDialog>
 #include <QPoint>

@@ -3,11 +3,11 @@
 // speciality templates, the focus that leads through a new programme) and the heart-rate caption.
 #include "training/frmAllenamenti.h"
 
+#include "base/modStd.h"
 #include "calc/RicercheArchivi.h"
 #include "calc/TestoEsercizi.h"
 #include "calc/modKorlib.h"
 #include "core/clsMsgBox.h"
-#include "base/modStd.h"
 #include "data/De01.h"
 #include "data/clsAnagrafica.h"
 #include "data/clsCaricoLimite.h"

@@ -2,9 +2,9 @@
 // the programme clipboard of "Copia" and "Incolla".
 #include "training/frmAllenamenti.h"
 
+#include "base/modStd.h"
 #include "core/CommandBar.h"
 #include "core/clsMsgBox.h"
-#include "base/modStd.h"
 #include "forms/DataCombo.h"
 #include "kxTBox.h"
 #include "runtime/Val.h"

@@ -4,8 +4,8 @@
 #include "training/frmAllenamenti.h"
 
 #include "archives/LookupView.h"
-#include "core/clsMsgBox.h"
 #include "base/modStd.h"
+#include "core/clsMsgBox.h"
 #include "data/De01.h"
 #include "data/clsTestataAllenamenti.h"
 #include "forms/DataCombo.h"

@@ -4,8 +4,8 @@
 #include "data/clsUltimaSeduta.h"
 #include "data/clsVSKORM01.h"
 #include "forms/DataGrid.h"
-#include "forms/PictureBox.h"
 #include "forms/FixedWindow.h"
+#include "forms/PictureBox.h"
 #include "forms/Twips.h"
 
 #include <QHeaderView>

@@ -2,12 +2,14 @@
 // the period series, the confirmation, the picture animation and closing.
 #include "training/frmShowAll.h"
 
+#include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/BilanciaSerie.h"
 #include "calc/Periodizzazione.h"
 #include "calc/PreparaVisione.h"
+#include "calc/StatoVisione.h"
+#include "calc/VisioneLineare.h"
 #include "core/clsMsgBox.h"
-#include "base/modStd.h"
 #include "data/CatalogueLookups.h"
 #include "data/De01.h"
 #include "data/clsUltimaSeduta.h"
@@ -25,8 +27,6 @@
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Val.h"
-#include "calc/StatoVisione.h"
-#include "calc/VisioneLineare.h"
 #include "training/frmGetSeduta.h"
 #include "training/frmTappeto.h"
 

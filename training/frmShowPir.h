@@ -3,8 +3,8 @@
 // at a time, each block with its seven steps of loads and repetitions; a scroll bar moves the blocks
 // over the lines and a click on a block animates that exercise's picture. Opened modally by the
 // programme editor with a snapshot of the programme it shows.
-#include "kxTypes.h"
 #include "calc/ProgrammaCorrente.h"
+#include "kxTypes.h"
 
 #include <QDialog>
 #include <array>

@@ -3,11 +3,12 @@
 // job, and closing.
 #include "training/frmShowPir.h"
 
+#include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/CarichiPiramide.h"
 #include "calc/PreparaVisione.h"
+#include "calc/StatoVisione.h"
 #include "core/clsMsgBox.h"
-#include "base/modStd.h"
 #include "data/CatalogueLookups.h"
 #include "data/De01.h"
 #include "forms/ControlArray.h"
@@ -19,7 +20,6 @@
 #include "output/modStampa.h"
 #include "runtime/NumberText.h"
 #include "runtime/RuntimeError.h"
-#include "calc/StatoVisione.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -2,14 +2,14 @@
 // number, a new filter typed with its two-part key, every field filled from the lookup picker, the
 // exercise's description beside its number, and its place in the main window.
 #include "ArchiveWindowFixture.h"
-#include "Settle.h"
 #include "ModalAnswerer.h"
 #include "Screenshot.h"
+#include "Settle.h"
 #include "archives/ArchiveWindows.h"
 #include "archives/frmEsFiltro.h"
-#include "data/VisioneQuery.h"
 #include "core/frmMain.h"
 #include "core/frmVisione.h"
+#include "data/VisioneQuery.h"
 #include "forms/ListBar.h"
 #include "forms/Twips.h"
 

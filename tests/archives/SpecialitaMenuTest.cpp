@@ -1,16 +1,16 @@
 // "Menu Specialità" on the speciality grid, driven as a user does: the right button and the menu's
 // entries, the Ctrl keys from an editor, the clipboards shared with the programme editor, the
 // refused insert and the exercise detail. The row operations themselves are tested headless.
-#include "SpecialitaFixture.h"
-#include "Settle.h"
 #include "ModalAnswerer.h"
 #include "Screenshot.h"
+#include "Settle.h"
+#include "SpecialitaFixture.h"
 #include "archives/frmSpecialita.h"
 #include "calc/OperazioniRighe.h"
 #include "calc/TestoEsercizi.h"
+#include "calc/modStdSedute.h"
 #include "core/frmEseView.h"
 #include "training/GridFixture.h"
-#include "calc/modStdSedute.h"
 
 #include <QAction>
 #include <QMenu>

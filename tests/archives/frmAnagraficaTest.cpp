@@ -1,20 +1,20 @@
 // The athletes window driven as a coach drives it: proposed codes, searches that ignore letter
 // case, the notes box in the save prompt, birth dates, printing and deleting with the programmes.
 #include "ModalAnswerer.h"
-#include "QStringPrinter.h"
 #include "ProgramState.h"
+#include "QStringPrinter.h"
 #include "RecordingPrinter.h"
 #include "Screenshot.h"
 #include "TempDatabase.h"
 #include "TempSettings.h"
-#include "core/frmMain.h"
 #include "archives/LookupView.h"
 #include "archives/frmAnagrafica.h"
 #include "core/CommandBar.h"
+#include "core/frmMain.h"
 #include "core/frmMsgBox.h"
+#include "core/modStdAvvio.h"
 #include "forms/DataGrid.h"
 #include "kxTBox.h"
-#include "core/modStdAvvio.h"
 
 #include <QAction>
 #include <QLabel>

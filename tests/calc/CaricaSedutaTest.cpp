@@ -2,11 +2,11 @@
 // per-workout limits, missing workouts, and the count of workouts per micro-cycle.
 #include "DbFixture.h"
 #include "QStringPrinter.h"
+#include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/CaricaSeduta.h"
 #include "calc/TestoEsercizi.h"
 #include "calc/clsAllenamento.h"
-#include "base/modStd.h"
 #include "calc/modStdSedute.h"
 #include "data/clsDettaglioAllenamenti.h"
 #include "runtime/RuntimeError.h"

@@ -1,12 +1,12 @@
 // The expansion of stored programmes into the expanded training: the linear expansion of every
 // code but 14 and the pyramidal loading of code 14.
 #include "DbFixture.h"
+#include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/BilanciaSerie.h"
 #include "calc/PreparaVisione.h"
 #include "calc/TestoEsercizi.h"
 #include "calc/clsAllenamento.h"
-#include "base/modStd.h"
 #include "calc/modStdSedute.h"
 #include "runtime/RuntimeError.h"
 

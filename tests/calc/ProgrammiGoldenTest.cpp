@@ -4,6 +4,7 @@
 // the expansion, the per-line values and the totals of each training are written as text and
 // compared with a reviewed file. LUMARO_UPDATE_GOLDEN=1 rewrites the file instead (review the diff).
 #include "TempDatabase.h"
+#include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/ArrotondaCarico.h"
 #include "calc/BilanciaSerie.h"
@@ -13,7 +14,6 @@
 #include "calc/TempiTesto.h"
 #include "calc/clsAllenamento.h"
 #include "calc/modKorlib.h"
-#include "base/modStd.h"
 #include "calc/modStdSedute.h"
 #include "data/De01.h"
 #include "runtime/Val.h"

@@ -1,7 +1,7 @@
 // Random texts of the evaluator's own alphabet never crash, hang or raise: each ends with a code.
 // A short round runs with the suite; LUMARO_FUZZ_ITERATIONS sets the long round's count.
-#include "calc/modKorlib.h"
 #include "calc/clsEvaluator.h"
+#include "calc/modKorlib.h"
 
 #include <gtest/gtest.h>
 

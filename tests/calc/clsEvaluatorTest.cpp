@@ -1,6 +1,6 @@
 // The expression evaluator: its table of cases, error codes, functions, clock and random source.
-#include "calc/modKorlib.h"
 #include "calc/clsEvaluator.h"
+#include "calc/modKorlib.h"
 #include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>

@@ -4,13 +4,13 @@
 #include "Settle.h"
 #include "TempDatabase.h"
 #include "TempSettings.h"
-#include "core/frmMain.h"
 #include "base/modStd.h"
 #include "core/clsMsgBox.h"
+#include "core/frmMain.h"
 #include "core/modStdAvvio.h"
-#include "training/TrainingWindows.h"
 #include "forms/ListBar.h"
 #include "print/Printers.h"
+#include "training/TrainingWindows.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,9 +1,9 @@
 // After a document goes to the "PDF" printer the coach is told which file was written, and "Apri"
 // hands that file to the desktop's viewer; a failed document or a system printer says nothing.
 #include "ModalAnswerer.h"
+#include "base/modStd.h"
 #include "core/clsMsgBox.h"
 #include "core/frmMsgBox.h"
-#include "base/modStd.h"
 #include "core/modStdPrint.h"
 #include "print/PdfPrintBackend.h"
 #include "print/Printer.h"

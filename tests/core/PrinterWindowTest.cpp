@@ -3,9 +3,9 @@
 #include "ModalAnswerer.h"
 #include "TempDatabase.h"
 #include "TempSettings.h"
+#include "base/modStd.h"
 #include "core/frmMain.h"
 #include "core/frmStampante.h"
-#include "base/modStd.h"
 #include "core/modStdAvvio.h"
 #include "print/Printers.h"
 

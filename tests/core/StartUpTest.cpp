@@ -2,11 +2,11 @@
 // test program, and the end of start-up on a database that can't be opened.
 #include "TempDatabase.h"
 #include "TempSettings.h"
-#include "core/frmMain.h"
 #include "base/modStd.h"
-#include "core/clsMsgBox.h"
-#include "core/modStdAvvio.h"
 #include "calc/modStdSedute.h"
+#include "core/clsMsgBox.h"
+#include "core/frmMain.h"
+#include "core/modStdAvvio.h"
 #include "print/Printers.h"
 
 #include <QDir>
@@ -232,8 +232,8 @@ TEST(StartUp, TheCompanionProgramIsFoundAboveTheDatabaseFolder)
     EXPECT_FALSE(modStd::FindTestProgram());
 }
 
-#include "data/modStdLoad.h"
 #include "data/De01.h"
+#include "data/modStdLoad.h"
 
 TEST(LoadDisplay, FormatByUMReadsTheUnitsMask)
 {

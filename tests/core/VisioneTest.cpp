@@ -3,10 +3,10 @@
 // never pasted), the chosen code handed back, and a picked exercise found by the detail window.
 #include "ModalAnswerer.h"
 #include "ProgramState.h"
-#include "data/VisioneQuery.h"
 #include "core/frmEseView.h"
 #include "core/frmMsgBox.h"
 #include "core/frmVisione.h"
+#include "data/VisioneQuery.h"
 #include "data/clsEsercizi.h"
 #include "forms/DataGrid.h"
 #include "forms/GridLayout.h"

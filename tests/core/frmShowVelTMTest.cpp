@@ -2,9 +2,9 @@
 // is missing.
 #include "ProgramState.h"
 #include "Screenshot.h"
+#include "core/frmShowVelTM.h"
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
-#include "core/frmShowVelTM.h"
 
 #include <QFile>
 #include <QImage>

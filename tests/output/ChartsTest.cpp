@@ -7,6 +7,7 @@
 #include "RecordingPrinter.h"
 #include "Screenshot.h"
 #include "calc/AllenamentoEspanso.h"
+#include "calc/StatoVisione.h"
 #include "core/frmMsgBox.h"
 #include "output/DatiGrafici.h"
 #include "output/PuntiAnnuali.h"
@@ -14,7 +15,6 @@
 #include "output/frmGrpPerAnn.h"
 #include "output/frmGrpPeriod.h"
 #include "output/frmGrpQualita.h"
-#include "calc/StatoVisione.h"
 
 #include <QBarSeries>
 #include <QBarSet>

@@ -3,8 +3,8 @@
 // catalogue's connection, a fixed pictures folder and athlete, an empty expanded training, and the
 // comparison of a page with its reviewed golden file (LUMARO_UPDATE_GOLDEN=1 rewrites the golden).
 #include "TempDatabase.h"
-#include "calc/AllenamentoEspanso.h"
 #include "base/modStd.h"
+#include "calc/AllenamentoEspanso.h"
 #include "data/De01.h"
 #include "output/OpzioniStampa.h"
 #include "output/modHTML.h"

@@ -6,10 +6,10 @@
 #include "RecordingPrinter.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/clsAllenamento.h"
+#include "calc/modStdSedute.h"
 #include "core/frmMsgBox.h"
 #include "output/StampaAllenamento.h"
 #include "output/modStampa.h"
-#include "calc/modStdSedute.h"
 
 #include <QFile>
 #include <QLabel>

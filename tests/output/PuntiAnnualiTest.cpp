@@ -3,9 +3,9 @@
 #include "calc/AllenamentoEspanso.h"
 #include "calc/clsAllenamento.h"
 #include "calc/modKorlib.h"
+#include "calc/modStdSedute.h"
 #include "output/PuntiAnnuali.h"
 #include "output/modStampa.h"
-#include "calc/modStdSedute.h"
 
 #include <QRandomGenerator>
 #include <cmath>

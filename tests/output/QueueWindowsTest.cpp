@@ -14,6 +14,7 @@
 #include "calc/AllenamentoEspanso.h"
 #include "calc/clsAllenamento.h"
 #include "calc/modKorlib.h"
+#include "calc/modStdSedute.h"
 #include "core/frmMsgBox.h"
 #include "db/RecordsetModel.h"
 #include "forms/DataGrid.h"
@@ -23,7 +24,6 @@
 #include "output/frmGrafico.h"
 #include "output/modStampa.h"
 #include "print/Printers.h"
-#include "calc/modStdSedute.h"
 
 #include <QChart>
 #include <QDir>

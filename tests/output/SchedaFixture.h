@@ -2,8 +2,8 @@
 // A training sheet under test: a recording printer, an expanded training filled by hand, a
 // pictures folder of the test's own and a computation that writes each training's values by hand.
 #include "RecordingPrinter.h"
-#include "calc/AllenamentoEspanso.h"
 #include "base/modStd.h"
+#include "calc/AllenamentoEspanso.h"
 #include "output/SchedaCalcolo.h"
 #include "output/modStampa.h"
 #include "print/PrintClock.h"

@@ -4,12 +4,12 @@
 // a button is pressed or a row chosen on it. Nothing depends on when a window would have appeared.
 // Each answerer puts back the answer function it found when it goes. A message box that the test did
 // not expect fails it.
+#include "UnexpectedBoxes.h"
 #include "archives/LookupView.h"
 #include "core/clsMsgBox.h"
 #include "core/frmMsgBox.h"
 #include "core/frmVisione.h"
 #include "forms/DataGrid.h"
-#include "UnexpectedBoxes.h"
 
 #include <QPushButton>
 #include <QStringList>

@@ -4,8 +4,8 @@
 // pictures and layouts folders (empty, in the test's folder). Put back at the end.
 #include "TempDatabase.h"
 #include "TempSettings.h"
-#include "core/clsMsgBox.h"
 #include "base/modStd.h"
+#include "core/clsMsgBox.h"
 #include "data/De01.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 // windows registered at start-up are there as a coach finds them. Ended with the object.
 #include "TempDatabase.h"
 #include "TempSettings.h"
-#include "core/frmMain.h"
 #include "base/modStd.h"
+#include "core/frmMain.h"
 #include "core/modStdAvvio.h"
 #include "print/Printers.h"
 

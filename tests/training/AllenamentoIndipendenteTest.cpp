@@ -10,16 +10,16 @@
 #include "calc/ComputationJob.h"
 #include "calc/Periodizzazione.h"
 #include "calc/PreparaVisione.h"
+#include "calc/VisioneLineare.h"
 #include "calc/clsAllenamento.h"
 #include "calc/modKorlib.h"
+#include "calc/modStdSedute.h"
 #include "core/frmMsgBox.h"
 #include "output/PuntiAnnuali.h"
 #include "output/StampaAllenamento.h"
 #include "output/StampaScheda.h"
 #include "output/modStampa.h"
 #include "runtime/Val.h"
-#include "calc/VisioneLineare.h"
-#include "calc/modStdSedute.h"
 
 #include <QFile>
 #include <QLabel>

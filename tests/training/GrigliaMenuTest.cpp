@@ -4,8 +4,8 @@
 #include "Settle.h"
 #include "WindowsShown.h"
 #include "calc/OperazioniRighe.h"
-#include "core/frmEseView.h"
 #include "calc/modStdSedute.h"
+#include "core/frmEseView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,10 +7,10 @@
 #include "archives/LookupView.h"
 #include "core/CommandBar.h"
 #include "core/frmMain.h"
+#include "core/modStdAvvio.h"
 #include "db/RecordsetModel.h"
 #include "forms/DataGrid.h"
 #include "training/frmShowPir.h"
-#include "core/modStdAvvio.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -4,9 +4,9 @@
 #include "Settle.h"
 #include "ShowAllFixture.h"
 #include "base/modStd.h"
-#include "forms/PictureBox.h"
 #include "calc/StatoVisione.h"
 #include "calc/VisioneLineare.h"
+#include "forms/PictureBox.h"
 #include "training/frmGetSeduta.h"
 
 #include "kxTBox.h"

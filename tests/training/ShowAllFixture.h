@@ -2,17 +2,17 @@
 // The linear viewer opened on a stored programme as the programme editor opens it, with the
 // program-wide state it needs, and what the user sees of it.
 #include "ModalAnswerer.h"
-#include "Settle.h"
 #include "ProgramState.h"
-#include "QStringPrinter.h"
 #include "ProgrammaFixture.h"
+#include "QStringPrinter.h"
+#include "Settle.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/clsAllenamento.h"
 #include "calc/modKorlib.h"
+#include "calc/modStdSedute.h"
 #include "core/frmMsgBox.h"
 #include "forms/DataGrid.h"
 #include "training/frmShowAll.h"
-#include "calc/modStdSedute.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,13 +5,13 @@
 #include "RecordingPrinter.h"
 #include "Screenshot.h"
 #include "ShowAllFixture.h"
+#include "calc/StatoVisione.h"
+#include "kxTBox.h"
 #include "output/frmGrpCarico.h"
 #include "output/frmGrpPeriod.h"
 #include "output/frmPrintAll.h"
 #include "output/modStampa.h"
 #include "print/Printers.h"
-#include "calc/StatoVisione.h"
-#include "kxTBox.h"
 
 #include <QBarSeries>
 #include <QBarSet>

@@ -4,9 +4,9 @@
 #include "Screenshot.h"
 #include "ShowAllFixture.h"
 #include "base/modStd.h"
+#include "calc/StatoVisione.h"
 #include "forms/PictureBox.h"
 #include "kxTBox.h"
-#include "calc/StatoVisione.h"
 #include "training/frmGetSeduta.h"
 
 #include <QFile>

@@ -6,11 +6,11 @@
 #include "ProgrammaFixture.h"
 #include "TempSettings.h"
 #include "core/frmMain.h"
+#include "core/modStdAvvio.h"
 #include "data/clsTestataAllenamenti.h"
 #include "forms/ListBar.h"
-#include "training/GrigliaAllenamento.h"
 #include "print/Printers.h"
-#include "core/modStdAvvio.h"
+#include "training/GrigliaAllenamento.h"
 
 #include <QAction>
 #include <QLabel>
