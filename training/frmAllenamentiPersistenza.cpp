@@ -3,11 +3,11 @@
 // the header and its seven workouts are stored together or not at all.
 #include "training/frmAllenamenti.h"
 
+#include "base/modStd.h"
 #include "calc/OperazioniRighe.h"
 #include "calc/TestoEsercizi.h"
 #include "core/ChiusuraInSospeso.h"
 #include "core/clsMsgBox.h"
-#include "base/modStd.h"
 #include "data/CancellaProgrammi.h"
 #include "data/De01.h"
 #include "data/clsDettaglioAllenamenti.h"
@@ -255,7 +255,7 @@ bool frmAllenamenti::scriviProgramma(bool nuovo, const TestiSedute &testi)
     } catch (const db::DbError &e) {
         ok = false;
         if (m_primoErrore.isEmpty())
-            m_primoErrore = clsRecordBase::readableFailure(cn.get(), db::ProviderError{e.description(), e.nativeError()});
+            m_primoErrore = clsRecordBase::readableFailure(cn.get(), e);
     }
     m_raccogliErrori = false;
     if (ok) {
