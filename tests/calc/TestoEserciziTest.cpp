@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 using namespace modKorlib;
 
@@ -407,7 +408,10 @@ TEST_F(Segnaposto, ComputedForTheAthlete)
         EXPECT_EQ(loadFor(c.athlete, c.exercise, c.unit, c.load), c.expected)
             << c.athlete << " " << c.exercise << " " << c.unit << " " << c.load;
         // Only a load left empty is told, as row 1.
-        EXPECT_EQ(options.righeSenzaNascita, QString(c.expected).isEmpty() ? QList<int>{1} : QList<int>{})
+        // Compared as standard vectors: Qt's own list comparison hands memcmp a null pointer when a
+        // cleared list (which keeps its storage) meets a list that never had any.
+        const std::vector<int> told(options.righeSenzaNascita.cbegin(), options.righeSenzaNascita.cend());
+        EXPECT_EQ(told, QString(c.expected).isEmpty() ? std::vector<int>{1} : std::vector<int>{})
             << c.athlete << " " << c.unit;
     }
     EXPECT_TRUE(options.applica);
