@@ -18,9 +18,9 @@ namespace modKorlib {
 
 namespace {
 
-using db::kCampoVuoto;
-using db::kFineCampo;
-using db::kFineRiga;
+using RigheEsercizi::kCampoVuoto;
+using RigheEsercizi::kFineCampo;
+using RigheEsercizi::kFineRiga;
 const QString kMascheraDefault = QStringLiteral("###.##");
 const QString kSegnaposto = QStringLiteral("099999");
 
@@ -214,9 +214,9 @@ public:
         r.setdesMod(c[5]);
         r.setnumImp(NumeroDaCampo(c[6]));
         r.setdesImp(c[7]);
-        r.setUM(c[db::kCampoUM]);
-        if (!c[db::kCampoUM].isEmpty())
-            m_unita = c[db::kCampoUM];
+        r.setUM(c[RigheEsercizi::kCampoUM]);
+        if (!c[RigheEsercizi::kCampoUM].isEmpty())
+            m_unita = c[RigheEsercizi::kCampoUM];
         r.setCarico(carico(c[9], r));
         r.setnumQua(NumeroDaCampo(c[10]));
         r.setdesQua(c[11]);
@@ -333,7 +333,7 @@ std::optional<QString> EserciziInTesto(const clsAllenamento &seduta, tFormaNumer
 std::array<QString, kRighePerTesto> RigheDelTesto(const QString &testo)
 {
     std::array<QString, kRighePerTesto> righe;
-    const auto viste = db::VisteRighe(testo);
+    const auto viste = RigheEsercizi::VisteRighe(testo);
     for (int r = 0; r < kRighePerTesto; ++r)
         righe[r] = viste[r].toString();
     return righe;
@@ -342,7 +342,7 @@ std::array<QString, kRighePerTesto> RigheDelTesto(const QString &testo)
 tCampiRiga CampiDellaRiga(const QString &riga)
 {
     tCampiRiga campi;
-    const auto viste = db::VisteCampi(riga);
+    const auto viste = RigheEsercizi::VisteCampi(riga);
     for (int f = 0; f < kCampiPerRiga; ++f)
         campi[f] = viste[f].toString();
     return campi;

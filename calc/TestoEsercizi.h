@@ -6,7 +6,7 @@
 // field may hold neither separator.
 #include "calc/RicercheArchivi.h"
 #include "calc/clsAllenamento.h"
-#include "db/RigheEsercizi.h"
+#include "data/RigheEsercizi.h"
 
 #include <QDate>
 #include <QList>
@@ -46,7 +46,7 @@ struct tOpzioniLettura
     QList<int> righeSenzaNascita;
 };
 
-using db::kCampiPerRiga;
+using RigheEsercizi::kCampiPerRiga;
 using tCampiRiga = std::array<QString, kCampiPerRiga>;
 
 // True when the text can be written as a field: it holds neither "#" nor "^".
@@ -67,13 +67,13 @@ void EserciziDaTesto(clsAllenamento &seduta, const QString &testo, tOpzioniLettu
 
 // ---- what every reader shares --------------------------------------------------------
 
-using db::kRighePerTesto;
+using RigheEsercizi::kRighePerTesto;
 
-// The texts of the twenty rows (db::VisteRighe): each without its "^"; a row whose "^" is missing and
-// every row after it are empty.
+// The texts of the twenty rows (RigheEsercizi::VisteRighe): each without its "^"; a row whose "^" is
+// missing and every row after it are empty.
 std::array<QString, kRighePerTesto> RigheDelTesto(const QString &testo);
-// The twelve fields of a row (db::VisteCampi): trimmed of blanks, a lone code 0 read as empty; a
-// field whose "#" is missing and every field after it are empty.
+// The twelve fields of a row (RigheEsercizi::VisteCampi): trimmed of blanks, a lone code 0 read as
+// empty; a field whose "#" is missing and every field after it are empty.
 tCampiRiga CampiDellaRiga(const QString &riga);
 // A number field: its leading number rounded half to even; 0 when empty or outside 16 bits.
 qint16 NumeroDaCampo(const QString &campo);

@@ -1,6 +1,7 @@
 #include "data/De01.h"
 
 #include "data/De01Texts.h"
+#include "data/SqlFunctions.h"
 #include "db/RecordsetModel.h"
 
 namespace {
@@ -21,6 +22,9 @@ QVariant withoutNul(const QVariant &value)
 De01::De01()
     : m_cn(std::make_shared<db::Connection>())
 {
+    // Statements on the catalogue's connection (the units window's count of the workouts using a
+    // unit among them) call the data's own SQL functions: added before the connection first opens.
+    SqlFunctions::addToConnections();
     m_entries.reserve(kCount);
     for (int position = 1; position <= kCount; ++position) {
         const CatalogueText &t = De01Texts::at(position);

@@ -1,7 +1,5 @@
 #include "db/SqlRuntimeFunctions.h"
 
-#include "db/RigheEsercizi.h"
-
 #include "runtime/Format.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Val.h"
@@ -12,16 +10,12 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <mutex>
+#include <vector>
 
 namespace db {
 
 namespace {
-
-QString textOf(sqlite3_value *value)
-{
-    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
-    return QString::fromUtf8(text, sqlite3_value_bytes(value));
-}
 
 // A whole number comes back as an SQL integer so that it shows and compares as one.
 void resultNumber(sqlite3_context *context, double x)
@@ -51,7 +45,7 @@ void sqlVal(sqlite3_context *context, int, sqlite3_value **argv)
         return;
     default:
         try {
-            resultNumber(context, runtime::Val(textOf(argv[0])));
+            resultNumber(context, runtime::Val(SqlArgumentText(argv[0])));
         } catch (const runtime::RuntimeError &error) {
             reportFailure(context, error);
         }
@@ -72,9 +66,9 @@ void sqlFormat(sqlite3_context *context, int, sqlite3_value **argv)
         value = sqlite3_value_double(argv[0]);
         break;
     default:
-        value = textOf(argv[0]);
+        value = SqlArgumentText(argv[0]);
     }
-    const QString mask = sqlite3_value_type(argv[1]) == SQLITE_NULL ? QString() : textOf(argv[1]);
+    const QString mask = sqlite3_value_type(argv[1]) == SQLITE_NULL ? QString() : SqlArgumentText(argv[1]);
     try {
         const QByteArray out = runtime::Format(value, mask).toUtf8();
         sqlite3_result_text(context, out.constData(), int(out.size()), SQLITE_TRANSIENT);
@@ -91,35 +85,68 @@ void sqlUcase(sqlite3_context *context, int, sqlite3_value **argv)
         sqlite3_result_value(context, argv[0]);
         return;
     }
-    const QByteArray out = textOf(argv[0]).toUpper().toUtf8();
+    const QByteArray out = SqlArgumentText(argv[0]).toUpper().toUtf8();
     sqlite3_result_text(context, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }
 
-// Whether a stored exercises text names a unit in the unit field of one of its rows, read as the
-// workout codec reads it: a damaged row names what the codec would read from it, if anything.
-// Lets a count of the workouts using a unit run in one statement over the table.
-void sqlUsaUm(sqlite3_context *context, int, sqlite3_value **argv)
+// The functions added by the layers above, read at every opening; guarded, as nothing keeps a
+// connection from being opened on another thread.
+struct AddedFunctions
 {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
-        sqlite3_result_int(context, 0);
-        return;
-    }
-    sqlite3_result_int(context, TestoUsaUnita(textOf(argv[0]), textOf(argv[1])) ? 1 : 0);
+    std::mutex lock;
+    std::vector<SqlFunction> list;
+};
+
+AddedFunctions &added()
+{
+    static AddedFunctions functions;
+    return functions;
+}
+
+bool define(sqlite3 *connection, const SqlFunction &f)
+{
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    return sqlite3_create_function_v2(connection, f.name, f.arguments, flags, nullptr, f.body, nullptr, nullptr,
+                                      nullptr)
+        == SQLITE_OK;
 }
 
 } // namespace
 
+QString SqlArgumentText(sqlite3_value *value)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    return QString::fromUtf8(text, sqlite3_value_bytes(value));
+}
+
+void AddSqlFunction(const SqlFunction &function)
+{
+    AddedFunctions &functions = added();
+    const std::lock_guard<std::mutex> hold(functions.lock);
+    for (SqlFunction &f : functions.list)
+        if (qstricmp(f.name, function.name) == 0 && f.arguments == function.arguments) {
+            f = function;
+            return;
+        }
+    functions.list.push_back(function);
+}
+
 bool RegisterRuntimeFunctions(sqlite3 *connection)
 {
-    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    return sqlite3_create_function_v2(connection, "VAL", 1, flags, nullptr, sqlVal, nullptr, nullptr, nullptr)
-               == SQLITE_OK
-        && sqlite3_create_function_v2(connection, "FORMAT", 2, flags, nullptr, sqlFormat, nullptr, nullptr, nullptr)
-               == SQLITE_OK
-        && sqlite3_create_function_v2(connection, "UCASE", 1, flags, nullptr, sqlUcase, nullptr, nullptr, nullptr)
-               == SQLITE_OK
-        && sqlite3_create_function_v2(connection, "USA_UM", 2, flags, nullptr, sqlUsaUm, nullptr, nullptr, nullptr)
-               == SQLITE_OK;
+    static const SqlFunction builtIn[] = {{"VAL", 1, sqlVal}, {"FORMAT", 2, sqlFormat}, {"UCASE", 1, sqlUcase}};
+    for (const SqlFunction &f : builtIn)
+        if (!define(connection, f))
+            return false;
+    std::vector<SqlFunction> more;
+    {
+        AddedFunctions &functions = added();
+        const std::lock_guard<std::mutex> hold(functions.lock);
+        more = functions.list;
+    }
+    for (const SqlFunction &f : more)
+        if (!define(connection, f))
+            return false;
+    return true;
 }
 
 } // namespace db

@@ -3,6 +3,7 @@
 // reads. LUMARO_FUZZ_ITERATIONS sets the long round's count.
 #include "FuzzIterations.h"
 #include "calc/TestoEsercizi.h"
+#include "data/SqlFunctions.h"
 #include "db/SqlRuntimeFunctions.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,7 @@ TEST(TestoEserciziFuzz, TheStoredUnitCheckFindsWhatTheReaderReads)
 {
     sqlite3 *db = nullptr;
     ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    SqlFunctions::addToConnections();
     ASSERT_TRUE(db::RegisterRuntimeFunctions(db));
     {
         Statement usaUm(db, "SELECT USA_UM(?1, ?2)");

@@ -1,4 +1,7 @@
-// VAL, FORMAT and UCASE inside SQL statements follow the run-time rules.
+// VAL, FORMAT and UCASE inside SQL statements follow the run-time rules; the functions the layers
+// above add are registered beside them.
+#include "DbFixture.h"
+#include "db/Command.h"
 #include "db/SqlRuntimeFunctions.h"
 
 #include <gtest/gtest.h>
@@ -68,4 +71,60 @@ TEST_F(SqlRuntimeFunctions, UcaseFoldsAccentedLettersAsTheProgramDoes)
     // where the engine's own LIKE folds only the letters A to Z.
     EXPECT_EQ(QString("è").toUpper(), scalar("SELECT UCASE('è')"));
     EXPECT_EQ(scalar("SELECT 'è' LIKE 'È'"), "0");
+}
+
+namespace {
+
+// Two bodies for one added function: which one a connection calls tells which list it was given.
+void markedFirst(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    const QByteArray out = (db::SqlArgumentText(argv[0]) + "/1").toUtf8();
+    sqlite3_result_text(context, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
+void markedSecond(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    const QByteArray out = (db::SqlArgumentText(argv[0]) + "/2").toUtf8();
+    sqlite3_result_text(context, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
+QString marked(const db::ConnectionPtr &cn)
+{
+    db::Command cmd;
+    cmd.ActiveConnection = cn;
+    cmd.CommandText = "SELECT PROVA_MARCA('è')";
+    return cmd.Execute()->value(0).toString();
+}
+
+} // namespace
+
+// A function added by a layer above the platform is known at every opening of a connection: the
+// first, an opening on another file, and the opening again for writing of a file first opened for
+// reading only, which gets a new handle.
+TEST(SqlFunctions, AnAddedFunctionIsKnownAtEveryOpening)
+{
+    db::AddSqlFunction({"PROVA_MARCA", 1, markedFirst});
+    DbFixture f;
+    EXPECT_EQ(marked(f.cn), "è/1");
+
+    TempDatabase other;
+    f.cn->Open(other.path(), true);
+    ASSERT_TRUE(f.cn->readOnlyHandle());
+    EXPECT_EQ(marked(f.cn), "è/1");
+    // Added again, it replaces the earlier body from the next opening on.
+    db::AddSqlFunction({"prova_marca", 1, markedSecond});
+    f.cn->reopenWritable();
+    ASSERT_FALSE(f.cn->readOnlyHandle());
+    EXPECT_EQ(marked(f.cn), "è/2");
+
+    sqlite3 *raw = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
+    ASSERT_TRUE(db::RegisterRuntimeFunctions(raw));
+    sqlite3_stmt *stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT PROVA_MARCA('x'), VAL('5')", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)), "x/2");
+    EXPECT_EQ(sqlite3_column_int(stmt, 1), 5) << "the platform's own functions stay beside the added ones";
+    sqlite3_finalize(stmt);
+    sqlite3_close(raw);
 }

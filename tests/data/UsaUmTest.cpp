@@ -2,6 +2,7 @@
 // unit field of one of its rows: only that field counts, matched whole and as the unit table's key
 // matches, and a damaged text counts what the workout reader would read from it.
 #include "DbFixture.h"
+#include "data/SqlFunctions.h"
 #include "db/Command.h"
 
 #include <QStringList>
@@ -23,6 +24,13 @@ QString row(const QString &unit, const QString &desAtt = "BIL", const QString &d
 QString workout(const QStringList &rows)
 {
     return rows.join(QString()) + kEmptyRow.repeated(20 - int(rows.size()));
+}
+
+// A database on a connection that knows the data's SQL functions, as the program's connection does.
+DbFixture withDataFunctions()
+{
+    SqlFunctions::addToConnections();
+    return DbFixture();
 }
 
 struct Case
@@ -65,7 +73,7 @@ const Case kCases[] = {
 
 TEST(SqlFunctions, UsaUmLooksOnlyAtTheUnitFieldOfEachRow)
 {
-    DbFixture f;
+    DbFixture f = withDataFunctions();
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         db::Command cmd;
@@ -82,7 +90,7 @@ TEST(SqlFunctions, UsaUmLooksOnlyAtTheUnitFieldOfEachRow)
 // A count over stored rows, as the units window makes it: one statement per table.
 TEST(SqlFunctions, UsaUmCountsTheStoredWorkoutsOfAUnit)
 {
-    DbFixture f;
+    DbFixture f = withDataFunctions();
     const std::pair<int, QVariant> workouts[] = {
         {1, workout({row("KG"), row("WT")})}, {2, workout({row("wt")})}, {3, workout({row("KG", "WT")})}, {4, QVariant()}};
     for (const auto &[number, text] : workouts) {

@@ -2,12 +2,13 @@
 // How a stored exercises text (the memo column Esercizi of programme workouts and speciality
 // templates) splits into rows and fields: twenty rows, each followed by "^", of twelve fields, each
 // followed by "#", the unit of measure in the ninth. The workout codec and the SQL function that
-// looks into stored rows read through these alone, so a damaged text reads alike in both.
+// looks into stored rows (USA_UM, data/SqlFunctions) read through these alone, so a damaged text
+// reads alike in both.
 #include <QChar>
 #include <QStringView>
 #include <array>
 
-namespace db {
+namespace RigheEsercizi {
 
 constexpr int kRighePerTesto = 20;
 constexpr int kCampiPerRiga = 12;
@@ -29,4 +30,4 @@ std::array<QStringView, kCampiPerRiga> VisteCampi(QStringView riga);
 // unit is named by no row: an empty unit field means that the row has none.
 bool TestoUsaUnita(QStringView testo, QStringView unita);
 
-} // namespace db
+} // namespace RigheEsercizi

@@ -1,8 +1,8 @@
-#include "db/RigheEsercizi.h"
+#include "data/RigheEsercizi.h"
 
 #include "runtime/Trim.h"
 
-namespace db {
+namespace RigheEsercizi {
 
 namespace {
 
@@ -61,4 +61,4 @@ bool TestoUsaUnita(QStringView testo, QStringView unita)
     return false;
 }
 
-} // namespace db
+} // namespace RigheEsercizi
