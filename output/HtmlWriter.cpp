@@ -1,7 +1,5 @@
 #include "output/HtmlWriter.h"
 
-#include "system/FileFailure.h"
-
 #include <QUrl>
 
 namespace {
@@ -88,7 +86,7 @@ void HtmlWriter::flush()
     char *end = m_encoder.appendToBuffer(m_utf8.data(), m_buffer);
     m_utf8.resize(end - m_utf8.data());
     m_buffer.resize(0);
-    // A short write tells no reason: the next one, on a disk that takes no more, gives the system's.
+    // The save file tries a short write again for the rest, where the system tells its reason.
     for (qint64 done = 0; done < m_utf8.size();) {
         const qint64 n = m_file.write(m_utf8.constData() + done, m_utf8.size() - done);
         if (n <= 0) {
@@ -126,11 +124,8 @@ void HtmlWriter::discard()
         return;
     m_done = true;
     m_buffer.clear();
-    if (m_file.isOpen()) {
-        // A cancelled save file removes its temporary file and leaves the old page alone.
-        m_file.cancelWriting();
-        m_file.commit();
-    }
+    // A cancelled save file removes its temporary file and leaves the old page alone.
+    m_file.discard();
 }
 
 namespace modHTMLTesto {

@@ -1,9 +1,10 @@
 #pragma once
 // One HTML page being written: UTF-8 text with lines ended by CR LF, gathered in memory and passed
-// to a QSaveFile in large chunks, so that the page replaces the old file only once it is complete.
+// to a save file in large chunks, so that the page replaces the old file only once it is complete.
 // The first failure is kept: later writes do nothing and commit() refuses the page.
+#include "system/FileFailure.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <QStringEncoder>
 #include <QStringView>
@@ -40,7 +41,7 @@ public:
 private:
     void flush();
 
-    QSaveFile m_file;
+    os::SaveFile m_file;
     QString m_buffer;
     QByteArray m_utf8;
     QStringEncoder m_encoder{QStringEncoder::Utf8};

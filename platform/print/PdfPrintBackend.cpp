@@ -1,7 +1,6 @@
 #include "print/PdfPrintBackend.h"
 
 #include "print/PrintError.h"
-#include "system/FileFailure.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -80,7 +79,7 @@ void PdfPrintBackend::beginDocument(const QString &jobName)
         throw PrintError(QStringLiteral("Impossibile creare la cartella delle stampe '%1'")
                              .arg(QDir::toNativeSeparators(m_folder)));
     const QString path = freePath(jobName);
-    m_file = std::make_unique<QSaveFile>(path);
+    m_file = std::make_unique<os::SaveFile>(path);
     if (!m_file->open(QIODevice::WriteOnly)) {
         const QString reason = os::fileFailureReason(*m_file);
         release();

@@ -3,11 +3,11 @@
 // the job and the time it began. The file appears only when the document ends whole.
 
 #include "print/PainterBackend.h"
+#include "system/FileFailure.h"
 
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -46,7 +46,7 @@ private:
     QPageLayout m_layout;
     QBuffer m_nowhere;
     QPdfWriter m_measure;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<os::SaveFile> m_file;
     std::unique_ptr<QPdfWriter> m_writer;
     QString m_lastFile;
 };

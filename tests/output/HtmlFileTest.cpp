@@ -172,7 +172,10 @@ TEST_F(HtmlFile, ADiskThatTakesNoMoreGivesTheSystemsReason)
         setrlimit(RLIMIT_FSIZE, &previous);
         EXPECT_FALSE(whole);
         const QString error = modHTML::ErroreHTML();
-        EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << error.toStdString();
+        // A number the program has no words of its own for still reads in Italian, with the number.
+        EXPECT_TRUE(error.endsWith(QString(": errore di scrittura del file (codice di sistema %1)").arg(EFBIG)))
+            << error.toStdString();
+        EXPECT_FALSE(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << error.toStdString();
         EXPECT_FALSE(error.contains(QStringLiteral("Unknown error"))) << error.toStdString();
         EXPECT_FALSE(modHTML::FileHTMLAperto());
         EXPECT_EQ(page(), kOld);

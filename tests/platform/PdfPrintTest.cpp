@@ -1,5 +1,6 @@
 // The built-in "PDF" printer: one file per document, named after the job, pages as printed, fonts
 // as chosen; a folder it can't write to fails the job and leaves nothing behind.
+#include "support/FileSizeLimit.h"
 #include "support/PdfText.h"
 #include "support/UnwritableFolder.h"
 #include "print/PdfPrintBackend.h"
@@ -184,6 +185,43 @@ TEST_F(PdfPrintTest, AFolderThatCannotBeWrittenIsToldInItalian)
             << message.toStdString();
         EXPECT_FALSE(job.DocumentOpen());
         EXPECT_TRUE(QDir(stampe).entryList({"*.pdf"}, QDir::Files).isEmpty());
+    }
+}
+
+// A disk that takes no more bytes, before the document's first bytes or in the middle of it: the
+// job fails with the reason in Italian and leaves no document, never a cut PDF reported as printed.
+// A file size limit stands in for the full disk.
+TEST_F(PdfPrintTest, ADiskThatTakesNoMoreFailsTheDocument)
+{
+    for (const rlim_t limit : {rlim_t(0), rlim_t(1000), rlim_t(4000), rlim_t(8000)}) {
+        SCOPED_TRACE(limit);
+        const QString stampe = data.filePath(QString("limite%1").arg(limit));
+        ASSERT_TRUE(QDir().mkpath(stampe));
+        Printer job(std::make_unique<PdfPrintBackend>(stampe));
+        QString message;
+        {
+            const FileSizeLimit small(limit);
+            ASSERT_TRUE(small.set());
+            try {
+                job.setJobName("Scheda lunga");
+                for (int page = 1; page <= 5; ++page) {
+                    for (int line = 0; line < 40; ++line)
+                        job.Print(QString("Pagina %1, riga %2: Panca piana 4 x 8 al 75%").arg(page).arg(line));
+                    if (page < 5)
+                        job.NewPage();
+                }
+                job.EndDoc();
+            } catch (const PrintError &error) {
+                message = error.message();
+            }
+        }
+        EXPECT_TRUE(message.startsWith("Impossibile scrivere il file di stampa '" + QDir::toNativeSeparators(stampe)))
+            << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QString(".pdf': errore di scrittura del file (codice di sistema %1)").arg(EFBIG)))
+            << message.toStdString();
+        EXPECT_FALSE(job.DocumentOpen());
+        EXPECT_TRUE(job.backend().lastOutputFile().isEmpty());
+        EXPECT_TRUE(QDir(stampe).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 }
 
