@@ -118,6 +118,7 @@ struct tAllenamentoEspanso
     tPerLinea<QString> VelocitaCalcolata;    // the speed code, or the speed a running line worked out
     tPerLinea<qint16> PosizioneAttrezzo; // 1-based position in the equipment list; 0 when none
     tPerLinea<double> ValoreAttrezzo;
+    tPerLinea<bool> DistanzaAttrezzo; // the modality's row is a distance row: its value is metres
     tPerLinea<qint16> PosizioneCalcolata;
     tPerLinea<QString> TestoCarico; // the viewer's load text
 

@@ -90,7 +90,7 @@ tScarto scarto(int first, int last, bool massimo, const tPerLinea<qint16> &serie
             carico = a.CaricoCalcolato[i];
         } else if (isTimeUnit(a.UM[i])) {
             ripetizioniMassime = a.UM[i] == u"tM";
-            if (ripetizioniMassime && isDistancePosition(a.PosizioneAttrezzo[i])) {
+            if (ripetizioniMassime && a.DistanzaAttrezzo[i]) {
                 carico = a.ValoreAttrezzo[i];
             } else {
                 a.CaricoCalcolato[i] = caricoDiLivello(i, p);

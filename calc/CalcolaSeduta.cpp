@@ -79,8 +79,8 @@ void scaricoRipetizioneSingola(tCorsaSeduta &run, int i)
     tAllenamentoEspanso &a = ae();
     const QString &modalita = a.AttrezzoCalcolato[i];
     // The load itself is tested, not its text read back: a load below 1 is not 0.
-    if (a.CaricoCalcolato[i] != 0 && modalita.startsWith(u'm')) {
-        const double d = numberAfterFirst(modalita);
+    if (a.CaricoCalcolato[i] != 0) {
+        const double d = distanceMetres(modalita);
         if (d != 0)
             run.v = runtime::Round1(d / a.CaricoCalcolato[i] * 3.6);
     }
@@ -115,6 +115,7 @@ qint16 ValoriRiga(tCorsaSeduta &run, int i)
     const int posizione = run.attrezzi.find(a.desMod[i]);
     a.PosizioneAttrezzo[i] = qint16(posizione);
     a.ValoreAttrezzo[i] = run.attrezzi.value(posizione);
+    a.DistanzaAttrezzo[i] = run.attrezzi.isDistance(posizione);
 
     a.Serie[i] = serieDelPasso(run, i);
     const qint16 p = ripetizioniEPercentuale(run, i);

@@ -35,8 +35,8 @@ double tempoRiga(tCorsaSeduta &run, const tRiga &r)
     // A line balanced down to no series has no recoveries, not a negative count of them.
     const double recuperi = r.R * std::max(r.S - 1, 0);
     if (isTimeUnit(um)) {
-        if (isDistancePosition(a.PosizioneCalcolata[r.i])) {
-            const qint32 metri = runtime::CLng(numberAfterFirst(run.attrezzi.description(a.PosizioneCalcolata[r.i])));
+        if (run.attrezzi.isDistance(a.PosizioneCalcolata[r.i])) {
+            const qint32 metri = runtime::CLng(run.attrezzi.value(a.PosizioneCalcolata[r.i]));
             // A 32-bit count of repetitions: N × S overflows 16 bits on long sets.
             a.TotaleMetri[0] += double(metri) * (qint32(r.N) * r.S);
         }
@@ -88,7 +88,7 @@ QString testoTempo(double c, qint32 &secondi)
 void corsa(tCorsaSeduta &run, const tRiga &r, qint32 ts)
 {
     tAllenamentoEspanso &a = ae();
-    const double d = numberAfterFirst(a.AttrezzoCalcolato[r.i]);
+    const double d = distanceMetres(a.AttrezzoCalcolato[r.i]);
     if (d != 0) {
         run.v = runtime::Round1(d / r.C * 3.6);
         a.TempoCorsa += double(r.S) * ts * r.N / 60;

@@ -11,6 +11,13 @@
 
 namespace modKorlib {
 
+namespace {
+
+// Where archives kept from before hold their distance rows.
+bool storedDistancePosition(int position) { return position >= 121 && position <= 160; }
+
+} // namespace
+
 EquipmentTable EquipmentTable::read(De01 &catalogue)
 {
     EquipmentList list(catalogue);
@@ -21,6 +28,7 @@ EquipmentTable EquipmentTable::read(De01 &catalogue)
     EquipmentTable table;
     table.m_descriptions.reserve(list.count());
     table.m_values.reserve(list.count());
+    table.m_distances.reserve(list.count());
     for (int row = 0; row < list.count(); ++row) {
         table.appendRow(mnemonic < 0 ? QVariant() : rs.at(row, mnemonic),
                         description < 0 ? QString() : rs.at(row, description).toString());
@@ -43,6 +51,13 @@ void EquipmentTable::appendRow(const QVariant &mnemonic, const QString &descript
     } catch (const runtime::RuntimeError &) {
     }
     m_values.append(number);
+    bool distance = storedDistancePosition(int(m_descriptions.size()));
+    try {
+        distance = distance || isDistanceModality(description);
+    } catch (const runtime::RuntimeError &) {
+        distance = true; // an m and a number too large: the use of its metres reports it
+    }
+    m_distances.append(distance);
     if (mnemonic.isNull())
         return;
     const QString key = mnemonic.toString().toCaseFolded();
@@ -68,9 +83,19 @@ double EquipmentTable::value(int position) const
     return std::isnan(number) ? numberAfterFirst(m_descriptions[position - 1]) : number;
 }
 
+bool EquipmentTable::isDistance(int position) const
+{
+    return position >= 1 && position <= count() && m_distances[position - 1];
+}
+
 double numberAfterFirst(const QString &text)
 {
     return runtime::Val(text.mid(1));
+}
+
+double distanceMetres(const QString &modality)
+{
+    return modality.startsWith(u'm') ? numberAfterFirst(modality) : 0;
 }
 
 } // namespace modKorlib

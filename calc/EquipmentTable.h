@@ -30,6 +30,10 @@ public:
     // The number written in the description after its first character (m400 is 400, V10.0 is 10);
     // 0 when it does not continue with a number, and outside the rows.
     double value(int position) const;
+    // A distance row, whose value is metres run: a row whose description is a distance modality,
+    // wherever it stands, and every row at positions 121 to 160, where archives kept from before
+    // hold their distances however they are written.
+    bool isDistance(int position) const;
 
 private:
     void appendRow(const QVariant &mnemonic, const QString &description); // a null mnemonic matches nothing
@@ -38,10 +42,18 @@ private:
     // The number of each description, worked out once; NaN where working it out fails, which is
     // then reported where the number is used.
     QVector<double> m_values;
+    QVector<bool> m_distances;
     QHash<QString, int> m_positions; // case-folded mnemonic -> first position
 };
 
 // The number a text holds after its first character.
 double numberAfterFirst(const QString &text);
+
+// The metres a distance modality names: the lowercase letter m followed by a number ("m400" names
+// 400 metres); 0 for any other text. The computation's totals and running lines, the viewer's and
+// the sheet's running flags recognise a distance by this alone. A number too large for a double is
+// thrown as a run-time error, as runtime::Val throws it.
+double distanceMetres(const QString &modality);
+inline bool isDistanceModality(const QString &modality) { return distanceMetres(modality) != 0; }
 
 } // namespace modKorlib

@@ -3,6 +3,7 @@
 #include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/CaricaSeduta.h"
+#include "calc/EquipmentTable.h"
 #include "calc/clsAllenamento.h"
 #include "calc/modStdSedute.h"
 #include "data/ReadFailure.h"
@@ -153,7 +154,7 @@ bool LineaDiCorsa(const QString &um, const QString &desMod)
 {
     if (isTimeUnit(um))
         return true;
-    return desMod.startsWith('m') && runtime::Val(desMod.mid(1)) != 0;
+    return isDistanceModality(desMod);
 }
 
 double CaricoDiRiferimento(const QString &carico, const QString &um)

@@ -10,7 +10,4 @@ inline bool isMetreUnit(const QString &um) { return um.startsWith(u'M', Qt::Case
 inline bool isPacedRun(const QString &um) { return um.compare(u"MT", Qt::CaseInsensitive) == 0; }
 inline bool isCountUnit(const QString &um) { return um.compare(u"UN", Qt::CaseInsensitive) == 0; }
 
-// The distance rows of the equipment list: their values are metres.
-inline bool isDistancePosition(int position) { return position >= 121 && position <= 160; }
-
 } // namespace modKorlib

@@ -4,6 +4,7 @@
 
 #include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
+#include "calc/EquipmentTable.h"
 #include "output/SchedaCalcolo.h"
 #include "output/SchedaStampa.h"
 #include "output/modStampa.h"
@@ -12,7 +13,6 @@
 #include "runtime/Format.h"
 #include "runtime/NumberText.h"
 #include "runtime/Numbers.h"
-#include "runtime/Val.h"
 
 #include <QDate>
 
@@ -105,8 +105,7 @@ bool ProgrammaDiCorsa()
         if (um.compare(QLatin1String("MT"), Qt::CaseInsensitive) == 0)
             continue;
         const QString &mod = ae.desMod[i];
-        if (!um.startsWith(QLatin1Char('T'), Qt::CaseInsensitive) || !mod.startsWith(QLatin1Char('m'))
-            || runtime::Val(mod.mid(1)) == 0)
+        if (!um.startsWith(QLatin1Char('T'), Qt::CaseInsensitive) || !modKorlib::isDistanceModality(mod))
             return false;
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
+#include "calc/EquipmentTable.h"
 #include "calc/Periodizzazione.h"
 #include "output/modHTMLInterno.h"
 
@@ -58,9 +59,9 @@ void passoRigaTempo(int i, Celle &c)
     const auto &ae = AllenamentoEspanso;
     const double carico = ae.CaricoCalcolato[i];
     const QString &attrezzo = ae.AttrezzoCalcolato[i];
-    if (carico == 0 || !attrezzo.startsWith(QLatin1Char('m')))
+    if (carico == 0)
         return;
-    const double metri = numeroDopoPrimo(attrezzo);
+    const double metri = modKorlib::distanceMetres(attrezzo);
     if (metri == 0)
         return;
     const double v = runtime::Round1(runtime::Mul(runtime::Div(metri, carico), 3.6));

@@ -136,6 +136,7 @@ TEST_F(BilanciaSerieTest, DistanceTimeLinesCountTheirModalityValue)
     limiti(0, 1000, 1000);
     seduta({{.um = "tM", .dc = -1, .r1 = 2, .r2 = 1, .serie = 2}});
     a.PosizioneAttrezzo[1] = 125;
+    a.DistanzaAttrezzo[1] = true;
     a.ValoreAttrezzo[1] = 500;
     a.CaricoCalcolato[1] = 7;
     // Two series of 500 a repetition: the first level counts the first repetitions (R1 + R2 under
@@ -154,6 +155,7 @@ TEST_F(BilanciaSerieTest, DistanceTimeLinesCountTheirModalityValue)
     EXPECT_EQ(a.CaricoCalcolato[1], 7) << "the load is left alone";
     a.CodicePeriodizzazione = 1;
     a.PosizioneAttrezzo[1] = 120; // not a distance row: the level load, rounded to the step
+    a.DistanzaAttrezzo[1] = false;
     EXPECT_EQ(ScartoMinimo(1, 1), 2 * 100 * 2 - 1000);
 }
 

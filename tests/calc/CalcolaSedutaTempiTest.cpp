@@ -78,6 +78,63 @@ TEST_F(CalcolaSedutaTempiTest, RunningLine)
     EXPECT_EQ(a.TotaleKg, 0);
 }
 
+// The equipment archive of a new installation: its distances m400 and m1000 stand right after the
+// treadmill speeds, far before position 121, and a coach adds rows of his own after the grips.
+EquipmentTable archivioNuovo()
+{
+    EquipmentTable t;
+    for (const char *riga : {"BIL|Bilanciere", "V09.0|V09.0", "DIST|Distanze", "m400|m400", "m1000|m1000",
+                             "PRONA|Presa prona", "m1500|m1500", "MANO|mano", "M2K|M2000", "m0|m0"}) {
+        const QStringList campi = QString::fromLatin1(riga).split('|');
+        t.append(campi[0], campi[1]);
+    }
+    return t;
+}
+
+// An archive kept from before, whose distance rows stand at positions 121 to 160 however they are
+// written.
+EquipmentTable archivioStorico()
+{
+    EquipmentTable t;
+    for (int n = 1; n <= 120; ++n)
+        t.append(QStringLiteral("A%1").arg(n), QStringLiteral("Attrezzo %1").arg(n));
+    t.append(QStringLiteral("M1K"), QStringLiteral("M1000"));
+    return t;
+}
+
+TEST_F(CalcolaSedutaTempiTest, ADistanceRowCountsItsMetresWhereverItStands)
+{
+    struct Case
+    {
+        const char *nome;
+        EquipmentTable archivio;
+        QString modalita;
+        double metri;     // two series of one repetition, walks apart
+        double cammino;   // a modality beginning with m walks its recoveries and pause (375 m)
+    };
+    const Case cases[] = {
+        {"a distance of the new archive", archivioNuovo(), "m400", 800, 375},
+        {"the sample track repeats", archivioNuovo(), "m1000", 2000, 375},
+        {"a distance the coach added after the grips", archivioNuovo(), "m1500", 3000, 375},
+        {"an m without a number", archivioNuovo(), "MANO", 0, 375},
+        {"a capital M", archivioNuovo(), "M2K", 0, 0},
+        {"m followed by 0", archivioNuovo(), "m0", 0, 375},
+        {"a coach's distance after the stored distance rows", [] {
+             EquipmentTable t = elencoProva();
+             t.append(QStringLiteral("m5000"), QStringLiteral("m5000"));
+             return t;
+         }(), "m5000", 10000, 375},
+        {"a stored distance row at 121", archivioStorico(), "M1K", 2000, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nome);
+        seduta({corsa(200, 2, c.modalita), vuota()});
+        CalcolaSeduta(1, 1, 1, a.NumRighe[0], c.archivio);
+        EXPECT_DOUBLE_EQ(a.TotaleMetri[0] - a.TotaleMetri[1], c.metri);
+        EXPECT_DOUBLE_EQ(a.TotaleMetri[1], c.cammino);
+    }
+}
+
 TEST_F(CalcolaSedutaTempiTest, WalkOfExercise110)
 {
     dPesoAtleta = 70;

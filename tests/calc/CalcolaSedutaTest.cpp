@@ -6,6 +6,8 @@
 #include "calc/CalcolaSeduta.h"
 #include "calc/Periodizzazione.h"
 
+#include <vector>
+
 using namespace modKorlib;
 
 namespace {
@@ -138,6 +140,9 @@ TEST_F(CalcolaSedutaTest, ModalityLookup)
     EXPECT_EQ(a.ValoreAttrezzo[3], 0);
     EXPECT_EQ(a.PosizioneCalcolata[3], 0);
     EXPECT_EQ(a.AttrezzoCalcolato[3], "");
+    // The series balancing reads which modalities are distances from here.
+    EXPECT_EQ(std::vector<bool>({a.DistanzaAttrezzo[1], a.DistanzaAttrezzo[2], a.DistanzaAttrezzo[3]}),
+              std::vector<bool>({true, false, false}));
 }
 
 TEST_F(CalcolaSedutaTest, SingleTimedRepetitionStepsDownItsDistance)

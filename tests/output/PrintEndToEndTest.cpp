@@ -1,6 +1,6 @@
 // A stored programme printed end to end, with the program's own expansion and computation wired
-// into the sheets: the sample programme over its whole cycle, and the whole-cycle range of a
-// programme made of micro-cycles.
+// into the sheets: the sample programme over its whole cycle, the whole-cycle range of a programme
+// made of micro-cycles, and the totals of the sample running programme.
 #include "ModalAnswerer.h"
 #include "ProgramState.h"
 #include "RecordingPrinter.h"
@@ -107,6 +107,49 @@ TEST(PrintEndToEnd, TheSampleProgrammeAsAnHtmlPage)
     EXPECT_TRUE(html.contains("Panca piana"));
     EXPECT_TRUE(html.contains("Rossi Marco"));
     EXPECT_EQ(html.count("</html>"), 1);
+}
+
+TEST(PrintEndToEnd, TheSampleRunningProgrammeCountsItsTrackRepeatsOnTheSheetAndThePage)
+{
+    // The sample running programme, and the same with its running lines alone (the track repeats
+    // and the paced run), which the sheet takes for a running programme: four 1000 m repeats and
+    // 1800 m on the treadmill, 5.8 km in 14.4 + 9 running minutes.
+    struct Case
+    {
+        const char *nome;
+        qint32 programma;
+        QString vo2; // the sheet's oxygen uptake, "" when it prints no kilocalorie line
+        bool vo2Pagina;
+    };
+    const Case cases[] = {{"as stored", 20, "", false}, {"its running lines alone", 21, "    VO2 : 59,49", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nome);
+        Printing p;
+        ASSERT_TRUE(p.state.db.exec(
+            "INSERT INTO TestataAllenamenti SELECT 21, CodiceSoggetto, '03', DataAllenamento, Qualifica, Ciclicita,"
+            " Periodizzazione, Stampato, 0, UserName, DataMod FROM TestataAllenamenti WHERE NumeroAllenamento = 20;"
+            "INSERT INTO DettaglioAllenamenti VALUES (21, '0', '00003', '00001', 0, 0, 0, 10,"
+            " '110#Corsa in pista#008#PISTA#041#m1000#000##T#004000#007#PAERO#^'"
+            " || '099#Corsa su tapis roulant#006#TAPIS#000##000#5.00#MT#003000#009#FLENTO#^'"
+            " || replace(hex(zeroblob(18)), '00', '############^'), 'Prova', '2026-01-19')"))
+            << p.state.db.lastError().toStdString();
+        modStampa::iDaSeduta = 1;
+        modStampa::iASeduta = 1;
+        EXPECT_EQ(p.print(c.programma, 0), "");
+        const QStringList printed = p.texts();
+        EXPECT_TRUE(printed.contains("    Totale metri:  5800 ")) << printed.join('\n').toStdString();
+        EXPECT_EQ(printed.filter("    VO2 : "), c.vo2.isEmpty() ? QStringList() : QStringList{c.vo2});
+
+        const QString file = p.state.folder("HTML") + "corsa.html";
+        modStampa::sFileHTML = file;
+        EXPECT_EQ(p.print(c.programma, 0), "");
+        modStampa::sFileHTML.clear();
+        QFile page(file);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        EXPECT_TRUE(html.contains("Totale metri:  5800  - ")) << html.toStdString();
+        EXPECT_EQ(html.contains(" - Vo2: 59,49"), c.vo2Pagina);
+    }
 }
 
 TEST(PrintEndToEnd, AWholeCycleOfThreeWorkoutsAndThePyramidalPreparation)

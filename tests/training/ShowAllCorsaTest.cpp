@@ -32,19 +32,54 @@ TEST(ShowAllCorsa, TheSampleRunningProgrammeShowsItsRunningFigures)
     EXPECT_EQ(f->lblKCal[0]->text(), "kCal");
     // Reviewed by hand: 15 minutes of treadmill at 70 % (9 km/h), four 1000 m repeats at 90 % of 4 minutes,
     // 3000 m at 60 % on the treadmill as a distance line at 5'00'' a kilometre (1800 m in 9 minutes at
-    // 12 km/h), abdominals.
+    // 12 km/h), abdominals. The metres are the repeats' 4000 and the distance line's 1800.
     EXPECT_EQ(ShowAllFixture::righe(*f),
               QStringList({"99|Corsa su tapis roulant|TAPIS|V09.0||T|0:10:30:0|1|02.00|9|2|02.00|S08",
                            "110|Corsa in pista|PISTA|m1000|3'36'' km|T|0:03:36:0|1|03.00|16,7|4|02.00|S08",
                            "99|Corsa su tapis roulant|TAPIS|m1800|5.00|T|0:09:00|1|00.00|12,0|1|00.00|S08",
                            "10|Crunch addominale|CORPO|Esecuzione||UN|15,0|15|00.45|M|3|01.00|S07"}));
     EXPECT_EQ(AllenamentoEspanso.TestoCarico[3], "0:09:00");
-    EXPECT_EQ(ShowAllFixture::totali(*f), QStringList({"0,0 ", "1.800,0 ", "1:00:54 "}));
+    EXPECT_EQ(ShowAllFixture::totali(*f), QStringList({"0,0 ", "5.800,0 ", "1:00:54 "}));
     // Kilocalories are kilometres times the body weight (78.5 kg), fat a ninth of them, the oxygen
-    // uptake 4 per kilometre shown over the running hours.
+    // uptake 4 per kilometre shown over the running hours: 5.8 km in 14.4 + 9 minutes.
     EXPECT_EQ(f->lblKCal[1]->text(), "520,69");
     EXPECT_EQ(f->lblKCal[3]->text(), "57,85");
-    EXPECT_EQ(f->lblKCal[5]->text(), "18,46");
+    EXPECT_EQ(f->lblKCal[5]->text(), "59,49");
+}
+
+TEST(ShowAllCorsa, ADistanceTheCoachAddsCountsItsMetresWhereverItStands)
+{
+    // The coach's own distances, numbered after the grips (the sample archive ends at 53) or among the
+    // equipment, and the track repeats of the sample running programme run over them.
+    struct Case
+    {
+        const char *nome;
+        const char *riga; // number, description and mnemonic of the row added, "" for none
+        const char *modalita;
+        QString metri, vo2;
+    };
+    const Case cases[] = {
+        {"the sample distance", "", "041#m1000", "5.800,0 ", "59,49"},
+        {"after the grips", "('60', 'm1200', 'm1200')", "060#m1200", "6.600,0 ", "67,69"},
+        {"among the equipment, before the sample distances", "('15', 'm450', 'm450')", "015#m450", "3.600,0 ",
+         "36,92"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nome);
+        ShowAllFixture fx;
+        if (*c.riga) {
+            ASSERT_TRUE(fx.exec(QStringLiteral("INSERT INTO TabAttrezzi(AtNum, AtDescrizione, AtMnemo) VALUES %1")
+                                    .arg(QLatin1String(c.riga))));
+        }
+        ASSERT_TRUE(fx.exec(QStringLiteral("UPDATE DettaglioAllenamenti SET Esercizi = replace(Esercizi,"
+                                           " '#041#m1000#', '#%1#') WHERE NumeroAllenamento = 20")
+                                .arg(QLatin1String(c.modalita))))
+            << fx.state.db.lastError().toStdString();
+        auto f = fx.apri(20);
+        ASSERT_EQ(ShowAllFixture::righe(*f).size(), 4);
+        EXPECT_EQ(ShowAllFixture::totali(*f)[1], c.metri);
+        EXPECT_EQ(f->lblKCal[5]->text(), c.vo2);
+    }
 }
 
 TEST(ShowAllCorsa, TimeLoadsKeepOneTenthDigitWithinTheColumn)
