@@ -6,6 +6,7 @@
 #include "base/modStd.h"
 #include "data/De01.h"
 #include "kxTBox.h"
+#include "system/FolderFile.h"
 
 #include <QLocale>
 
@@ -248,7 +249,7 @@ void MaintenanceWindow::CercaRecord(int index)
         catalogue.run(m_config.command, statement, values);
         const bool nothingFound = rs->RecordCount() == 0;
         const LookupConfig *view = lookup::find(m_config.lookupView);
-        const QString layout = m_config.lookupLayout.isEmpty() ? QString() : modStd::sLyoPath + m_config.lookupLayout;
+        const QString layout = m_config.lookupLayout.isEmpty() ? QString() : os::fileInFolder(modStd::sLyoPath, m_config.lookupLayout);
         const bool chosen =
             view && LookupView::choose(*view, this, [this](const QStringList &v) { writePick(v); }, layout);
         m_searched = nothingFound ? index : -1;

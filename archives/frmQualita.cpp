@@ -8,6 +8,7 @@
 #include "forms/Twips.h"
 #include "kxTBox.h"
 #include "kxTypes.h"
+#include "system/FolderFile.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -174,7 +175,7 @@ bool frmQualita::ScegliUM()
     try {
         modStd::CloseRecordset(rs);
         catalogue.run(units.command, QStringLiteral("SELECT * FROM TabUnitaMisura"), {});
-        chosen = LookupView::choose(*lookup::find(units.lookupView), this, {}, modStd::sLyoPath + units.lookupLayout);
+        chosen = LookupView::choose(*lookup::find(units.lookupView), this, {}, os::fileInFolder(modStd::sLyoPath, units.lookupLayout));
         activateLater();
     } catch (const std::exception &e) {
         showMessage(QString::fromStdString(e.what()), 1);

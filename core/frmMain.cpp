@@ -6,6 +6,7 @@
 #include "forms/ListBar.h"
 #include "forms/Twips.h"
 #include "print/Printers.h"
+#include "system/FolderFile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -84,7 +85,7 @@ void frmMain::unregisterWindow(const QString &key)
 
 QString frmMain::LogoFile()
 {
-    return QDir(modStd::sImgPath).filePath("Logo.jpg");
+    return os::fileInFolder(modStd::sImgPath, QStringLiteral("Logo.jpg"));
 }
 
 frmMain::frmMain(QWidget *parent, std::optional<QImage> logo)

@@ -9,6 +9,7 @@
 #include "forms/FixedWindow.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
+#include "system/FolderFile.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -120,7 +121,7 @@ void frmVisione::Form_Load()
         return; // a kind the picker does not know: an empty list
     ssDbgVisione->setDefaultLayout(defaultLayout(m_kind));
     ssDbgVisione->setUpdatesEnabled(false);
-    ssDbgVisione->LoadLayout(modStd::sLyoPath + q->layoutFile);
+    ssDbgVisione->LoadLayout(os::fileInFolder(modStd::sLyoPath, q->layoutFile));
     const bool bound = bind(q->command, q->text, q->values);
     ssDbgVisione->setUpdatesEnabled(true);
     if (bound && q->scrollRows > 0)

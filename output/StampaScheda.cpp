@@ -10,6 +10,7 @@
 #include "output/modStampa.h"
 #include "print/Printer.h"
 #include "runtime/Numbers.h"
+#include "system/FolderFile.h"
 
 #include <algorithm>
 
@@ -102,7 +103,7 @@ void ScriviSuFileHTML()
             qint16 count = 0;
             const QVector<qint16> elenco = ElencoEserciziLegenda(count);
             legenda(elenco, count);
-            immagine(modStd::sImgPath + QStringLiteral("StretchIMG.JPG"));
+            immagine(os::fileInFolder(modStd::sImgPath, QStringLiteral("StretchIMG.JPG")));
         }
         const qint16 da = iDaSeduta;
         const qint16 a = iASeduta;

@@ -10,6 +10,7 @@
 #include "forms/DataGrid.h"
 #include "forms/FixedWindow.h"
 #include "forms/Twips.h"
+#include "system/FolderFile.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -83,7 +84,7 @@ void frmDblLst::creaControlli()
         grid->setMultiSelect(true);
         grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         grid->setDefaultLayout(layoutPredefinito());
-        grid->LoadLayout(modStd::sLyoPath + QString("%1_%2.grd").arg(m_conf.tabella).arg(g));
+        grid->LoadLayout(os::fileInFolder(modStd::sLyoPath, QString("%1_%2.grd").arg(m_conf.tabella).arg(g)));
         connect(grid, &DataGrid::rowChosen, this, [this, g](int row) { ssDbgrid_DblClick(g, row); });
     }
     const char *etichette[3] = {"Elenco", "Azione", "Selezioni"};

@@ -10,6 +10,7 @@
 #include "output/modHTMLInterno.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Trim.h"
+#include "system/FolderFile.h"
 
 #include <exception>
 #include <memory>
@@ -60,7 +61,7 @@ void scriviTabellaLegenda(HtmlWriter &w, clsEsercizi &ese, int r, int iPrimo, in
         const int p = 5 * r + iPrimo + c;
         trovato[c] = p >= 0 && p <= iNumero && leggiEsercizio(ese, p);
         if (trovato[c]) {
-            immagine[c] = indirizzoImmagine(modStd::sImgPath + runtime::Trim(ese.EsImg()));
+            immagine[c] = indirizzoImmagine(os::fileInFolder(modStd::sImgPath, runtime::Trim(ese.EsImg())));
             didascalia[c] = esc(runtime::Trim(ese.EsDescrizione()));
         }
     }

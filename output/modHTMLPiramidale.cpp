@@ -7,6 +7,7 @@
 #include "output/modHTMLInterno.h"
 
 #include "runtime/Format.h"
+#include "system/FolderFile.h"
 
 #include <array>
 
@@ -142,7 +143,7 @@ bool EsportaPiramidaleHTML(bool bLegenda)
     const QString titolo = QStringLiteral("Allenamento Piramidale - ") + modStd::sAtletaStampa;
     bool fatto = ApriFileHTML() && interno::scrivi([&titolo](HtmlWriter &w) { scriviTesta(w, titolo); });
     if (fatto && bLegenda)
-        fatto = ScriviImmagineHTML(modStd::sImgPath + QStringLiteral("StretchIMG.JPG"));
+        fatto = ScriviImmagineHTML(os::fileInFolder(modStd::sImgPath, QStringLiteral("StretchIMG.JPG")));
     fatto = fatto && interno::scrivi([&titolo](HtmlWriter &w) {
         w.openBody();
         w.line(u"<center><font face=arial size=2>");

@@ -7,6 +7,7 @@
 #include "forms/FixedWindow.h"
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
+#include "system/FolderFile.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -59,7 +60,7 @@ void frmShowAll::creaControlli()
     DBGrid1->setObjectName("DBGrid1");
     DBGrid1->setGeometry(twipsRect(120, 120, 11160, 4560));
     DBGrid1->setDefaultLayout(layoutPredefinito());
-    DBGrid1->LoadLayout(modStd::sLyoPath + "ShowAll.grd");
+    DBGrid1->LoadLayout(os::fileInFolder(modStd::sLyoPath, QStringLiteral("ShowAll.grd")));
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmShowAll::DBGrid1_RowColChange);

@@ -16,7 +16,7 @@ public:
 
     // The file of `folder` followed by `name` (folder stored with its closing separator, or not),
     // its name matched without regard to case and a "\" in it read as a separator; empty when
-    // there is none.
+    // there is none (os::findInFolder).
     static QString resolve(const QString &folder, const QString &name);
 
     // Loads the picture; false, with the shown picture unchanged, when the file is missing or is no

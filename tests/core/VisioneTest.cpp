@@ -266,3 +266,17 @@ TEST(VisioneQuery, StatementsCarryNoInput)
     EXPECT_EQ(modStd::VisioneChoice("9", "KG"), "KG");
     EXPECT_EQ(modStd::VisioneChoice("11", "7"), "7");
 }
+
+TEST(Visione, TheLayoutsFolderReadsTheSameWithOrWithoutItsClosingSeparator)
+{
+    ProgramState state;
+    const QString cartella = modStd::sLyoPath; // with its closing separator
+    ASSERT_TRUE(forms::writeGridLayout(cartella + "ViewQu.grd",
+                                       {{"Q_NUMB", "Num.", 500, Qt::AlignRight}, {"Q_NAME", "Nome", 3000, Qt::AlignLeft}}));
+    for (const QString &scritta : {cartella, cartella.chopped(1)}) {
+        SCOPED_TRACE(scritta.toStdString());
+        modStd::sLyoPath = scritta;
+        Picker q("11");
+        EXPECT_EQ(q.grid().Cols(), 2);
+    }
+}

@@ -1,6 +1,6 @@
 // A stored programme printed end to end, with the program's own expansion and computation wired
 // into the sheets: the sample programme over its whole cycle, the whole-cycle range of a programme
-// made of micro-cycles, and the totals of the sample running programme.
+// made of micro-cycles, the totals of the sample running programme, and the pictures the pages link.
 #include "ModalAnswerer.h"
 #include "ProgramState.h"
 #include "RecordingPrinter.h"
@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,6 +150,50 @@ TEST(PrintEndToEnd, TheSampleRunningProgrammeCountsItsTrackRepeatsOnTheSheetAndT
         const QString html = QString::fromUtf8(page.readAll());
         EXPECT_TRUE(html.contains("Totale metri:  5800  - ")) << html.toStdString();
         EXPECT_EQ(html.contains(" - Vo2: 59,49"), c.vo2Pagina);
+    }
+}
+
+TEST(PrintEndToEnd, PagesLinkTheSamePicturesWhetherOrNotThePicturesFolderEndsWithItsSeparator)
+{
+    // "Parametri" takes the folder as the coach types it. The page links each picture the viewers
+    // show: the file of that name whatever its letter case, or the name in the folder when it is
+    // missing.
+    struct Case
+    {
+        const char *nome;
+        qint32 programma;
+        QStringList immagini;
+    };
+    const Case cases[] = {
+        {"the linear sheet's legend and plate", 1, {"1a.jpg", "2A.JPG", "4a.jpg", "10a.jpg", "stretchimg.jpg"}},
+        {"the pyramidal sheet's plate", 10, {"stretchimg.jpg"}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nome);
+        Printing p;
+        const QString cartella = p.state.folder("Immagini"); // with its closing separator
+        for (const char *nome : {"1a.jpg", "2A.JPG", "stretchimg.jpg"}) {
+            QFile f(cartella + nome);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        QStringList pagine;
+        for (const QString &scritta : {cartella, cartella.chopped(1)}) {
+            modStd::sImgPath = scritta;
+            const QString file = p.state.folder("HTML") + "pagina.html";
+            modStampa::sFileHTML = file;
+            modStampa::iDaSeduta = 1;
+            modStampa::iASeduta = 1;
+            modStampa::bStampaLegenda = true;
+            EXPECT_EQ(p.print(c.programma, 0), "");
+            modStampa::sFileHTML.clear();
+            QFile page(file);
+            ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+            pagine << QString::fromUtf8(page.readAll());
+        }
+        EXPECT_EQ(pagine[1], pagine[0]) << "the folder written without its closing separator";
+        for (const QString &nome : c.immagini) {
+            const QString src = "src=\"" + QUrl::fromLocalFile(cartella + nome).toString(QUrl::FullyEncoded) + '"';
+            EXPECT_TRUE(pagine[0].contains(src)) << src.toStdString();
+        }
     }
 }
 
