@@ -1,6 +1,6 @@
 // The grid's cells against the archives: a typed code is looked up (by the rules every row editor
 // shares) before it is stored, F4 opens the lookup picker (or the speed picture on a time or speed
-// load) and F5 computes a heart-rate or body-weight load.
+// load), F5 computes a heart-rate or body-weight load and F10 closes the editor.
 #include "training/GrigliaAllenamento.h"
 
 #include "base/modStd.h"
@@ -148,6 +148,8 @@ void GrigliaAllenamento::txt_KeyFunctionPress(int index, qint16 &KeyCode)
         Ricerca(r, c);
     else if (KeyCode == 5 && c == Carico)
         CaricoCalcolato(r);
+    else if (KeyCode == 10)
+        m_editor.close(); // as from the header's fields: the cell is handed on, then the question
 }
 
 void GrigliaAllenamento::Ricerca(int r, int c)

@@ -320,11 +320,17 @@ void frmAllenamenti::changeEvent(QEvent *event)
     }
 }
 
-// Esc moves between fields; it never closes the editor without its questions.
+// Esc moves between fields; it never closes the editor without its questions. F10 closes from the
+// lists too, as it does from the text fields and the grid's cells, which take it themselves.
 void frmAllenamenti::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
         return;
     }
     QDialog::keyPressEvent(event);

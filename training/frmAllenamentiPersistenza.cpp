@@ -13,6 +13,7 @@
 #include "data/clsDettaglioAllenamenti.h"
 #include "data/clsTestataAllenamenti.h"
 #include "forms/DataCombo.h"
+#include "forms/FocusValidator.h"
 #include "kxTBox.h"
 #include "runtime/Dates.h"
 #include "runtime/NumberText.h"
@@ -332,10 +333,13 @@ bool frmAllenamenti::inSospeso() const
 
 // However the editor is closed (F10, "Esci", the close box, Alt+F4), a programme not stored is never
 // dropped unasked: "Sì" stores it as "Salva" does, its questions included (a save refused or failed
-// stays).
+// stays). What the field or grid cell with the focus still holds is handed on first, by the check
+// that leaving it runs, so that what the coach sees is what is asked about and saved; a text that
+// check refuses keeps the editor open with the text, the focus in it.
 void frmAllenamenti::closeEvent(QCloseEvent *event)
 {
-    if (!ChiusuraInSospeso::consentita(inSospeso(), [this] { return Salva(); })) {
+    if (!m_validator->validateFocused()
+        || !ChiusuraInSospeso::consentita(inSospeso(), [this] { return Salva(); })) {
         event->ignore();
         return;
     }

@@ -104,6 +104,28 @@ bool FocusValidator::acceptLeaving(QWidget *left, QWidget *now, QWidget *entered
     return false;
 }
 
+bool FocusValidator::validateFocused()
+{
+    QWidget *field = fieldOf(m_window->focusWidget());
+    if (!field)
+        field = m_pending;
+    if (!field)
+        return true;
+    if (!validate(field)) {
+        if (fieldOf(m_window->focusWidget()) != field) {
+            m_pending = nullptr; // back in it: nothing left elsewhere to ask
+            m_restoring = true;
+            field->setFocus(Qt::OtherFocusReason);
+            m_restoring = false;
+        }
+        emit refused(field);
+        return false;
+    }
+    if (field == m_pending)
+        m_pending = nullptr;
+    return true;
+}
+
 bool FocusValidator::eventFilter(QObject *watched, QEvent *event)
 {
     auto *w = qobject_cast<QWidget *>(watched);

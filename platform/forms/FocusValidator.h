@@ -35,6 +35,12 @@ public:
     // The field left for a control that does not validate, still to be validated.
     QWidget *pendingField() const { return m_pending; }
 
+    // Asks, as leaving it would, whether the field that holds the window's focus (else the one still
+    // pending) is acceptable, the focus staying where it is: a window closing over a field first
+    // hands its text on by the field's own check. False when the field refused: it then has the
+    // focus. True when no field is concerned.
+    bool validateFocused();
+
 signals:
     // Raised when the handler refused leaving the field.
     void refused(QWidget *field);

@@ -155,3 +155,45 @@ TEST(FocusValidator, EnteringAndLeavingAreToldOnlyForMovesThatHappen)
     w.field[1]->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(told.isEmpty()) << "the field still pending refuses, so nothing moved";
 }
+
+// A window closing over a field asks the field as leaving it would, the focus staying put: the field
+// with the focus, else the one left for a navigation button. A refusal puts the focus in the field.
+TEST(FocusValidator, TheFieldWithTheFocusIsAskedInPlace)
+{
+    struct Case
+    {
+        const char *name;
+        QString typed;      // into the first field
+        bool toNavigation;  // then the navigation button takes the focus
+        bool accepted;
+        QStringList asked;
+    };
+    const Case cases[] = {
+        {"an acceptable field", "si", false, true, {"medField0"}},
+        {"a refused field", "no", false, false, {"medField0"}},
+        {"a refused field left for a navigation button", "no", true, false, {"medField0"}},
+        {"an acceptable field left for a navigation button", "si", true, true, {"medField0"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallWindow w;
+        QTest::keyClicks(w.focusTarget(), c.typed);
+        if (c.toNavigation)
+            QTest::mouseClick(w.first, Qt::LeftButton);
+        int refused = 0;
+        QObject::connect(w.validator, &FocusValidator::refused, [&] { ++refused; });
+
+        EXPECT_EQ(w.validator->validateFocused(), c.accepted);
+        EXPECT_EQ(w.asked, c.asked);
+        EXPECT_EQ(refused, c.accepted ? 0 : 1);
+        EXPECT_TRUE(w.focusIn(c.accepted && c.toNavigation ? static_cast<QWidget *>(w.first) : w.field[0]));
+        EXPECT_EQ(w.validator->pendingField(), nullptr) << "nothing left to ask";
+        EXPECT_EQ(w.field[0]->Value(), c.typed);
+    }
+    // Nothing typed anywhere concerned: the focus on a plain button asks nothing.
+    SmallWindow w;
+    w.save->setFocus();
+    w.asked.clear();
+    EXPECT_TRUE(w.validator->validateFocused());
+    EXPECT_TRUE(w.asked.isEmpty());
+}

@@ -1,0 +1,193 @@
+// Closing the programme editor while a grid cell still holds what the coach typed: every way of
+// closing (F10 in the cell, the close box or Alt+F4, the window's own close that "Esci" runs) hands
+// the cell to its row first, by the check that leaving the cell runs, and only then asks. A text the
+// cell takes is what "Sì" stores; a text it refuses keeps the editor open, the text and the focus in
+// the cell, nothing asked and nothing stored.
+#include "GridFixture.h"
+#include "calc/OperazioniRighe.h"
+#include "runtime/Val.h"
+
+#include <QWindow>
+
+namespace {
+
+const QString kDomanda = "Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?";
+
+// Row 01 of the first workout of programme 1, as stored: Panca piana on the barbell, 60 kg.
+void registraRiga(EditorFixture &e)
+{
+    clsAllenamento seduta;
+    modKorlib::AzzeraAllenamento(seduta);
+    clsRecord &r = seduta.Item(modKorlib::ChiaveRiga(1));
+    r.setnumEse(1);
+    r.setdesEse("Panca piana");
+    r.setnumAtt(1);
+    r.setdesAtt("BIL");
+    r.setUM("KG");
+    r.setCarico("006000");
+    r.setnumQua(3);
+    r.setdesQua("IPERT");
+    const QString testo = *modKorlib::EserciziInTesto(seduta, modKorlib::tFormaNumeri::Allenamento);
+    ASSERT_TRUE(e.state.db.exec(QString("UPDATE DettaglioAllenamenti SET Esercizi = CAST(X'%1' AS TEXT) "
+                                        "WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'")
+                                    .arg(QString::fromLatin1(testo.toUtf8().toHex()))));
+}
+
+// The stored row 01 of the first workout of programme 1, its fields in order.
+QStringList rigaRegistrata(EditorFixture &e)
+{
+    return e.state.db
+        .scalar("SELECT Esercizi FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'")
+        .split('^')
+        .value(0)
+        .split('#');
+}
+
+// Programme 1 shown, row 01 of its first workout on screen.
+void mostraProgramma(GridFixture &e)
+{
+    registraRiga(e);
+    e.w->ssCmb[0]->setValue("00001");
+    e.search(0);
+    ASSERT_EQ(e.w->lNumeroAllenamento, 1);
+    ASSERT_EQ(e.cell(1, GrigliaAllenamento::Carico)->Text(), "060.00");
+}
+
+// A text typed into a cell of row 01 and left with Tab: the load row 01 then holds, and the field
+// of the stored row the cell writes once "Salva" stored it in place.
+struct Riferimento
+{
+    QString carico, registrato;
+};
+Riferimento salvatoDopoTab(int colonna, const QString &digitato, int campo)
+{
+    GridFixture e;
+    mostraProgramma(e);
+    e.focusCell(1, colonna);
+    e.type(digitato);
+    e.key(Qt::Key_Tab);
+    const QString carico = e.row(0, 1).Carico();
+    MessageAnswers boxes({"No"});
+    e.press(4);
+    EXPECT_EQ(boxes.messages, QStringList{"Salvataggio in data odierna?"});
+    return {carico, rigaRegistrata(e).value(campo)};
+}
+
+enum Via { F10, CloseBox, Close };
+
+const char *nome(Via via)
+{
+    switch (via) {
+    case F10: return "F10 in the cell";
+    case CloseBox: return "the close box";
+    default: return "close()";
+    }
+}
+
+void chiudi(GridFixture &e, Via via)
+{
+    e.activate();
+    switch (via) {
+    case F10: QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10); break;
+    case CloseBox: e.w->windowHandle()->close(); break; // what the close box and Alt+F4 ask
+    case Close: e.w->close(); break;
+    }
+    settle();
+}
+
+} // namespace
+
+TEST(ChiusuraSuCella, TheOpenCellIsHandedOnBeforeTheQuestion)
+{
+    struct Case
+    {
+        const char *name;
+        int colonna;     // the cell of row 01 typed into
+        QString digitato;
+        bool rifiutato;  // the cell's own check refuses the text
+        int campo;       // the stored field of the row that the cell writes
+    };
+    const Case cases[] = {
+        {"a load the cell takes", GrigliaAllenamento::Carico, "80", false, 9},
+        {"an equipment number not in the archive", GrigliaAllenamento::AtN, "999", true, 2},
+    };
+    for (const Case &c : cases) {
+        // Taken, the text is stored as "Salva" stores it after the cell was left; refused, the row
+        // keeps what it held.
+        const QString atteso =
+            c.rifiutato ? QString("001") : salvatoDopoTab(c.colonna, c.digitato, c.campo).registrato;
+        ASSERT_NE(atteso, "006000") << "the typed load is not the stored one";
+        for (const Via via : {F10, CloseBox, Close}) {
+            SCOPED_TRACE(QString("%1, %2").arg(nome(via), c.name).toStdString());
+            GridFixture e;
+            mostraProgramma(e);
+            e.focusCell(1, c.colonna);
+            e.type(c.digitato);
+            const QStringList prima = rigaRegistrata(e);
+
+            // Taken: stored in place ("No" to saving as a programme of today) and closed.
+            MessageAnswers boxes(c.rifiutato ? QStringList() : QStringList{"Sì", "No"});
+            chiudi(e, via);
+
+            EXPECT_EQ(boxes.messages,
+                      c.rifiutato ? QStringList() : QStringList({kDomanda, "Salvataggio in data odierna?"}));
+            EXPECT_EQ(e.w->isVisible(), c.rifiutato);
+            const QStringList dopo = rigaRegistrata(e);
+            EXPECT_EQ(dopo.value(c.campo).toStdString(), atteso.toStdString());
+            if (c.rifiutato) {
+                EXPECT_EQ(dopo, prima) << "nothing stored";
+                EXPECT_EQ(e.cell(1, c.colonna)->Value(), c.digitato) << "the text stays for correcting";
+                EXPECT_EQ(e.focused(), QString("1,%1").arg(c.colonna));
+                EXPECT_EQ(e.w->iModo, frmAllenamenti::Modifica);
+            }
+        }
+    }
+}
+
+// "Annulla" to the question leaves the editor as it was, the cell's text already in its row: "Salva"
+// stores it. A cell only looked at hands nothing on, so the editor closes unasked.
+TEST(ChiusuraSuCella, AnnullaKeepsTheHandedCellAndALookAsksNothing)
+{
+    {
+        const Riferimento atteso = salvatoDopoTab(GrigliaAllenamento::Carico, "80", 9);
+        GridFixture e;
+        mostraProgramma(e);
+        e.focusCell(1, GrigliaAllenamento::Carico);
+        e.type("80");
+        {
+            MessageAnswers boxes({"Annulla"});
+            chiudi(e, CloseBox);
+            EXPECT_EQ(boxes.messages, QStringList{kDomanda});
+        }
+        EXPECT_TRUE(e.w->isVisible());
+        EXPECT_EQ(e.focused(), "1,10");
+        EXPECT_EQ(e.w->iModo, frmAllenamenti::Modifica);
+        EXPECT_EQ(e.row(0, 1).Carico().toStdString(), atteso.carico.toStdString()) << "in its row already";
+        MessageAnswers boxes({"No"});
+        e.press(4); // Salva: leaving the cell again hands on what it shows, the same load
+        EXPECT_EQ(boxes.messages, QStringList{"Salvataggio in data odierna?"});
+        EXPECT_EQ(runtime::Val(rigaRegistrata(e).value(9)), runtime::Val(atteso.registrato));
+    }
+    for (const Via via : {F10, CloseBox, Close}) {
+        SCOPED_TRACE(nome(via));
+        GridFixture e;
+        mostraProgramma(e);
+        e.focusCell(1, GrigliaAllenamento::Carico);
+        MessageAnswers boxes;
+        chiudi(e, via);
+        EXPECT_FALSE(e.w->isVisible());
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join('|').toStdString();
+        EXPECT_EQ(rigaRegistrata(e).value(9), "006000");
+    }
+}
+
+// F10 closes from the lists too: right after the editor opens the focus is on the athlete's list.
+TEST(ChiusuraSuCella, F10ClosesFromTheLists)
+{
+    EditorFixture e;
+    ASSERT_EQ(e.focus(), "ssCmb0");
+    MessageAnswers boxes;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    settle();
+    EXPECT_FALSE(e.w->isVisible());
+}
