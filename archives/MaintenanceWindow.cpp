@@ -222,11 +222,17 @@ void MaintenanceWindow::changeEvent(QEvent *event)
         Form_Activate();
 }
 
-// Esc moves between fields; it never closes the window.
+// Esc moves between fields; it never closes the window. F10 closes from every control, as from the
+// fields, which take it themselves (a combo, a grid pass it on here).
 void MaintenanceWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        closeWindow();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -239,9 +245,11 @@ void MaintenanceWindow::closeWindow()
 
 // However the window is closed (F10, "Esci", the close box, Alt+F4), what was typed is never dropped
 // unasked: "Sì" stores it as "Salva" does (a missing key, or a save refused or failed, stays open).
+// What an editor in place still holds is handed to the record before the question.
 void MaintenanceWindow::closeEvent(QCloseEvent *event)
 {
-    if (!ChiusuraInSospeso::consentita(pendingChanges(), [this] { return savePending() == Pending::Saved; })) {
+    if (!commitExtra()
+        || !ChiusuraInSospeso::consentita(pendingChanges(), [this] { return savePending() == Pending::Saved; })) {
         event->ignore();
         return;
     }

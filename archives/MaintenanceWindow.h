@@ -113,6 +113,9 @@ protected:
     virtual void readExtra() {}                     // with LeggiDati
     virtual void clearExtra() {}                    // with PulisciMaschera
     virtual bool extraDirty() const { return false; }
+    // Before the window asks about closing: an extra control edited in place hands what it still
+    // holds to the record, as leaving it does; false when that is refused (the window stays open).
+    virtual bool commitExtra() { return true; }
     virtual void keyEnabledChanged(bool) {}         // a combo key follows the key fields
     virtual bool canDelete() const { return true; } // "Elimina" also needs this, beyond its modes
     virtual void medField_Validate(int index, bool &Cancel);

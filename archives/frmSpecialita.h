@@ -67,9 +67,10 @@ public:
     // Empties and hides the row editor.
     void NascondiEditorRiga();
     void AggiornaRigaGriglia(int Index, int riga);
-    // Stores an editor's field (or the load, by the unit given) into the row under the editor.
+    // Stores an editor's field (or the load, by the unit given) into the row under the editor. A
+    // load the row refuses leaves it as it was, the coach told why: false then.
     void MemorizzaCampo(int Index);
-    void MemorizzaCarico(int Index, const QString &unita);
+    bool MemorizzaCarico(int Index, const QString &unita);
     // Empties the editors but the row label.
     void PulisciCampiRiga();
     // The digits the load editor takes for the row's unit.
@@ -91,6 +92,7 @@ protected:
     void readExtra() override;
     void clearExtra() override;
     bool extraDirty() const override { return m_righeModificate; }
+    bool commitExtra() override;
     void keyEnabledChanged(bool on) override;
     QString searchPattern(int index) const override;
     void focusKey() override;
@@ -130,7 +132,8 @@ private:
     void mdFld_KeyFunctionPress(int i, qint16 &KeyCode);
     void mdFld_DblClick(int i);
     bool filtroEditori(QObject *watched, QEvent *event);
-    void memorizza(int i);
+    // Hands editor i's text to its row, as leaving the editor does; false when the row refuses it.
+    bool memorizza(int i);
     // The look-ups, load masks and loads kept, by the rules shared with the programme editor.
     RegoleRiga &regole();
     void regolaCarico(const QString &unita);

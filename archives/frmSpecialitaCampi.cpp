@@ -103,10 +103,10 @@ void frmSpecialita::MemorizzaCampo(int Index)
     salvaRiga();
 }
 
-void frmSpecialita::MemorizzaCarico(int Index, const QString &unita)
+bool frmSpecialita::MemorizzaCarico(int Index, const QString &unita)
 {
     if (Index != kCarico)
-        return;
+        return true;
     const QScopedValueRollback<bool> scrittura(m_scrittura, true);
     const std::optional<QString> rifiuto = regole().applicaCarico(objRecord, kxMsk[kCarico]->Value(), unita);
     // As the row will show it again.
@@ -115,6 +115,7 @@ void frmSpecialita::MemorizzaCarico(int Index, const QString &unita)
     // Told once the focus has settled where the coach sent it, the row keeping its load.
     if (rifiuto)
         QTimer::singleShot(0, this, [this, testo = *rifiuto] { showMessage(testo, 1); });
+    return !rifiuto;
 }
 
 void frmSpecialita::salvaRiga()
@@ -168,6 +169,8 @@ void frmSpecialita::mdFld_KeyFunctionPress(int i, qint16 &KeyCode)
         mostraVelocita();
     else if (KeyCode == 4 && !tipoVisione(i).isEmpty())
         apriVisione(i);
+    else if (KeyCode == 10)
+        closeWindow(); // the editor's text is handed to its row first, as every close does
     bRicercaInCorso = false;
 }
 

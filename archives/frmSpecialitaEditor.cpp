@@ -186,12 +186,34 @@ void frmSpecialita::mdFld_GotFocus(int i)
     bTastoInCorso = false;
 }
 
-void frmSpecialita::memorizza(int i)
+bool frmSpecialita::memorizza(int i)
 {
     if (i == kCarico)
-        MemorizzaCarico(kCarico, mdFld[6]->Value());
-    else
-        MemorizzaCampo(i);
+        return MemorizzaCarico(kCarico, mdFld[6]->Value());
+    MemorizzaCampo(i);
+    return true;
+}
+
+// However the window is closed, the editor with the focus hands its text to the row first, by the
+// very step that leaving it runs. A text the row refuses stays in the editor, the focus with it, and
+// the window stays open, as after a save that failed; the coach is told why as on leaving.
+bool frmSpecialita::commitExtra()
+{
+    const int i = iEditorCorrente;
+    if (!mdFld[1] || !mdFld[1]->isVisible() || !modificabile(i))
+        return true;
+    kxTBox *e = editore(i);
+    const QString digitato = e->Value();
+    const bool dirty = e->Dirty(), checked = e->Checked();
+    if (memorizza(i))
+        return true;
+    if (e->Value() != digitato) {
+        scriviEditore(i, digitato);
+        e->setDirty(dirty);
+        e->setChecked(checked);
+    }
+    e->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void frmSpecialita::mdFld_KeyDown(int i, qint16 &KeyCode, qint16 &Shift)
