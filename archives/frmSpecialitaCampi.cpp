@@ -186,6 +186,10 @@ void frmSpecialita::apriVisione(int i)
         scriviEditore(i, *scelto);
         mdFld[i]->setDirty(true);
         righeModificate();
+        // Another unit empties the row's load: the row takes the unit at once, so that the load
+        // shown beside it, in the editor and in the grid, is the one the row holds.
+        if (campoDi(i) == Campo::Unita)
+            MemorizzaCampo(i);
     }
     bRicercaInCorso = false;
     mdFld[i]->setFocus(Qt::OtherFocusReason);

@@ -349,3 +349,57 @@ TEST(SpecialitaEditor, SpeedPictureForSpeedAndTimeLoads)
         EXPECT_EQ(focusedEditor(w), 7);
     }
 }
+
+// "Corsa aerobica", row 02: Corsa in pista, 0.03.20.0 under T. Another unit picked in the lookup
+// (F4 or a double click on the unit) empties the row's load, and what the row shows, in the editor
+// and in the grid, is what it holds at once; "Salva" stores it so.
+TEST(SpecialitaEditor, AUnitPickedShowsTheEmptiedLoadAtOnce)
+{
+    for (const bool doppioClic : {false, true}) {
+        SCOPED_TRACE(doppioClic ? "double click" : "F4");
+        ProgramState state;
+        Answers answers;
+        frmSpecialita w;
+        showActive(w);
+        answers.picks << 1;
+        click(w, 3);
+        ASSERT_EQ(w.medField[1]->Value(), "Corsa aerobica");
+        clickRow(w, 1);
+        ASSERT_EQ(w.kxMsk[frmSpecialita::kCarico]->Text(), "0.03.20.0");
+        focusEditor(w, 6);
+        QStringList elencate;
+        dialogs::Scoped<std::function<void(frmVisione &)>> scelta(frmVisione::MostraVisione, [&](frmVisione &p) {
+            elencate = dialogs::firstColumn(*p.ssDbgVisione);
+            dialogs::choose(*p.ssDbgVisione, int(elencate.indexOf("MT")));
+        });
+        if (doppioClic) {
+            QTest::mouseDClick(w.mdFld[6]->focusProxy(), Qt::LeftButton);
+            settle();
+        } else {
+            key(w, Qt::Key_F4);
+        }
+        ASSERT_TRUE(elencate.contains("MT")) << elencate.join(',').toStdString();
+
+        EXPECT_EQ(w.mdFld[6]->Value(), "MT");
+        EXPECT_EQ(row(w, 1).UM(), "MT");
+        EXPECT_EQ(row(w, 1).Carico(), "");
+        EXPECT_EQ(w.kxMsk[frmSpecialita::kCarico]->Value(), "") << "the editor's load is the row's";
+        EXPECT_EQ(w.ssDbgrid[0]->cellText(1, 6), "MT");
+        EXPECT_EQ(w.ssDbgrid[0]->cellText(1, 7), "");
+        EXPECT_EQ(focusedEditor(w), 6) << "the focus comes back to the unit";
+        EXPECT_EQ(w.iModo(), MaintenanceWindow::Modify);
+
+        key(w, Qt::Key_Return); // on to the load, which stays empty
+        EXPECT_EQ(focusedEditor(w), frmSpecialita::kCarico);
+        EXPECT_EQ(w.kxMsk[frmSpecialita::kCarico]->Value(), "");
+        click(w, 4); // Salva
+        EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('|').toStdString();
+        const QStringList salvata =
+            state.db.scalar("SELECT Esercizi FROM Specialita WHERE CodTipologia = '00003' AND CodElemento = '00001'")
+                .split('^')
+                .value(1)
+                .split('#');
+        EXPECT_EQ(salvata.value(8), "MT");
+        EXPECT_EQ(salvata.value(9), "");
+    }
+}
