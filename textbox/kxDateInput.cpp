@@ -2,6 +2,9 @@
 
 #include "kxNumberRules.h"
 
+#include <QRegularExpression>
+#include <optional>
+
 namespace {
 
 QString digitsOf(const QString &text)
@@ -159,4 +162,64 @@ kxChangeOutcome DateChange(int kind, const kxEdit &e)
     o.text = kind == 6 ? FormatTimeDigits(d) : FormatDateDigits(d);
     o.caret = qMin(e.selStart, int(o.text.size()));
     return o;
+}
+
+namespace {
+
+QString twoDigits(int v)
+{
+    return QString::number(v).rightJustified(2, u'0');
+}
+
+// Day, month and year of a date written with one separator throughout, day or year first.
+std::optional<QString> pastedDate(const QString &s)
+{
+    static const QRegularExpression dayFirst(QStringLiteral(R"(^(\d{1,2})([/.\-])(\d{1,2})\2(\d{4}|\d{2})$)"));
+    static const QRegularExpression yearFirst(QStringLiteral(R"(^(\d{4})([/.\-])(\d{1,2})\2(\d{1,2})$)"));
+    int day = 0, month = 0, year = 0;
+    if (const auto m = dayFirst.match(s); m.hasMatch()) {
+        day = m.captured(1).toInt();
+        month = m.captured(3).toInt();
+        year = m.captured(4).toInt();
+        if (m.captured(4).size() == 2)
+            year += year < 30 ? 2000 : 1900;
+    } else if (const auto y = yearFirst.match(s); y.hasMatch()) {
+        year = y.captured(1).toInt();
+        month = y.captured(3).toInt();
+        day = y.captured(4).toInt();
+    } else {
+        return std::nullopt;
+    }
+    if (!kxRules::isCalendarDate(day, month, year))
+        return std::nullopt;
+    return twoDigits(day) + u'/' + twoDigits(month) + u'/' + QString::number(year).rightJustified(4, u'0');
+}
+
+std::optional<QString> pastedTime(const QString &s)
+{
+    static const QRegularExpression hm(QStringLiteral(R"(^(\d{1,2})[:.](\d{2})$)"));
+    const auto m = hm.match(s);
+    if (!m.hasMatch() || m.captured(1).toInt() > 23 || m.captured(2).toInt() > 59)
+        return std::nullopt;
+    return twoDigits(m.captured(1).toInt()) + u'.' + m.captured(2);
+}
+
+} // namespace
+
+kxPasteOutcome DatePaste(int kind, const QString &pasted)
+{
+    kxPasteOutcome out;
+    const QString s = pasted.trimmed();
+    if (s.isEmpty())
+        return out;
+    if (digitsOf(s) == s) {
+        out.kind = kxPasteOutcome::AtCaret;
+        out.text = s;
+        return out;
+    }
+    if (const std::optional<QString> whole = kind == 6 ? pastedTime(s) : pastedDate(s)) {
+        out.kind = kxPasteOutcome::Whole;
+        out.text = *whole;
+    }
+    return out;
 }

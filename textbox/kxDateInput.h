@@ -13,3 +13,10 @@ KXTEXTBOX_EXPORT QString FormatTimeDigits(const QString &digits);
 KXTEXTBOX_EXPORT kxKeyOutcome DateKeyPress(int kind, const kxEdit &edit, int maxLength, qint16 keyAscii);
 // Lays out again a text changed by other means, keeping the caret where it stands.
 KXTEXTBOX_EXPORT kxChangeOutcome DateChange(int kind, const kxEdit &edit);
+
+// A text pasted into a date (kind 5) or time (kind 6) field, blanks around it dropped: digits only go
+// in at the caret as typed ones do; a date written with separators, day first ("25/12/2003",
+// "25.12.2003", "25-12-03", two-digit years as a date put into the field reads them) or year first
+// ("2003-12-25"), or a time "9:05" or "9.05", is the field's whole new text; anything else, an
+// impossible date included, is refused.
+KXTEXTBOX_EXPORT kxPasteOutcome DatePaste(int kind, const QString &pasted);

@@ -26,6 +26,7 @@ struct kxKeyOutcome {
     // State of number fields after the key.
     bool isNegative = false;
     bool caretInDecimals = false;
+    bool heldZero = false;   // the field still shows the zero it was given, to give way to a digit
     enum Colour { KeepColour, NegativeColour, FocusColour } colour = KeepColour;
 };
 
@@ -35,4 +36,12 @@ struct kxChangeOutcome {
     QString text;
     int caret = -1;
     bool isNegative = false;
+};
+
+// What a text pasted into a field that reads it becomes: refused (the field keeps its text), digits
+// that go in at the caret as typed ones do, or the field's whole new text.
+struct kxPasteOutcome {
+    enum Kind { Refused, AtCaret, Whole } kind = Refused;
+    QString text;
+    bool isNegative = false; // a number field's sign after a whole paste
 };

@@ -2,6 +2,9 @@
 
 #include "kxNumberRules.h"
 
+#include <QStringList>
+#include <algorithm>
+
 using kxRules::Read;
 
 QString NormalizeNumber(const QString &text, int decimalCount, bool pointLocale)
@@ -119,12 +122,29 @@ void typeDigit(const kxNumberField &f, const kxEdit &e, QChar digit, kxKeyOutcom
     o.caret = qBound(0, caret, len);
 }
 
+// The zero the field was given gives way: the digit takes the place of the whole number after the
+// sign, and the caret goes after it, where the next digit of the whole part belongs.
+void typeOverZero(const kxNumberField &f, const kxEdit &e, QChar digit, kxKeyOutcome &o)
+{
+    const int sign = e.text.startsWith(u'-') ? 1 : 0;
+    o.isNegative = sign == 1;
+    typeDigit(f, kxEdit{e.text, sign, int(e.text.size()) - sign}, digit, o);
+    if (!o.write)
+        return;
+    o.heldZero = false;
+    o.caretInDecimals = false;
+    const int separator = f.decimalCount > 0 ? int(o.text.lastIndexOf(u',')) : -1;
+    o.caret = separator >= 0 ? separator : int(o.text.size());
+}
+
 } // namespace
 
-kxKeyOutcome NumericKeyPress(const kxNumberField &f, const kxEdit &e, bool isNegative, qint16 keyAscii)
+kxKeyOutcome NumericKeyPress(const kxNumberField &f, const kxEdit &e, bool isNegative, qint16 keyAscii,
+                             bool heldZero)
 {
     kxKeyOutcome o;
     o.isNegative = isNegative;
+    o.heldZero = heldZero;
     qint16 key = keyAscii == '.' ? qint16(',') : keyAscii;
     if (key == '/') {
         key = 0;
@@ -137,16 +157,121 @@ kxKeyOutcome NumericKeyPress(const kxNumberField &f, const kxEdit &e, bool isNeg
     o.usedGuard = true;
     if (key == ',') {
         if (f.decimalCount > 0) {
+            o.heldZero = false; // what follows is the zero's decimals
             o.caretInDecimals = true;
             o.caret = qMax(0, int(e.text.size()) - f.decimalCount);
         }
     } else if (key == '-') {
         typeMinus(e, o);
+    } else if (heldZero) {
+        typeOverZero(f, e, QChar(key), o);
     } else {
         typeDigit(f, e, QChar(key), o);
     }
     o.keyAscii = 0;
     return o;
+}
+
+namespace {
+
+bool isDigits(const QString &s)
+{
+    return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// One to three digits, then groups of three, each after the thousands separator.
+bool isGrouped(const QString &s, QChar group)
+{
+    const QStringList parts = s.split(group);
+    if (parts.size() < 2 || parts[0].isEmpty() || parts[0].size() > 3)
+        return false;
+    return std::all_of(parts.cbegin() + 1, parts.cend(), [](const QString &p) { return p.size() == 3; });
+}
+
+struct PastedNumber {
+    bool ok = false;
+    bool plainDigits = false; // digits only: no sign, no separator
+    bool hasSign = false;
+    bool negative = false;
+    QString whole, decimals;
+};
+
+PastedNumber readPasted(const QString &pasted, bool pointLocale)
+{
+    const QChar decimal = pointLocale ? u'.' : u',';
+    const QChar group = pointLocale ? u',' : u'.';
+    PastedNumber r;
+    QString s = pasted.trimmed();
+    if (s.startsWith(u'-') || s.startsWith(u'+')) {
+        r.hasSign = true;
+        r.negative = s[0] == u'-';
+        s.remove(0, 1);
+    }
+    QString whole = s, decimals;
+    if (const int at = int(s.indexOf(decimal)); at >= 0) {
+        whole = s.left(at);
+        decimals = s.mid(at + 1);
+    } else if (s.count(group) == 1 && !isGrouped(s, group)) {
+        // A separator that cannot be a thousands group is the decimal one, as a typed point is.
+        const int at = int(s.indexOf(group));
+        whole = s.left(at);
+        decimals = s.mid(at + 1);
+    }
+    if (whole.contains(group)) {
+        if (!isGrouped(whole, group))
+            return r;
+        whole.remove(group);
+    }
+    if (!isDigits(whole) || !isDigits(decimals) || (whole.isEmpty() && decimals.isEmpty()))
+        return r;
+    r.ok = true;
+    r.plainDigits = !r.hasSign && whole == s;
+    r.whole = whole;
+    r.decimals = decimals;
+    return r;
+}
+
+bool hasDigit(const QString &s)
+{
+    return std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+kxPasteOutcome NumericPaste(const kxNumberField &f, const kxEdit &e, const QString &pasted, bool heldZero)
+{
+    kxPasteOutcome out;
+    const PastedNumber n = readPasted(pasted, f.pointLocale);
+    if (!n.ok)
+        return out;
+    const QString kept = heldZero ? e.text.left(e.text.startsWith(u'-') ? 1 : 0)
+                                  : e.text.left(e.selStart) + e.text.mid(e.selStart + e.selLength);
+    if (n.plainDigits && hasDigit(kept)) {
+        out.kind = kxPasteOutcome::AtCaret;
+        out.text = n.whole;
+        return out;
+    }
+    // Decimals beyond the field's places are taken only as the zeros the field shows anyway.
+    QString decimals = n.decimals;
+    if (decimals.size() > f.decimalCount) {
+        if (hasDigit(decimals.mid(f.decimalCount).remove(u'0')))
+            return out;
+        decimals.truncate(f.decimalCount);
+    }
+    const bool negative = n.hasSign ? n.negative : kept.contains(u'-');
+    const QChar separator = f.pointLocale ? u'.' : u',';
+    const QString number = (negative ? QStringLiteral("-") : QString()) + (n.whole.isEmpty() ? QStringLiteral("0") : n.whole)
+        + (decimals.isEmpty() ? QString() : separator + decimals);
+    const kxRules::KindValue v = kxRules::readAsKind(f.kind, number, f.pointLocale);
+    if (v.status != Read::Ok)
+        return out;
+    const QString text = kxRules::formatNumber(v.value, f.mask);
+    if (f.maxLength > 0 && text.size() > f.maxLength)
+        return out;
+    out.kind = kxPasteOutcome::Whole;
+    out.text = text;
+    out.isNegative = text.startsWith(u'-');
+    return out;
 }
 
 kxChangeOutcome ReformatNumber(const kxNumberField &f, const kxEdit &e, const QString &previousText)

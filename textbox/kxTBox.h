@@ -10,6 +10,7 @@
 #include "kxTypes.h"
 
 #include <QWidget>
+#include <optional>
 
 class kxLineEdit;
 struct kxKeyOutcome;
@@ -101,6 +102,10 @@ public:
     void ReadProperties(const kxPropertyBag &bag);
     void WriteProperties(kxPropertyBag &bag) const;
 
+    // Selects the text as the focus arriving in the field does, so that what is typed next replaces
+    // it (for a host that puts a value back into the field being edited).
+    void selectEntry();
+
     // For a host that stands the field in for a plain edit box of its own look: the alignment and
     // the colours set so far stay, showing the field does not give it its kind's alignment and the
     // focus leaving it brings these colours back rather than those of creation.
@@ -149,7 +154,11 @@ private:
     void onUserEdit();
     void noteEditPlace();
     void dropHeldBlank();
+    std::optional<QString> insertion() const;
+    bool readPaste(const QString &inserted);
     bool keepToLimit();
+    void markClearedAgain();
+    void markCleared(bool cleared);
     kxNumberField numberField() const;
 
     // Notifications of Text1 (kxTBoxInput.cpp).
@@ -198,6 +207,12 @@ private:
     // The text is the lone blank a Value put wrote (a cleared field): it shows nothing, and what the
     // user enters takes its place instead of going beside it.
     bool m_heldBlank = false;
+    // The number is the zero a Value put wrote for a cleared or zero value (or the kind's first zero):
+    // the first digit typed or number pasted takes its place, wherever the caret stands.
+    bool m_heldZero = false;
+    // The blank or zero the last Value put held; brought back by other means than typing or pasting
+    // (an undo, deleting back to it) it is held again. Null when that put held neither.
+    QString m_clearedText;
     bool m_keepLook = false; // keepLook(): the host's alignment and colours stay
     int m_lastError = 0;
 };

@@ -42,10 +42,67 @@ void kxTBox::onUserEdit()
 {
     if (m_inWrite)
         return;
+    const std::optional<QString> inserted = insertion();
+    const bool entered = inserted && !inserted->isEmpty();
+    if (entered && !readPaste(*inserted))
+        return;
     dropHeldBlank();
     if (m_MaxLength > 0 && Text1->text().size() > m_MaxLength && !keepToLimit())
         return;
     handleChange();
+    if (!entered)
+        markClearedAgain();
+}
+
+// What the line edit put in place of the selection it found (a paste, a drop, a key it handled
+// itself), possibly nothing; none when the change is no such insertion (an undo, a deletion).
+std::optional<QString> kxTBox::insertion() const
+{
+    const QString now = Text1->text(), old = m_lastText;
+    const int start = m_editStart, removed = m_editLength;
+    const int tail = int(old.size()) - start - removed;
+    const int length = int(now.size()) - start - tail;
+    if (tail < 0 || length < 0 || !now.startsWith(old.left(start)) || !now.endsWith(old.right(tail)))
+        return std::nullopt;
+    return now.mid(start, length);
+}
+
+// A number, date or time field reads what is pasted or dropped into it by its own rule before the
+// text counts as changed (a text field takes it as it is). Refused, the text and the selection are
+// put back and nothing changes; otherwise the text becomes what the rule read, digits going in at
+// the caret or the whole new text. Returns whether the change goes on.
+bool kxTBox::readPaste(const QString &inserted)
+{
+    if (m_FieldType < 1 || m_FieldType > 6)
+        return true;
+    const kxEdit before{m_lastText, m_editStart, m_editLength};
+    const kxPasteOutcome p = m_FieldType <= 4 ? NumericPaste(numberField(), before, inserted, m_heldZero)
+                                              : DatePaste(m_FieldType, inserted);
+    m_inWrite = true;
+    switch (p.kind) {
+    case kxPasteOutcome::Refused:
+        Text1->setText(before.text);
+        if (before.selLength > 0)
+            Text1->setSelection(before.selStart, before.selLength);
+        else
+            Text1->setCursorPosition(before.selStart);
+        break;
+    case kxPasteOutcome::AtCaret:
+        Text1->setText(before.text.left(before.selStart) + p.text + before.text.mid(before.selStart + before.selLength));
+        Text1->setCursorPosition(before.selStart + int(p.text.size()));
+        break;
+    case kxPasteOutcome::Whole:
+        Text1->setText(p.text);
+        Text1->setCursorPosition(int(p.text.size()));
+        if (m_FieldType <= 4)
+            m_IsNegative = p.isNegative;
+        break;
+    }
+    m_inWrite = false;
+    // The edit counts as made where it was, over the whole text when it replaced it.
+    m_editStart = p.kind == kxPasteOutcome::Whole ? 0 : before.selStart;
+    m_editLength = p.kind == kxPasteOutcome::Whole ? int(before.text.size()) : before.selLength;
+    return p.kind != kxPasteOutcome::Refused;
 }
 
 // Text put in beside the held blank (a paste, a drop, a key the line edit handles itself) takes the
@@ -76,14 +133,13 @@ void kxTBox::dropHeldBlank()
 // stay as they were and no change is reported. Returns whether the text changed.
 bool kxTBox::keepToLimit()
 {
-    const QString now = Text1->text(), old = m_lastText;
+    const std::optional<QString> insertedText = insertion();
+    if (!insertedText)
+        return true; // not an insertion at the caret (an undo restores a text that was there)
+    const QString old = m_lastText, inserted = *insertedText;
     const int start = m_editStart, removed = m_editLength;
     const int tail = int(old.size()) - start - removed;
-    const int insertedLength = int(now.size()) - start - tail;
-    if (tail < 0 || insertedLength < 0 || !now.startsWith(old.left(start)) || !now.endsWith(old.right(tail)))
-        return true; // not an insertion at the caret (an undo restores a text that was there)
     const int room = qMax(0, m_MaxLength - (int(old.size()) - removed));
-    const QString inserted = now.mid(start, insertedLength);
     QString kept = inserted.left(room);
     // A character of two UTF-16 units that does not fit is left out whole, never cut in half.
     if (kept.size() < inserted.size() && !kept.isEmpty() && kept.back().isHighSurrogate())
@@ -97,7 +153,7 @@ bool kxTBox::keepToLimit()
 
 void kxTBox::handleChange()
 {
-    m_heldBlank = false; // a Value put marks it again once its write is done
+    m_heldBlank = m_heldZero = false; // a Value put marks them again once its write is done
     const QString previous = m_lastText;
     m_lastText = Text1->text();
     m_Dirty = true;
@@ -106,6 +162,20 @@ void kxTBox::handleChange()
     emit PropertyChanged(QStringLiteral("Dirty"));
     emit Change();
     runChangeHandler(previous);
+}
+
+// The blank or zero the last Value put held, back in the field, is held again.
+void kxTBox::markClearedAgain()
+{
+    if (!m_clearedText.isNull() && Text1->text() == m_clearedText)
+        markCleared(true);
+}
+
+void kxTBox::markCleared(bool cleared)
+{
+    const bool number = m_FieldType >= 1 && m_FieldType <= 4;
+    m_heldZero = cleared && number;
+    m_heldBlank = cleared && !number && Text1->text() == QLatin1String(" ");
 }
 
 kxNumberField kxTBox::numberField() const
@@ -205,8 +275,14 @@ qint16 kxTBox::runKeyFilter(qint16 keyAscii)
 {
     const kxEdit edit{Text1->text(), SelStart(), SelLength()};
     switch (m_FieldType) {
-    case 1: case 2: case 3: case 4:
-        return applyKeyOutcome(NumericKeyPress(numberField(), edit, m_IsNegative, keyAscii));
+    case 1: case 2: case 3: case 4: {
+        const kxKeyOutcome o = NumericKeyPress(numberField(), edit, m_IsNegative, keyAscii, m_heldZero);
+        const qint16 key = applyKeyOutcome(o);
+        // A sign typed on the held zero keeps it held, unless the host wrote another text meanwhile.
+        if (!o.write || Text1->text() == o.text)
+            m_heldZero = o.heldZero;
+        return key;
+    }
     case 5: case 6:
         return applyKeyOutcome(DateKeyPress(m_FieldType, edit, m_MaxLength, keyAscii));
     case 7:
@@ -270,13 +346,18 @@ void kxTBox::insertTyped(const QString &typed)
 
 // ---- focus and mouse ----
 
+void kxTBox::selectEntry()
+{
+    Text1->setCursorPosition(0);
+    if (m_MaxLength > 0)
+        Text1->setSelection(0, qMin(int(m_MaxLength), int(Text1->text().size())));
+}
+
 void kxTBox::onFocusIn()
 {
     m_KeyPressed = 0;
     m_focused = true;
-    Text1->setCursorPosition(0);
-    if (m_MaxLength > 0)
-        Text1->setSelection(0, qMin(int(m_MaxLength), int(Text1->text().size())));
+    selectEntry();
     m_BackColor = m_BackColorOnFocus;
     m_ForeColor = m_ForeColorOnFocus;
     if (m_FieldType >= 1 && m_FieldType <= 4) {

@@ -44,6 +44,8 @@ void kxTBox::Show()
         m_Alignment = number ? 1 : 0;
     applyAlignment();
     writeText(number ? kxRules::formatNumber(kxRules::Decimal{}, m_Mask) : QString());
+    m_clearedText = number ? Text1->text() : QString();
+    markCleared(number);
 }
 
 bool kxTBox::setFieldType(qint32 k)
@@ -69,6 +71,8 @@ bool kxTBox::setFieldType(qint32 k)
         applyAlignment();
         m_MaxLength = s->limit;
         writeText(s->zero ? kxRules::formatNumber(kxRules::Decimal{}, m_Mask) : QString());
+        m_clearedText = s->zero ? Text1->text() : QString();
+        markCleared(s->zero);
     }
     emit PropertyChanged(QStringLiteral("MaxLength"));
     emit PropertyChanged(QStringLiteral("FieldType"));
@@ -132,6 +136,7 @@ QString kxTBox::Value() const
 bool kxTBox::setValue(const QString &v)
 {
     QString text;
+    bool zero = false; // a number field given a cleared or zero value
     switch (m_FieldType) {
     case 0:
         text = v;
@@ -141,6 +146,8 @@ bool kxTBox::setValue(const QString &v)
         if (n.status == kxRules::Read::Overflow)
             return fail(kxError::Overflow);
         text = kxRules::formatNumber(n.status == kxRules::Read::Ok ? n.value : kxRules::Decimal{}, m_Mask);
+        // A value too small for the places shown shows, and reads back as, the zero too.
+        zero = std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
         break;
     }
     case 7:
@@ -158,7 +165,9 @@ bool kxTBox::setValue(const QString &v)
         Text1->setCursorPosition(0);
     else
         writeText(text);
-    m_heldBlank = Text1->text() == QLatin1String(" ");
+    const bool cleared = zero || Text1->text() == QLatin1String(" ");
+    m_clearedText = cleared ? Text1->text() : QString();
+    markCleared(cleared);
     m_Dirty = false;
     m_Checked = true;
     emit PropertyChanged(QStringLiteral("A_Checked"));

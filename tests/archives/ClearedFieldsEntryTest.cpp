@@ -9,17 +9,21 @@
 #include "archives/frmEsercizi.h"
 #include "archives/frmUM.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <functional>
 
 namespace {
 
-// A click near the right end of a field's edit box, where a coach clicks into an empty field.
-void clickInto(MaintenanceWindow &w, QWidget *edit)
+// A click into a field's edit box, by default near its right end, where a coach clicks into an
+// empty field; a number field shows its zero there, and a click near the left end puts the caret
+// before it.
+void clickInto(MaintenanceWindow &w, QWidget *edit, int fromLeft = -1)
 {
     reactivate(w);
-    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 6, edit->height() / 2));
+    const int x = fromLeft >= 0 ? fromLeft : edit->width() - 6;
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(x, edit->height() / 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
 }
 
@@ -29,10 +33,18 @@ QWidget *keys(MaintenanceWindow &w, int field)
 }
 
 // A click into a field that has no focus yet, then one more, as a coach who clicks again to be sure.
-void clickTwice(MaintenanceWindow &w, int field)
+void clickTwice(MaintenanceWindow &w, int field, int fromLeft = -1)
 {
-    clickInto(w, keys(w, field));
-    clickInto(w, keys(w, field));
+    clickInto(w, keys(w, field), fromLeft);
+    clickInto(w, keys(w, field), fromLeft);
+}
+
+// Ctrl+V in the field that has the focus, with the text on the clipboard.
+void paste(MaintenanceWindow &w, const QString &text)
+{
+    reactivate(w);
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(w.focusWidget(), Qt::Key_V, Qt::ControlModifier);
 }
 
 // Clicks into the key field of the idle window (it has the focus), types a code and searches it.
@@ -66,6 +78,13 @@ QPlainTextEdit *athleteNotes(MaintenanceWindow &w)
     return static_cast<frmAnagrafica &>(w).Text1;
 }
 
+// Birth date, weight, height and years of activity as stored.
+QString measures(const char *code)
+{
+    return QStringLiteral("SELECT ifnull(DataNascita, '') || '|' || Peso || '|' || Statura || '|' || AnniAttivita "
+                          "FROM Anagrafica WHERE CodiceSoggetto = '%1'").arg(QLatin1String(code));
+}
+
 QString athlete(const char *code)
 {
     return QStringLiteral("SELECT RagioneSociale || '|' || Sesso || '|' || Ditta || '|' || NoteSoggetto "
@@ -92,6 +111,56 @@ const Case kCases[] = {
          press(w, Qt::Key_F4);
      },
      {{"00003"}}, athlete("00003"), "Verdi Anna|F| |Prova nota"},
+    {"athletes: Nuovo, the weight, height and years clicked twice and typed, before or after their zero",
+     make<frmAnagrafica>, "",
+     [](MaintenanceWindow &w, PickAnswers &) {
+         click(w, 0);
+         clickInto(w, keys(w, 1));
+         type(w, "Verdi Anna");
+         clickTwice(w, 17, 3);
+         type(w, "58,5");
+         press(w, Qt::Key_Tab);
+         clickTwice(w, 18);
+         type(w, "172");
+         clickTwice(w, 21, 3);
+         type(w, "12");
+         click(w, 4);
+     },
+     {}, measures("00003"), "|58.5|172.0|12"},
+    {"athletes: Nuovo, a birth date and numbers pasted as copied from elsewhere", make<frmAnagrafica>, "",
+     [](MaintenanceWindow &w, PickAnswers &) {
+         click(w, 0);
+         clickInto(w, keys(w, 1));
+         type(w, "Verdi Anna");
+         clickTwice(w, 15);
+         paste(w, "2003-12-25");
+         clickTwice(w, 17, 3);
+         paste(w, "72.5");
+         clickTwice(w, 18);
+         paste(w, " 180 ");
+         clickTwice(w, 21);
+         paste(w, "65.4 kg"); // refused: the years stay 0
+         click(w, 4);
+     },
+     {}, measures("00003"), "2003-12-25|72.5|180.0|0"},
+    {"athletes: Modifica, a blank firm typed and undone and a zero weight typed and deleted, then typed",
+     make<frmAnagrafica>, "UPDATE Anagrafica SET Ditta = ' ', Peso = 0 WHERE CodiceSoggetto = '00001'",
+     [](MaintenanceWindow &w, PickAnswers &p) {
+         searchCode(w, p, "00001", 0);
+         click(w, 1);
+         clickTwice(w, 14);
+         type(w, "Rossi");
+         QTest::keyClick(w.focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+         clickInto(w, keys(w, 14));
+         type(w, "Atletica Roma");
+         clickTwice(w, 17, 3);
+         type(w, "6");
+         press(w, Qt::Key_Backspace);
+         clickInto(w, keys(w, 17), 3);
+         type(w, "58,5");
+         click(w, 4);
+     },
+     {{"00001"}}, "SELECT Ditta || '|' || Peso FROM Anagrafica WHERE CodiceSoggetto = '00001'", "Atletica Roma|58.5"},
     {"athletes: the idle code field finds the code typed after a click", make<frmAnagrafica>, "",
      [](MaintenanceWindow &w, PickAnswers &p) { searchCode(w, p, "00001", 0); },
      {{"00001"}}, {}, {}},

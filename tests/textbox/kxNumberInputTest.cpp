@@ -60,10 +60,12 @@ struct NumberTyping {
     kxNumberField f;
     kxEdit e;
     bool negative = false;
+    bool heldZero = false; // the field shows the zero it was given
     kxKeyOutcome type(QChar key)
     {
-        const kxKeyOutcome o = NumericKeyPress(f, e, negative, qint16(key.unicode()));
+        const kxKeyOutcome o = NumericKeyPress(f, e, negative, qint16(key.unicode()), heldZero);
         negative = o.isNegative;
+        heldZero = o.heldZero;
         if (o.write) {
             e.text = o.text;
             e.selStart = int(o.text.size());
@@ -126,6 +128,30 @@ TEST(kxNumberInput, MinusKeepsTheSignAsAFlag)
     neg.e.selLength = 9;
     runSteps(neg, {{"8", "8,00", 1, 2}});
     EXPECT_FALSE(neg.negative);
+}
+
+// The zero a field was given gives way to the first digit wherever the caret stands, and the caret
+// goes on after it; a sign keeps the zero waiting, a separator goes into its decimals, a refused key
+// changes nothing.
+TEST(kxNumberInput, AGivenZeroGivesWayToTheFirstDigit)
+{
+    for (const int caret : {0, 1, 5}) {
+        SCOPED_TRACE(caret);
+        NumberTyping weight{field(2), {"0,000", caret, 0}, false, true};
+        runSteps(weight, {{"x", "0,000", caret, 0}, {"5", "5,000", 1, 2}, {"8", "58,000", 2, 2},
+                          {",", "58,000", 3, 0}, {"5", "58,500", 4, 2}});
+        EXPECT_FALSE(weight.heldZero);
+    }
+    NumberTyping load{field(4), {"0", 0, 0}, false, true};
+    runSteps(load, {{"3", "3", 1, 2}, {"0", "30", 2, 2}, {"0", "300", 3, 2}, {"0", "3.000", 5, 2}});
+    NumberTyping signed_{field(1), {"0,00", 4, 0}, false, true};
+    runSteps(signed_, {{"-", "-0,00", 5, 2}, {"1", "-1,00", 2, 2}, {"2", "-12,00", 3, 2}});
+    EXPECT_TRUE(signed_.negative);
+    NumberTyping decimals{field(1), {"0,00", 0, 0}, false, true};
+    runSteps(decimals, {{",", "0,00", 2, 0}, {"5", "0,50", 3, 2}});
+    // A zero the user typed is no given zero: the caret stays where it was put.
+    NumberTyping typed{field(2), {"0,000", 0, 0}};
+    runSteps(typed, {{"5", "50,000", 1, 2}});
 }
 
 TEST(kxNumberInput, RefusedKeysChangeNothing)

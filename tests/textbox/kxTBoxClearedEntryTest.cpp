@@ -1,7 +1,8 @@
-// What a user enters into a cleared field (one blank that shows nothing) is the whole text, however
-// the caret got there: the focus alone, a click in the focused field left or right of the blank, the
-// arrows, Home or End; typed or pasted; in every kind that can hold the blank. A field with real
-// text, or a blank the user typed, keeps the caret where it was put.
+// What a user enters into a cleared field (one blank that shows nothing, or the zero a number field
+// shows for a cleared or zero value) is the whole text, however the caret got there: the focus
+// alone, a click in the focused field left or right of the blank or zero, the arrows, Home or End;
+// typed or pasted; in every kind that can hold them. A field with real text, or a blank or zero the
+// user typed, keeps the caret where it was put.
 #include "kxTestHost.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ struct EntryCase {
     QString typed;
     bool paste;       // the text comes from the clipboard with Ctrl+V
     QString expectText;
+    QString ownEntry = QStringLiteral(" "); // shown null: what the user typed into the empty field
 };
 
 void PrintTo(const EntryCase &c, std::ostream *os)
@@ -68,7 +70,7 @@ TEST_P(ClearedEntry, TheTextEnteredIsTheWholeText)
     if (c.shown.isNull()) { // the user's own blank
         host.prepare(QString(), -1, 0);
         host.focusBox();
-        QTest::keyClick(host.text1(), Qt::Key_Space);
+        QTest::keyClicks(host.text1(), c.ownEntry);
     } else {
         host.prepare(c.shown, -1, 0);
     }
@@ -108,6 +110,26 @@ const EntryCase kEntryCases[] = {
     {"NameWithEnd", 0, {}, 50, "Rossi", Reach::Key, 0, Qt::Key_End, " Anna", false, "Rossi Anna"},
     {"TwoBlanksAreText", 0, {}, 50, "  ", Reach::Key, 0, Qt::Key_End, "x", false, "  x"},
     {"TheUsersOwnBlank", 0, {}, 50, QString(), Reach::Key, 0, Qt::Key_End, "x", false, " x"},
+    // The zero of a weight (three decimals) and of a load (a whole number) cleared or given as zero:
+    // the first digit, sign or separator takes its place wherever the caret stands.
+    {"WeightClickedBeforeItsZero", 2, {}, -1, "0", Reach::ClickInFocused, 1, {}, "58,5", false, "58,500"},
+    {"WeightClickedAfterItsZero", 2, {}, -1, "0", Reach::ClickInFocused, 140, {}, "58,5", false, "58,500"},
+    {"WeightClickGivingTheFocus", 2, {}, -1, "0", Reach::ClickGivingFocus, 1, {}, "58,5", false, "58,500"},
+    {"WeightClearedWithABlank", 2, {}, -1, " ", Reach::ClickInFocused, 1, {}, "58,5", false, "58,500"},
+    {"WeightGivenAsZeroText", 2, {}, -1, "0,000", Reach::Key, 0, Qt::Key_Home, "58,5", false, "58,500"},
+    {"WeightWithHome", 2, {}, -1, "0", Reach::Key, 0, Qt::Key_Home, "58,5", false, "58,500"},
+    {"WeightWithEnd", 2, {}, -1, "0", Reach::Key, 0, Qt::Key_End, "58,5", false, "58,500"},
+    {"WeightWithLeft", 2, {}, -1, "0", Reach::Key, 0, Qt::Key_Left, "58,5", false, "58,500"},
+    {"WeightWithRight", 2, {}, -1, "0", Reach::Key, 0, Qt::Key_Right, "58,5", false, "58,500"},
+    {"LoadClickedBeforeItsZero", 4, "#,##0", 12, "0", Reach::ClickInFocused, 1, {}, "3000", false, "3.000"},
+    {"LoadWithEnd", 4, "#,##0", 12, "0", Reach::Key, 0, Qt::Key_End, "3000", false, "3.000"},
+    {"CurrencySignFirst", 1, {}, -1, "0", Reach::Key, 0, Qt::Key_Home, "-12,5", false, "-12,50"},
+    {"CurrencySeparatorFirst", 1, {}, -1, "0", Reach::Key, 0, Qt::Key_Home, ",5", false, "0,50"},
+    {"WeightPastedAtItsStart", 2, {}, -1, "0", Reach::Key, 0, Qt::Key_Home, "72,5", true, "72,500"},
+    {"WeightPastedAfterItsZero", 2, {}, -1, "0", Reach::ClickInFocused, 140, {}, "5800", true, "5.800,000"},
+    // A value, and a zero the user typed, keep the caret placement.
+    {"WeightShowingAValue", 2, {}, -1, "12", Reach::Key, 0, Qt::Key_Home, "5", false, "512,000"},
+    {"TheUsersOwnZero", 2, {}, -1, QString(), Reach::Key, 0, Qt::Key_Home, "5", false, "50,000", "0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(TextBox, ClearedEntry, ::testing::ValuesIn(kEntryCases),
@@ -132,6 +154,50 @@ TEST(ClearedEntryTextBox, NothingEnteredKeepsTheBlank)
         QTest::keyClicks(host.text1(), c.typed);
         EXPECT_EQ(host.box->Value(), QStringLiteral(" "));
         EXPECT_FALSE(host.box->Dirty());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Ctrl+Z, or deleting back to it, brings the cleared blank or zero back: it is cleared again, and what
+// is typed after a click takes its place as before.
+TEST(ClearedEntryTextBox, WhatBringsTheClearedTextBackClearsTheFieldAgain)
+{
+    const struct {
+        const char *name;
+        int kind;
+        QString shown, first;
+        Qt::Key back;
+        int clickX;
+        QString typed, expectBack, expectText;
+    } cases[] = {
+        {"a name typed and undone", 0, " ", "Rossi", Qt::Key_Z, 140, "Verdi Anna", " ", "Verdi Anna"},
+        {"a name typed and undone, clicked before the blank", 0, " ", "Rossi", Qt::Key_Z, 1, "Verdi Anna", " ",
+         "Verdi Anna"},
+        {"a weight typed and deleted", 2, "0", "5", Qt::Key_Delete, 1, "58,5", "0,000", "58,500"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        kxTestHost host(c.kind);
+        if (c.kind == 0)
+            host.box->setMaxLength(50);
+        host.prepare(c.shown, -1, 0);
+        host.focusBox();
+        QTest::keyClicks(host.text1(), c.first);
+        ASSERT_EQ(host.box->Text().contains(c.first), true);
+        if (c.back == Qt::Key_Z) {
+            QTest::keyClick(host.text1(), Qt::Key_Z, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(host.text1(), Qt::Key_End);
+            QTest::keyClick(host.text1(), Qt::Key_Home);
+            QTest::keyClick(host.text1(), Qt::Key_Delete);
+        }
+        ASSERT_EQ(host.box->Text(), c.expectBack);
+        QTest::mouseClick(host.text1(), Qt::LeftButton, Qt::NoModifier, at(host, c.clickX));
+        QTest::keyClicks(host.text1(), c.typed);
+        EXPECT_EQ(host.box->Text(), c.expectText);
     }
 }
 

@@ -117,11 +117,13 @@ const KeyCase keyCases[] = {
     // A paste beyond the limit keeps, at the caret, the first characters that fit.
     {"pasteRepeatingTheDigitsAtTheCaret", 3, -1, "1234", 0, 0, Qt::Key_V, Qt::ControlModifier, "", "11234,00", 1,
      2, "KeyDown:17:2,KeyDown:86:2,KeyPress:22,Change,Change", "12"},
-    {"pasteIntoAShortQuantity", 2, 5, "", 0, 0, Qt::Key_V, Qt::ControlModifier, "", "0,000", 0, 2,
+    // A number pasted over the zero of a cleared field takes its place.
+    {"pasteIntoAShortQuantity", 2, 5, "", 0, 0, Qt::Key_V, Qt::ControlModifier, "", "5,000", 5, 2,
      "KeyDown:17:2,KeyDown:86:2,KeyPress:22,Change,Change", "05"},
     {"pasteIntoAFullTime", 6, -1, "1230", 0, 0, Qt::Key_V, Qt::ControlModifier, "", "12.30", 0, 0,
      "KeyDown:17:2,KeyDown:86:2,KeyPress:22", "1"},
-    {"pasteOverADateSelection", 5, -1, "01/01/2020", 2, 8, Qt::Key_V, Qt::ControlModifier, "", "01/01/0120", 10, 2,
+    // A whole date pasted is the date, wherever it goes in.
+    {"pasteOverADateSelection", 5, -1, "01/01/2020", 2, 8, Qt::Key_V, Qt::ControlModifier, "", "01/01/2020", 10, 2,
      "KeyDown:17:2,KeyDown:86:2,KeyPress:22,Change,Change", "01/01/2020"},
     // Date and mask filters refuse keys only at exactly the limit.
     {"digitAfterALongPastedDate", 5, -1, "1", 1, 0, Qt::Key_V, Qt::ControlModifier, "", "12/51/220003", 10, 3,
