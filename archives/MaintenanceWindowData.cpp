@@ -138,6 +138,8 @@ void MaintenanceWindow::medField_KeyFunctionPress(int index, qint16 keyNumber)
             CercaRecord(index);
     } else if (keyNumber == 6 && cfg.f6 && cfg.column >= 0) {
         writeFields([&] { showField(index); });
+        // The value put back is selected as on entering the field: what is typed next replaces it.
+        fields[index]->selectEntry();
         fields[index]->setDirty(true);
         medField_Change(index);
     } else if (keyNumber == 6 && cfg.f6Marks) {

@@ -162,6 +162,18 @@ const Case kCases[] = {
          EXPECT_EQ(w.medField[2]->Text(), "6.500");
          press(w, Qt::Key_F6);
      }, 8, kEditing, {"00001", "Principiante", "5000"}, false, {}, {{"00001"}}},
+    {"qualifications: F6 puts the limit load back selected, and what is typed replaces it", "002",
+     "UPDATE TabVarie SET Numero = 9000 WHERE IDTabella = '002' AND Codice = '00001'",
+     [](frmTabelle &w, Answers &a) {
+         search(w, a, 0, "00001", 0);
+         press(w, Qt::Key_Return);
+         type(w, "7");
+         press(w, Qt::Key_F6);
+         EXPECT_EQ(w.medField[2]->Text(), "9.000");
+         type(w, "5");
+         click(w, 4);
+     }, 2, kQualShown, {"00001", "Principiante", "5"}, false, {}, {{"00001"}},
+     "SELECT Numero FROM TabVarie WHERE IDTabella = '002' AND Codice = '00001'", "5.0"},
     {"qualifications: the limit load is stored", "002", "",
      [](frmTabelle &w, Answers &a) {
          search(w, a, 0, "00001", 0);
