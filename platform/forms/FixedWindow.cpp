@@ -60,14 +60,28 @@ private:
 
 } // namespace
 
+namespace {
+
+QFont titleFont()
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+int titleBarHeight()
+{
+    return QFontMetrics(titleFont()).height() + 8;
+}
+
 int titleBarWidth(const QString &title)
 {
     if (title.trimmed().isEmpty())
         return 0;
-    QFont font = QApplication::font();
-    font.setBold(true);
-    const QFontMetrics metrics(font);
-    const int bar = metrics.height() + 8; // a title bar's height, and the side of each of its buttons
+    const QFontMetrics metrics(titleFont());
+    const int bar = titleBarHeight(); // the side of each of its buttons, too
     return metrics.horizontalAdvance(title) + 4 * bar + 2 * metrics.averageCharWidth();
 }
 

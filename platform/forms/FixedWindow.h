@@ -15,3 +15,6 @@ void setFixedWindowSize(QWidget *window, const QSize &size);
 // The width a title bar needs to show `title` whole: the text in the bold face window systems
 // use for titles, and room for the window's picture and three buttons.
 int titleBarWidth(const QString &title);
+
+// The height of a title bar: the text in the bold face window systems use for titles, and a margin.
+int titleBarHeight();

@@ -1,5 +1,6 @@
 // The program's message box, answered with the keyboard and the mouse.
 #include "ModalAnswerer.h"
+#include "TextFit.h"
 #include "core/clsMsgBox.h"
 #include "core/frmMsgBox.h"
 #include "forms/FixedWindow.h"
@@ -186,5 +187,78 @@ TEST(MsgBox, BoxesOfOneTaskOpenOverTheModalWindowWhenNoneIsActive)
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(proprietari[i], &coda) << "box " << i;
         EXPECT_EQ(posizioni[i], posizioni[0]) << "box " << i;
+    }
+}
+
+namespace {
+
+QString righeNominate(int quante)
+{
+    QString testo = "Carico FC lasciato vuoto (data di nascita mancante) nelle righe:";
+    for (int r = 1; r <= quante; ++r)
+        testo += QString("\n%1 - Corsa su tappeto con pendenza variabile e recupero attivo").arg(r);
+    return testo;
+}
+
+} // namespace
+
+// Whatever the message, the coach reads every line of it whole: the box grows with its text up to
+// the screen, a path breaks after its separators (or anywhere, when a part of it is still too wide),
+// and a message the screen cannot hold scrolls; title, picture and buttons stay as they are.
+TEST(MsgBox, EveryLineOfAMessageShowsWholeInsideTheScreen)
+{
+    const QString cartella = "/home/allenatore/.local/share/Zandrivo/Archivio_della_societa_sportiva_"
+                             "stagione_2026-2027/Preparazione_atletica_settore_giovanile/Stampe";
+    struct Case
+    {
+        const char *name;
+        QString message;
+        qint32 buttons;
+        bool grows, scrolls;
+    };
+    const Case cases[] = {
+        {"a short question", "Confermi la cancellazione?", 2, false, false},
+        {"a print file in an unwritable folder",
+         "La stampa dell'allenamento non è riuscita.\r\nImpossibile creare il file di stampa '" + cartella
+             + "/Scheda allenamento Neri Luca 01_20261215-072819.pdf': permesso negato: la cartella non consente "
+               "di creare file (Permission denied)",
+         1, true, false},
+        {"twenty rows named", righeNominate(20), 1, true, false},
+        {"a name without a single separator", "Impossibile aprire il file " + QString(400, QChar('A')), 5, true,
+         false},
+        {"accented letters and emoji held together",
+         "Perché " + QString(120, QChar(0x00E8)) + QString("e\u0301").repeated(80)
+             + QString::fromUtf8("\xF0\x9F\x8F\x83").repeated(60),
+         1, true, false},
+        {"pending changes, a long list", righeNominate(8) + "\n" + clsMsgBox::DomandaModifiche(), 4, true, false},
+        {"more lines than the screen holds", righeNominate(200), 1, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList faults;
+        QSize size;
+        bool scrolls = false;
+        ModalAnswerer answer([&](QWidget *modal) {
+            auto *box = qobject_cast<frmMsgBox *>(modal);
+            faults = textfit::messageBox(*box);
+            size = box->size();
+            scrolls = box->lblMessage->parentWidget() != box;
+            for (QPushButton *b : box->cmbButt)
+                if (b->isVisible()) {
+                    b->click();
+                    break;
+                }
+        }, "frmMsgBox");
+        clsMsgBox().Show(c.message, 1, c.buttons, c.buttons == 1 ? 2 : 0, "Pentavo: Gestione Allenamenti");
+        ASSERT_TRUE(answer.answered());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+        const QSize design(std::max(twips(4005), titleBarWidth("Pentavo: Gestione Allenamenti")), twips(2205));
+        if (c.grows) {
+            EXPECT_TRUE(size.width() > design.width() || size.height() > design.height()) << size.width() << "x"
+                                                                                          << size.height();
+        } else {
+            EXPECT_EQ(size, design);
+        }
+        EXPECT_EQ(scrolls, c.scrolls);
     }
 }

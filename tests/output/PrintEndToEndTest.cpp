@@ -4,6 +4,8 @@
 #include "ModalAnswerer.h"
 #include "ProgramState.h"
 #include "RecordingPrinter.h"
+#include "TextFit.h"
+#include "UnwritableFolder.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/clsAllenamento.h"
 #include "calc/modStdSedute.h"
@@ -11,8 +13,10 @@
 #include "output/StampaAllenamento.h"
 #include "output/modStampa.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -224,4 +228,48 @@ TEST(PrintEndToEnd, AWholeCycleOfThreeWorkoutsAndThePyramidalPreparation)
     EXPECT_EQ(modKorlib::AllenamentoEspanso.NumRighe[0], 4);
     EXPECT_EQ(modKorlib::AllenamentoEspanso.Arrotondamento[4], 1.0) << "unit UN";
     EXPECT_EQ(modKorlib::AllenamentoEspanso.RipetizioniPiramide[modKorlib::IndicePiramide(4, 6)], 22);
+}
+
+// The "PDF" printer cannot create its file in a "Stampe" folder deep in a long data path that the
+// coach may only read: the box names the whole file and the reason, every line of it whole, and
+// stays inside the screen.
+TEST(PrintEndToEnd, APrintFileThatCannotBeWrittenIsToldWhole)
+{
+    ProgramState state;
+    for (auto &w : modStd::objSedute)
+        w = std::make_unique<clsAllenamento>();
+    modStd::objRiga = std::make_unique<clsRecord>();
+    modKorlib::InizializzaPeriodizzazioni();
+    modStampa::sFileHTML.clear();
+    modStampa::bStampaLegenda = false;
+    QTemporaryDir data;
+    const QString stampe = data.filePath("Zandrivo/Archivio_della_societa_sportiva_stagione_2026-2027/"
+                                         "Preparazione_atletica_del_settore_giovanile/Stampe");
+    ASSERT_TRUE(QDir().mkpath(stampe));
+    UnwritableFolder locked(stampe);
+    if (!locked.unavailable().isEmpty())
+        GTEST_SKIP() << locked.unavailable().toStdString();
+    Printers &printers = Printers::instance();
+    const QString savedName = printers.currentName(), savedFolder = printers.pdfFolder();
+    printers.setPdfFolder(stampe);
+    ASSERT_TRUE(printers.setCurrent(Printers::pdfName()));
+
+    QString message;
+    QStringList faults;
+    ModalAnswerer answer([&](QWidget *modal) {
+        auto *box = qobject_cast<frmMsgBox *>(modal);
+        message = box->message();
+        faults = textfit::messageBox(*box);
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
+    }, "frmMsgBox");
+    modStampa::StampaAllenamento(1, -1);
+    const bool open = printers.printer().DocumentOpen();
+    printers.setCurrent(savedName);
+    printers.setPdfFolder(savedFolder);
+    ASSERT_TRUE(answer.answered());
+    EXPECT_FALSE(open);
+    EXPECT_TRUE(message.startsWith("La stampa dell'allenamento non è riuscita.")) << message.toStdString();
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(stampe) + "/Scheda allenamento")) << message.toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    EXPECT_TRUE(QDir(stampe).isEmpty()) << "no document left behind";
 }

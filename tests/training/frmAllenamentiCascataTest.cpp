@@ -4,6 +4,7 @@
 // to the next.
 #include "EditorFixture.h"
 #include "Settle.h"
+#include "TextFit.h"
 
 #include "calc/TestoEsercizi.h"
 #include "calc/modKorlib.h"
@@ -365,4 +366,33 @@ TEST(frmAllenamentiCascata, NewProgrammeChainEndsOnTheMinimumLoad)
     EXPECT_EQ(w.medField[4]->Value(), "7200");
     EXPECT_EQ(w.objSeduteMaschera[0].Item("01").desEse(), "Panca piana");
     saveScreenshot(&w, "k12-nuovo-catena");
+}
+
+// The longest box the editor shows names every row of a template left without its load: twenty
+// rows, each on a line of its own, every line whole, the box inside the screen.
+TEST(frmAllenamentiCascata, TwentyRowsNamedInOneBoxShowWhole)
+{
+    EditorFixture e;
+    completaArchivi(e);
+    frmAllenamenti &w = *e.w;
+    ASSERT_TRUE(e.state.db.exec("INSERT INTO Specialita VALUES ('00002', '00010', 'Venti righe cardio', '"
+                                + QString("99#Corsa#6#TAPIS#0##0##FC#99999#8#RAERO#^").repeated(20)
+                                + "', 'Lumaro', '2026-01-01')"))
+        << e.state.db.lastError().toStdString();
+    e.nuovo();
+    scegli(e, 0, "00004"); // no birth date: no heart rate to work the loads out from
+    scegli(e, 4, "00002");
+    QStringList messages, faults;
+    {
+        dialogs::Scoped<std::function<void(frmMsgBox &)>> box(clsMsgBox::MostraMessaggio, [&](frmMsgBox &b) {
+            messages << b.message();
+            faults << textfit::messageBox(b);
+            dialogs::press(b, "Ok");
+        });
+        scegli(e, 5, "00010");
+    }
+    chiudiListe(w);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_GE(messages[0].count('\n'), 20) << "a line for each row: " << messages[0].toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
