@@ -18,9 +18,12 @@ namespace {
 
 // The columns of Qt's file list: name, size, kind, date of change.
 constexpr int ColonnaDimensione = 1;
+constexpr int ColonnaTipo = 2;
 constexpr int ColonnaData = 3;
 
-// Qt formats these two columns by the machine's locale; the program's locale is the default one.
+// Qt formats the size and the date by the machine's locale, and names a folder's kind in English
+// whatever the locale (a file's kind comes from the desktop's type names, in the program's
+// language); the program's locale is the default one.
 class ColonneItaliane : public QIdentityProxyModel
 {
 public:
@@ -30,11 +33,17 @@ public:
     {
         const auto *file = qobject_cast<const QFileSystemModel *>(sourceModel());
         if (role != Qt::DisplayRole || !file || !index.isValid()
-            || (index.column() != ColonnaDimensione && index.column() != ColonnaData))
+            || (index.column() != ColonnaDimensione && index.column() != ColonnaData
+                && index.column() != ColonnaTipo))
             return QIdentityProxyModel::data(index, role);
         const QModelIndex voce = mapToSource(index);
         if (index.column() == ColonnaData)
             return QLocale().toString(file->lastModified(voce), QLocale::ShortFormat);
+        if (index.column() == ColonnaTipo) {
+            if (!file->isDir(voce))
+                return QIdentityProxyModel::data(index, role);
+            return file->fileInfo(voce).isRoot() ? QStringLiteral("Unità") : QStringLiteral("Cartella");
+        }
         if (file->isDir(voce))
             return QString();
         return QLocale().formattedDataSize(file->size(voce));

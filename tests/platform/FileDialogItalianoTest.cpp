@@ -1,5 +1,6 @@
 // The file dialog's list reads in Italian on a machine of another language (the tests run in the
-// C locale): dates and sizes by the Italian locale, and no column narrower than its caption.
+// C locale): dates and sizes by the Italian locale, a folder's kind, and no column narrower than its
+// caption.
 #include "forms/FileDialogItaliano.h"
 #include "forms/QtTranslations.h"
 
@@ -65,6 +66,8 @@ TEST(FileDialogItaliano, DatesSizesAndCaptionsReadInItalianWhateverTheMachine)
     const int sottocartella = rigaDi(*elenco, "Fogli");
     ASSERT_GE(sottocartella, 0);
     EXPECT_TRUE(m->index(sottocartella, 1, radice).data().toString().isEmpty()); // a folder has no size
+    EXPECT_EQ(m->index(sottocartella, 2, radice).data().toString().toStdString(), "Cartella");
+    EXPECT_NE(m->index(file, 2, radice).data().toString().toStdString(), "Cartella"); // a file keeps its kind
 
     QHeaderView *intestazione = elenco->header();
     for (int c = 0; c < intestazione->count(); ++c)
