@@ -143,7 +143,11 @@ public:
 
     // ---- header cascade (frmAllenamentiCascata.cpp) --------------------------------------------
     void CollegaListe();         // binds every combo's list, each command run once
-    void CollegaLista(int i);   // binds combo i's list again, keeping its value
+    // Binds combo i's list again: a value its new rows hold stays, one they no longer hold goes.
+    void CollegaLista(int i);
+    // Binds combo i's list again under a value just put there from the store or from another tab:
+    // the value stays as it came, even a code the list lacks.
+    void CollegaListaTenendo(int i);
     void MostraFCMax(const QString &codice);
     // The periodisation list the cyclicity allows (every periodisation for an empty or unknown one).
     void CollegaPeriodizzazioni(const QString &ciclicita);

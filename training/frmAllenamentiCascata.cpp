@@ -130,6 +130,7 @@ void frmAllenamenti::CollegaListe()
 
 // A speciality list holds the templates of its workout's typology only (none without one); the
 // others run their command again as it stands (the periodisations as the last cyclicity left them).
+// A value the new list no longer holds goes with its text, so that "Salva" finds it missing.
 void frmAllenamenti::CollegaLista(int i)
 {
     if (!isSpecialita(i)) {
@@ -159,6 +160,13 @@ void frmAllenamenti::CollegaPeriodizzazioni(const QString &ciclicita)
         collega(kPeriodizzazioni, {ssCmb[3]}, std::make_pair(catalogato, QVariantList{}));
 }
 
+void frmAllenamenti::CollegaListaTenendo(int i)
+{
+    const QString valore = ssCmb[i]->Value();
+    CollegaLista(i);
+    ssCmb[i]->setValue(valore);
+}
+
 void frmAllenamenti::ssCmb_DropDown(int index)
 {
     CollegaLista(index);
@@ -185,6 +193,12 @@ void frmAllenamenti::ssCmb_Click(int index)
             for (int t = 1; t < 7; ++t)
                 SSTab1->setTabEnabled(t, c == 2);
         CollegaPeriodizzazioni(codice);
+    } else if (isTipologia(index)) {
+        // The workout's speciality list follows its typology at once: a template of the typology
+        // left goes with its text instead of staying behind in the box. The workout changed as a
+        // workout field changes it: an update in place writes it, leaving asks first.
+        CollegaLista(index + 1);
+        objTestataAllenamenti->pDirty = true;
     } else if (isSpecialita(index) && (iModo == Nuovo || iModo == Modifica)) {
         ApplicaModello(index);
     }

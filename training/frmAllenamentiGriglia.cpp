@@ -57,8 +57,8 @@ void frmAllenamenti::CancellaAllenamento()
         s.Tipologia = testate[t].Tipologia;
         s.Specialita = testate[t].Specialita;
         MostraTestataSeduta(t, s);
-        // The speciality list follows the typology the tab now has.
-        CollegaLista(2 * t + 5);
+        // The speciality list follows the typology the tab now has; the moved speciality stays.
+        CollegaListaTenendo(2 * t + 5);
     }
     AggiornaGriglia();
 }

@@ -65,9 +65,9 @@ void frmAllenamenti::CaricaAllenamenti()
         if (!d.pFound)
             continue;
         ssCmb[2 * t + 4]->setValue(d.Tipologia());
-        CollegaLista(2 * t + 4);
+        CollegaListaTenendo(2 * t + 4);
         ssCmb[2 * t + 5]->setValue(d.Specialita());
-        CollegaLista(2 * t + 5);
+        CollegaListaTenendo(2 * t + 5);
         medField[4 * t + 2]->setValue(runtime::CStr(d.CaricoMinimo()));
         medField[4 * t + 3]->setValue(runtime::CStr(d.CaricoMassimo()));
         medField[4 * t + 4]->setValue(runtime::CStr(d.CaricoLimite()));

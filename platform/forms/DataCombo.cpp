@@ -86,9 +86,15 @@ void DataCombo::setColumns(const QString &valueField, const QString &shownField,
 
 void DataCombo::setRecordset(const db::RecordsetPtr &rs)
 {
+    // A value whose row the new choices no longer hold goes with its text: a box that shows
+    // nothing must not hand a hidden code to the save. A code the old rows did not hold either
+    // (a stored one the list lacks) is kept as it was set.
+    const bool mostrato = rowOf(m_value) >= 0;
     m_showing = true;
     m_model->setRecordset(rs);
     m_showing = false;
+    if (mostrato && rowOf(m_value) < 0)
+        m_value.clear();
     showValue();
 }
 

@@ -3,7 +3,7 @@
 // columns with captions, its value is the code of the chosen row (the value column) and its text
 // that row's description (the shown column). Setting the value by code never counts as a pick; only
 // the user's choice raises Click. DropDown is raised before the list opens, so the owner can bind
-// the list again; binding keeps the value. F4 opens the list.
+// the list again; binding keeps a value the new rows hold. F4 opens the list.
 #include "db/Recordset.h"
 
 #include <QComboBox>
@@ -30,12 +30,16 @@ public:
 
     // Which field is the value, which one is shown, and the columns the list shows, in order.
     void setColumns(const QString &valueField, const QString &shownField, const QList<ListColumn> &list);
-    // The rows the list shows; the value held stays, and shows its row again when it has one.
+    // The rows the list shows. A value the new rows hold stays and shows its row; a value whose row
+    // they no longer hold goes with its text (Value() is then empty); a code that the old rows did
+    // not hold either (a stored code the list lacks, or one set before any rows) stays as it was set.
+    // Never raises Click.
     void setRecordset(const db::RecordsetPtr &rs);
     db::RecordsetModel *recordsetModel() const { return m_model; }
     QTableView *listView() const { return m_table; }
 
-    // The code of the chosen row, or the code last set when the list has no row for it.
+    // The code of the chosen row, or the code last set when the list has no row for it (and has not
+    // dropped it, see setRecordset).
     QString Value() const { return m_value; }
     // Shows the row whose value is the code (compared trimmed, any letter case); an empty code, or
     // one the list does not hold, shows no text. Never raises Click.

@@ -1,6 +1,7 @@
 // The combo bound to a list recordset: value and text, a value set by code that is no pick, a user's
-// pick, the list opening (F4, DropDown first, only the list columns), rebinding that keeps the value,
-// and a field validated on leaving that keeps the list shut when it refuses.
+// pick, the list opening (F4, DropDown first, only the list columns), rebinding that keeps a value its
+// new rows hold and drops one whose row is gone, and a field validated on leaving that keeps the list
+// shut when it refuses.
 #include "db/RecordsetModel.h"
 #include "Settle.h"
 #include "forms/DataCombo.h"
@@ -12,6 +13,7 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -159,31 +161,43 @@ TEST(DataCombo, ListOpensWithF4AfterDropDownShowingOnlyItsColumns)
     w.closeList();
 }
 
-TEST(DataCombo, RebindingKeepsTheValue)
+// Rebinding keeps a value its new rows hold; a value whose row is gone goes with its text, so that a
+// box showing nothing holds nothing; a code no rows held before (a stored code the list lacks, a
+// code set before the rows) stays as it was set.
+TEST(DataCombo, RebindingKeepsTheValueItsNewRowsHold)
 {
-    ComboWindow w;
-    QSignalSpy clicks(w.combo, &DataCombo::Click);
-    w.combo->setValue("00003");
     struct Case
     {
-        QList<QStringList> rows;
-        QString text;
+        const char *name;
+        QList<QStringList> before; // the rows bound when the code is set
+        QString code;
+        std::optional<QList<QStringList>> after; // none: no rows at all
+        QString value, text;
     };
     const Case cases[] = {
-        {{kThree[2], kThree[0]}, "Verdi Luca"},             // another order
-        {{kThree[0], kThree[1]}, ""},                       // the row is gone: no text, the code stays
-        {{{"00003", "Verdi Luca Maria", ""}}, "Verdi Luca Maria"}, // back, renamed
-        {{}, ""},
+        {"another order", kThree, "00003", QList<QStringList>{kThree[2], kThree[0]}, "00003", "Verdi Luca"},
+        {"renamed", kThree, "00003", QList<QStringList>{{"00003", "Verdi Luca Maria", ""}}, "00003",
+         "Verdi Luca Maria"},
+        {"its row is gone", kThree, "00003", QList<QStringList>{kThree[0], kThree[1]}, "", ""},
+        {"no rows left", kThree, "00003", QList<QStringList>{}, "", ""},
+        {"no recordset", kThree, "00003", std::nullopt, "", ""},
+        {"a code the rows never held", kThree, "99999", QList<QStringList>{kThree[0]}, "99999", ""},
+        {"a code set before its rows", {}, "00002", kThree, "00002", "Rossi Marco"},
+        {"a code set before rows that lack it", {}, "00007", kThree, "00007", ""},
     };
     for (const Case &c : cases) {
-        w.combo->setRecordset(athletes(c.rows));
-        EXPECT_EQ(w.combo->Value(), "00003");
+        SCOPED_TRACE(c.name);
+        ComboWindow w;
+        QSignalSpy clicks(w.combo, &DataCombo::Click);
+        w.combo->setRecordset(athletes(c.before));
+        w.combo->setValue(c.code);
+        w.combo->setRecordset(c.after ? athletes(*c.after) : nullptr);
+        EXPECT_EQ(w.combo->Value(), c.value);
         EXPECT_EQ(w.combo->Text(), c.text);
+        EXPECT_EQ(w.combo->currentText(), c.text) << "what the user sees";
+        EXPECT_EQ(w.combo->Rows(), c.after ? c.after->size() : 0);
+        EXPECT_EQ(clicks.count(), 0) << "a binding is never a pick";
     }
-    w.combo->setRecordset(nullptr);
-    EXPECT_EQ(w.combo->Value(), "00003");
-    EXPECT_EQ(w.combo->Rows(), 0);
-    EXPECT_EQ(clicks.count(), 0);
 }
 
 TEST(DataCombo, FieldRefusedOnLeavingKeepsTheListShut)

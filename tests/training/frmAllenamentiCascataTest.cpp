@@ -368,6 +368,112 @@ TEST(frmAllenamentiCascata, NewProgrammeChainEndsOnTheMinimumLoad)
     saveScreenshot(&w, "k12-nuovo-catena");
 }
 
+namespace {
+
+// A programme's header as stored: qualification, cyclicity, periodisation.
+QString testata(EditorFixture &e, int numero)
+{
+    return e.state.db.scalar(
+        QString("SELECT Qualifica || '|' || Ciclicita || '|' || Periodizzazione FROM TestataAllenamenti WHERE "
+                "NumeroAllenamento = %1")
+            .arg(numero));
+}
+
+} // namespace
+
+// A cyclicity picked under a periodisation its list no longer offers: the periodisation box shows
+// nothing and holds nothing, so "Salva" stops at "Mancano alcuni dati" and stores nothing until the
+// coach picks a periodisation again; one the new list still offers stays.
+TEST(frmAllenamentiCascata, APeriodisationTheNewCyclicityDoesNotOfferGoesWithItsText)
+{
+    struct Pick
+    {
+        int combo;
+        QString code;
+    };
+    struct Case
+    {
+        const char *name;
+        bool shown; // programme 2 of Rossi Marco ("Composto", "3 microcicli - Multifrequenza 3") shown; else "Nuovo"
+        std::vector<Pick> picks;
+        QString periodisation, text; // what the box holds and shows after the picks
+        QStringList boxes;           // at "Salva", answered in turn
+        QString stored;              // the programme's header afterwards; "" for no new programme
+    };
+    const Case cases[] = {
+        {"a shown composed programme made simple", true, {{1, "00004"}, {2, "1"}}, "", "", {"Mancano alcuni dati"},
+         "00003|2|00015"},
+        {"a shown composed programme made pyramidal", true, {{2, "3"}}, "", "", {"Mancano alcuni dati"},
+         "00003|2|00015"},
+        {"a shown composed programme kept composed", true, {{1, "00004"}, {2, "2"}}, "00015",
+         "3 microcicli - Multifrequenza 3", {"Salvataggio in data odierna?"}, "00004|2|00015"},
+        {"a new programme's periodisation, then a pyramidal cyclicity", false,
+         {{0, "00001"}, {1, "00002"}, {2, "2"}, {3, "00016"}, {2, "3"}}, "", "", {"Mancano alcuni dati"}, ""},
+        {"the periodisation picked again after the refusal", true, {{2, "1"}, {3, "00004"}}, "00004",
+         "12 sedute - Lineare intensiva", {"Salvataggio in data odierna?"}, "00003|1|00004"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorFixture e;
+        frmAllenamenti &w = *e.w;
+        ASSERT_TRUE(e.state.db.exec("UPDATE TestataAllenamenti SET Periodizzazione = '00015' WHERE "
+                                    "NumeroAllenamento = 2"));
+        const QString programmi = e.state.db.scalar("SELECT count(*) FROM TestataAllenamenti");
+        if (c.shown) {
+            w.ssCmb[0]->setValue("00001");
+            e.search(1);
+            ASSERT_EQ(w.lNumeroAllenamento, 2);
+            ASSERT_EQ(w.ssCmb[3]->currentText(), "3 microcicli - Multifrequenza 3");
+        } else {
+            e.nuovo();
+        }
+        for (const Pick &p : c.picks)
+            scegli(e, p.combo, p.code);
+        chiudiListe(w);
+        e.activate();
+        EXPECT_EQ(w.ssCmb[3]->Value(), c.periodisation);
+        EXPECT_EQ(w.ssCmb[3]->currentText(), c.text) << "what the coach sees";
+
+        MessageAnswers boxes(QStringList(c.boxes.size(), c.boxes.first() == "Mancano alcuni dati" ? "Ok" : "No"));
+        e.press(4); // "Salva"
+        EXPECT_EQ(boxes.messages, c.boxes);
+        if (c.shown) {
+            EXPECT_EQ(testata(e, 2), c.stored);
+        } else {
+            EXPECT_EQ(e.state.db.scalar("SELECT count(*) FROM TestataAllenamenti"), programmi) << "nothing stored";
+        }
+    }
+}
+
+// The same for a workout's speciality: the typology picked under it lists other templates, and the
+// speciality goes with its text instead of being stored under a typology it does not belong to.
+TEST(frmAllenamentiCascata, ASpecialityTheNewTypologyDoesNotListGoesWithItsText)
+{
+    EditorFixture e;
+    completaArchivi(e);
+    frmAllenamenti &w = *e.w;
+    ASSERT_TRUE(e.state.db.exec("UPDATE DettaglioAllenamenti SET Tipologia = '00001', Specialita = '00001' WHERE "
+                                "NumeroAllenamento = 1 AND FlagAllenamento = '0'"));
+    w.ssCmb[0]->setValue("00001");
+    e.search(0);
+    ASSERT_EQ(w.ssCmb[5]->currentText(), "Forza generale di base");
+    scegli(e, 4, "00002");
+    chiudiListe(w);
+    e.activate();
+    EXPECT_EQ(w.ssCmb[5]->Value(), "");
+    EXPECT_EQ(w.ssCmb[5]->currentText(), "");
+    EditorFixture::answer([&] { e.press(4); }, "No"); // "Salva", not as a new programme
+    EXPECT_EQ(e.state.db.scalar("SELECT Tipologia || '|' || Specialita FROM DettaglioAllenamenti WHERE "
+                                "NumeroAllenamento = 1 AND FlagAllenamento = '0'"),
+              "00002|");
+
+    // Loading shows a stored speciality as stored, even one its typology's list lacks.
+    ASSERT_TRUE(e.state.db.exec("UPDATE DettaglioAllenamenti SET Tipologia = '00002', Specialita = '00001' WHERE "
+                                "NumeroAllenamento = 1 AND FlagAllenamento = '0'"));
+    e.search(0);
+    EXPECT_EQ(w.ssCmb[5]->Value(), "00001");
+}
+
 // The longest box the editor shows names every row of a template left without its load: twenty
 // rows, each on a line of its own, every line whole, the box inside the screen.
 TEST(frmAllenamentiCascata, TwentyRowsNamedInOneBoxShowWhole)
