@@ -175,27 +175,44 @@ void RegoleRiga::applicaUnita(clsRecord &riga, const Voce &unita) const
         riga.setCarico(QString());
 }
 
+bool RegoleRiga::segnapostoCalcolato(const QString &unita)
+{
+    const QString codice = unita.trimmed().toUpper();
+    return codice == QLatin1String("FC") || codice == QLatin1String("KG");
+}
+
 std::optional<QString> RegoleRiga::applicaCarico(clsRecord &riga, const QString &valore, const QString &unita)
 {
+    const QString codice = unita.trimmed();
     if (m_opzioni.segnaposto && caricoSegnaposto(valore)) {
-        // A placeholder already there stays as written; a new one takes the unit's form when that
-        // still reads as the placeholder ("999.99"), else the five nines themselves.
-        if (!caricoSegnaposto(riga.Carico())) {
-            const QString nelFormato = caricoDaMemorizzare(valore, unita);
-            riga.setCarico(caricoSegnaposto(nelFormato) ? nelFormato : kSegnaposto);
-        }
+        // A placeholder already there stays as written, whatever its unit: a stored template keeps
+        // it byte for byte.
+        if (caricoSegnaposto(riga.Carico()))
+            return std::nullopt;
+        // Only a heart rate and a body-weight load are worked out for the athlete: under any other
+        // unit the placeholder would be left empty for everyone.
+        if (!segnapostoCalcolato(codice))
+            return (codice.isEmpty() ? QStringLiteral("Senza unità di misura") : QStringLiteral("Con l'unità ") + codice)
+                   + QStringLiteral(" il carico %1 non si calcola per l'atleta: il carico resta com'era.\n"
+                                    "Con %1 il carico si calcola per l'atleta solo con le unità FC e KG.")
+                         .arg(kSegnaposto);
+        // A new one takes the unit's form when that still reads as the placeholder ("999.99"),
+        // else the five nines themselves.
+        const QString nelFormato = caricoDaMemorizzare(valore, unita);
+        riga.setCarico(caricoSegnaposto(nelFormato) ? nelFormato : kSegnaposto);
         return std::nullopt;
     }
     const QString carico = caricoDaMemorizzare(valore, unita);
     // The display form keeps the unit's last digits only: a larger load would lose its first ones.
     if (m_opzioni.caricoNelFormato
         && runtime::Val(modStd::StripSeparators(carico)) != runtime::Val(modStd::StripSeparators(valore))) {
-        const int cifre = cifreMaschera(mascheraCarico(unita));
-        return QStringLiteral("L'unità %1 tiene un carico di al massimo %2 cifre: il carico resta com'era.\n"
-                              "Con %3 il carico si calcola per l'atleta quando si applica la specialità.")
-            .arg(unita.trimmed())
-            .arg(cifre)
-            .arg(kSegnaposto);
+        QString testo = QStringLiteral("L'unità %1 tiene un carico di al massimo %2 cifre: il carico resta com'era.")
+                            .arg(codice)
+                            .arg(modStd::CifreTenute(unita, mascheraCarico(unita)));
+        if (m_opzioni.segnaposto && segnapostoCalcolato(codice))
+            testo += QStringLiteral("\nCon %1 il carico si calcola per l'atleta quando si applica la specialità.")
+                         .arg(kSegnaposto);
+        return testo;
     }
     riga.setCarico(carico);
     return std::nullopt;

@@ -36,8 +36,10 @@ public:
         bool caricoNelFormato = false;
         // The speed picture opens for an empty unit too.
         bool velocitaSenzaUnita = false;
-        // A load may be the placeholder worked out for each athlete (five nines, "99999"): the load
-        // field holds five digits whatever the unit, and the placeholder is kept as it is written.
+        // A load may be the placeholder worked out for each athlete (five nines, "99999"), typed
+        // under FC and KG: the load field holds five digits whatever the unit, so that one typed
+        // under another unit is refused with a word rather than cut, and a placeholder the row
+        // holds is kept as it is written.
         bool segnaposto = false;
     };
     static Opzioni Griglia(); // the programme editor's grid
@@ -73,7 +75,8 @@ public:
     // A new unit for the row: its code, and an empty load when the options ask for it.
     void applicaUnita(clsRecord &riga, const Voce &unita) const;
     // The row's load from what the load field holds. A load the unit cannot keep whole (1500 under
-    // "###") is refused: the row keeps its load and the answer is the message telling why.
+    // "###") is refused, and so is a new placeholder under a unit other than FC and KG: the row
+    // keeps its load and the answer is the message telling why.
     std::optional<QString> applicaCarico(clsRecord &riga, const QString &valore, const QString &unita);
 
     // The unit an exercise brings from its first filter row, looked up as if typed; nothing when
@@ -100,6 +103,8 @@ public:
     QString cifreCampoCarico(const QString &carico, const QString &unita);
     // A load, as stored or typed, that stands for the value worked out for each athlete.
     static bool caricoSegnaposto(const QString &carico);
+    // Whether a placeholder under this unit is worked out for the athlete (FC and KG only).
+    static bool segnapostoCalcolato(const QString &unita);
 
     // The numbers the lookup picker lists for a field of a row whose exercise is typed as
     // `esercizio` (read as the look-up reads it: "5.6" is exercise 6): the equipment range of the

@@ -197,7 +197,7 @@ public:
     Lettore(tOpzioniLettura &opzioni)
         : m_op(opzioni), m_ricerche(opzioni.ricerche.completate(De01::instance().Cn01()))
     {
-        m_op.righeSenzaNascita.clear();
+        m_op.righeSenzaCarico.clear();
         if (m_op.applica)
             cercaAtleta();
     }
@@ -227,9 +227,11 @@ public:
 private:
     void cercaAtleta()
     {
-        const std::optional<tDatiAtleta> dati = m_ricerche.atleta(m_op.codiceAtleta);
+        const bool scelto = !m_op.codiceAtleta.trimmed().isEmpty();
+        const std::optional<tDatiAtleta> dati = scelto ? m_ricerche.atleta(m_op.codiceAtleta) : std::nullopt;
         if (!dati) {
             m_op.applica = false;
+            m_atletaAssente = scelto ? tCaricoVuoto::AtletaMancante : tCaricoVuoto::SenzaAtleta;
             return;
         }
         const QDate oggi = m_op.oggi.isValid() ? m_op.oggi : QDate::currentDate();
@@ -251,37 +253,54 @@ private:
             return campo;
         if (m_op.carichi == tFormaCarico::PerUnita)
             return modStd::FormatByUMMask(sei, m_unita, maschera(m_unita));
-        if (m_op.applica && CaricoSegnaposto(sei))
+        if ((m_op.applica || m_atletaAssente) && CaricoSegnaposto(sei))
             return caricoPerAtleta(r);
         return sei;
     }
 
-    // The placeholder worked out for the athlete, laid into the row's own unit mask.
+    // A placeholder nothing can be worked out for: left empty, its row told.
+    QString vuoto(tCaricoVuoto motivo)
+    {
+        m_op.righeSenzaCarico.append({m_riga, motivo});
+        return QString();
+    }
+
+    // The placeholder worked out for the athlete, laid into the row's own unit mask: a heart rate
+    // from the age, a body-weight load from the weight and the exercise's percentage of it; else,
+    // or when that load does not fit the mask whole, nothing.
     QString caricoPerAtleta(const clsRecord &r)
     {
         const QString unita = r.UM().toUpper();
+        if (unita != u"FC" && unita != u"KG")
+            return vuoto(tCaricoVuoto::UnitaNonCalcolata);
+        if (m_atletaAssente)
+            return vuoto(*m_atletaAssente);
         const QString mask = maschera(r.UM());
-        QString valore = kSegnaposto;
+        qint64 valore = 0;
         if (unita == u"FC") {
-            // No heart rate from a missing birth date: nothing is proposed, and the caller tells
-            // the coach which rows were left empty.
-            if (!m_atleta.fc) {
-                m_op.righeSenzaNascita << m_riga;
-                return QString();
-            }
-            double fc = *m_atleta.fc;
+            if (!m_atleta.fc)
+                return vuoto(tCaricoVuoto::SenzaNascita);
+            valore = *m_atleta.fc;
             if (modStd::StripSeparators(mask) != mask)
-                fc *= 100;
-            valore = QString::number(qint64(fc));
-        } else if (unita == u"KG") {
+                valore *= 100;
+        } else {
+            // The exercise's want first: a weight typed later would not fill it.
             const std::optional<tCoefficientiEsercizio> es = m_ricerche.esercizio(QString::number(r.numEse()));
             const double coeff = !es ? 0 : (m_atleta.femmina ? es->EsPerF : es->EsPerM);
+            if (!(coeff > 0) || !std::isfinite(coeff))
+                return vuoto(tCaricoVuoto::SenzaPercentuale);
+            if (!(m_atleta.peso > 0) || !std::isfinite(m_atleta.peso))
+                return vuoto(tCaricoVuoto::SenzaPeso);
             // A percentage of the body weight: the load in hundredths, to the nearest hundredth.
             const double centesimi = runtime::RoundHalfEven(m_atleta.peso * coeff);
-            valore = std::isfinite(centesimi) && std::abs(centesimi) < 1e15 ? QString::number(qint64(centesimi))
-                                                                          : QStringLiteral("0");
+            if (!(centesimi < 1e15))
+                return vuoto(tCaricoVuoto::FuoriCampo);
+            valore = qint64(centesimi);
         }
-        return modStd::FormatByMask(valore, mask);
+        QString cifre = QString::number(valore);
+        if (valore <= 0 || cifre.size() > modStd::StripSeparators(mask).size())
+            return vuoto(tCaricoVuoto::FuoriCampo);
+        return modStd::FormatByMask(cifre, mask);
     }
 
     tOpzioniLettura &m_op;
@@ -289,6 +308,8 @@ private:
     Atleta m_atleta;
     QString m_unita; // the last unit met, for rows without one
     int m_riga = 0;
+    // Placeholders were to be worked out, but for no athlete of the archive.
+    std::optional<tCaricoVuoto> m_atletaAssente;
 };
 
 } // namespace

@@ -25,15 +25,36 @@ enum class tFormaNumeri { Allenamento, Modello };
 // row has none: the form of the stored-workout loader and of the template window.
 enum class tFormaCarico { SeiCifre, PerUnita };
 
+// Why a template's placeholder load was left empty for the athlete.
+enum class tCaricoVuoto {
+    SenzaAtleta,      // no athlete chosen
+    AtletaMancante,   // the athlete is not in the archive
+    SenzaNascita,     // a heart rate needs the birth date
+    SenzaPeso,        // a body-weight load needs the weight
+    SenzaPercentuale, // ... and the exercise's percentage of it
+    FuoriCampo,       // the load worked out does not fit its unit's mask
+    UnitaNonCalcolata // only heart rates (FC) and body-weight loads (KG) are worked out
+};
+
+struct tRigaSenzaCarico
+{
+    int riga = 0; // 1 to 20
+    tCaricoVuoto motivo = tCaricoVuoto::UnitaNonCalcolata;
+    friend bool operator==(const tRigaSenzaCarico &, const tRigaSenzaCarico &) = default;
+};
+
 struct tOpzioniLettura
 {
     tFormaCarico carichi = tFormaCarico::SeiCifre;
     // Old quality names of rows without a quality number become their number and new name.
     bool traduciQualita = false;
     // Compute the placeholder loads (099999) for the athlete codiceAtleta, in the six-digit form
-    // only; the reader sets it false when the athlete is not in the archive. A whole KG load comes
-    // out in hundredths, a fraction of a hundredth rounded half to even. A heart rate needs the
-    // birth date: without one the load is left empty, never the placeholder's own number.
+    // only; the reader sets it false when the athlete is not in the archive. Only a heart rate (FC,
+    // from the age) and a body-weight load (KG, from the weight and the exercise's percentage, in
+    // hundredths, a fraction of a hundredth rounded half to even) are worked out. Wherever nothing
+    // can be worked out (another unit, no birth date, no weight, no percentage, no athlete, a load
+    // its mask cannot hold) the load is left empty, never the placeholder's own number, and the row
+    // is told in righeSenzaCarico.
     bool applica = false;
     QString codiceAtleta;
     QDate oggi; // its year gives the athlete's age; today when not set
@@ -41,9 +62,9 @@ struct tOpzioniLettura
     // A placeholder keeps the text it is stored with rather than its unit's display form, which
     // under a mask of fewer than five digits (FC's "###") would turn it into a load of 999.
     bool segnapostoComeScritto = false;
-    // Filled by the reader: the rows (1 to 20) whose heart-rate placeholder was left empty for
-    // want of the athlete's birth date.
-    QList<int> righeSenzaNascita;
+    // Filled by the reader when applica was asked: the rows whose placeholder was left empty, in
+    // their order, each with its reason.
+    QList<tRigaSenzaCarico> righeSenzaCarico;
 };
 
 using RigheEsercizi::kCampiPerRiga;

@@ -59,6 +59,13 @@ QString FormatByUMMask(const QString &load, const QString &unit, const QString &
     return five.left(3) + "." + five.right(2);
 }
 
+int CifreTenute(const QString &unit, const QString &mask)
+{
+    if (unit.left(1).toUpper() == "T")
+        return 6;
+    return mask.contains(u'.') ? 5 : int(mask.size());
+}
+
 QString FormatByUM(const QString &load, const QString &unit)
 {
     clsUM um;

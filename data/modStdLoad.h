@@ -25,6 +25,10 @@ QString FormatByMask(QString &digits, const QString &mask);
 // any other mask three digits, ".", two digits. The load is padded to six digits first.
 QString FormatByUMMask(const QString &load, const QString &unit, const QString &mask);
 
+// How many last digits of a load FormatByUMMask shows: six for a time, five under a mask with a
+// ".", the mask's length under any other.
+int CifreTenute(const QString &unit, const QString &mask);
+
 // The same with the mask read from the unit table on the catalogue's connection.
 QString FormatByUM(const QString &load, const QString &unit);
 

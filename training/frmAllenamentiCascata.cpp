@@ -225,21 +225,42 @@ void frmAllenamenti::PropostaCaricoLimite(const QString &qualifica)
 
 namespace {
 
-// The rows whose heart rate could not be worked out, each by its number and exercise.
-QString messaggioSenzaNascita(const clsAllenamento &seduta, const QList<int> &righe)
+// Why a load was left empty, as the coach reads it beside the row.
+QString motivo(const clsRecord &riga, modKorlib::tCaricoVuoto m)
 {
-    QString testo = QStringLiteral("Carico FC lasciato vuoto (data di nascita mancante) nelle righe:");
-    for (const int r : righe)
-        testo += QStringLiteral("\n") + QString::number(r) + QStringLiteral(" - ")
-                 + seduta.Item(modKorlib::ChiaveRiga(r)).desEse().trimmed();
+    using modKorlib::tCaricoVuoto;
+    const QString unita = riga.UM().trimmed();
+    switch (m) {
+    case tCaricoVuoto::SenzaAtleta: return QStringLiteral("nessun atleta scelto");
+    case tCaricoVuoto::AtletaMancante: return QStringLiteral("atleta non in archivio");
+    case tCaricoVuoto::SenzaNascita: return QStringLiteral("FC: data di nascita mancante");
+    case tCaricoVuoto::SenzaPeso: return QStringLiteral("KG: peso dell'atleta mancante");
+    case tCaricoVuoto::SenzaPercentuale: return QStringLiteral("KG: percentuale del peso mancante nell'esercizio");
+    case tCaricoVuoto::FuoriCampo: return unita + QStringLiteral(": il carico calcolato non entra nel campo");
+    case tCaricoVuoto::UnitaNonCalcolata: break;
+    }
+    return (unita.isEmpty() ? QStringLiteral("senza unità") : unita)
+           + QStringLiteral(": si calcola per l'atleta solo con FC e KG");
+}
+
+// The rows whose load to be worked out for the athlete was left empty, each by its number and
+// exercise, with the reason.
+QString messaggioCarichiVuoti(const clsAllenamento &seduta, const QList<modKorlib::tRigaSenzaCarico> &righe)
+{
+    QString testo = QStringLiteral("Carico da calcolare per l'atleta lasciato vuoto nelle righe:");
+    for (const modKorlib::tRigaSenzaCarico &r : righe) {
+        const clsRecord &riga = seduta.Item(modKorlib::ChiaveRiga(r.riga));
+        testo += QStringLiteral("\n") + QString::number(r.riga) + QStringLiteral(" - ") + riga.desEse().trimmed()
+                 + QStringLiteral(" (") + motivo(riga, r.motivo) + QStringLiteral(")");
+    }
     return testo;
 }
 
 } // namespace
 
 // The speciality's template replaces the rows of the current tab's workout, its placeholder loads
-// worked out for the athlete; the workout's load fields stay as they are. A heart rate that needs
-// a birth date the athlete lacks is left empty, and the coach is told where.
+// worked out for the athlete; the workout's load fields stay as they are. A placeholder that cannot
+// be worked out is left empty, and the coach is told where and why.
 void frmAllenamenti::ApplicaModello(int index)
 {
     const int w = SSTab1->currentIndex();
@@ -261,8 +282,8 @@ void frmAllenamenti::ApplicaModello(int index)
     objTestataAllenamenti->pDirty = true;
     setRigheDaSalvare(true);
     bModelloInCorso = false;
-    if (!opzioni.righeSenzaNascita.isEmpty() && modStd::objMsgBox)
-        modStd::objMsgBox->Show(messaggioSenzaNascita(objSeduteMaschera[w], opzioni.righeSenzaNascita), 3, 1, 2,
+    if (!opzioni.righeSenzaCarico.isEmpty() && modStd::objMsgBox)
+        modStd::objMsgBox->Show(messaggioCarichiVuoti(objSeduteMaschera[w], opzioni.righeSenzaCarico), 3, 1, 2,
                                 modStd::sTitolo);
 }
 

@@ -1,7 +1,7 @@
 // The speciality window and the load worked out for each athlete (the placeholder, five nines):
-// held as written whatever the row's unit, typed into any row, never turned into a load of its own;
-// a load longer than its unit keeps is refused; the pickers of a row read its exercise as the
-// look-up does. Driven as a coach does, with every message box expected by its text.
+// held as written whatever the row's unit, typed under FC and KG only, never turned into a load of
+// its own; a load longer than its unit keeps is refused; the pickers of a row read its exercise as
+// the look-up does. Driven as a coach does, with every message box expected by its text.
 #include "SpecialitaFixture.h"
 
 #include "DialogAnswers.h"
@@ -91,16 +91,20 @@ TEST(SpecialitaSegnaposto, SurvivesEditingAnotherRow)
     EXPECT_EQ(salvate[4], " 99#Corsa su tapis roulant# 6#TAPIS# 0## 0##FC#160# 8#RAERO#");
 }
 
-// The placeholder typed as five nines into a row of any unit: the load editor takes five digits even
-// where the unit's mask holds three, and the row keeps a form that still reads as the placeholder.
-TEST(SpecialitaSegnaposto, TypedIntoAnyUnit)
+// The placeholder typed as five nines into a row: the load editor takes five digits even where the
+// unit's mask holds three, so that it is never cut; under FC and KG the row keeps a form that still
+// reads as the placeholder, under any other unit (where nothing would be worked out for the athlete)
+// the coach is told so and the row keeps its load, emptied by the new unit.
+TEST(SpecialitaSegnaposto, TypedUnderFCAndKGOnly)
 {
-    struct Case { QString unit, typed, mask, kept; };
+    const QString soloFCKG = " il carico 99999 non si calcola per l'atleta: il carico resta com'era.\n"
+                             "Con 99999 il carico si calcola per l'atleta solo con le unità FC e KG.";
+    struct Case { QString unit, typed, mask, kept, refusal; };
     const Case cases[] = {
-        {"FC", "99999", "#####", "99999"},
-        {"UN", "99999", "#####", "99999"},
-        {"KG", "99999", "###.##", "999.99"},
-        {"T", "099999", "#.##.##.#", "0.99.99.9"},
+        {"FC", "99999", "#####", "99999", {}},
+        {"KG", "99999", "###.##", "999.99", {}},
+        {"UN", "99999", "#####", "", "Con l'unità UN" + soloFCKG},
+        {"T", "099999", "#.##.##.#", "", "Con l'unità T" + soloFCKG},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.unit.toStdString());
@@ -108,7 +112,7 @@ TEST(SpecialitaSegnaposto, TypedIntoAnyUnit)
         Answers answers;
         frmSpecialita w;
         mostraModello(state, w, answers);
-        MessageAnswers boxes;
+        MessageAnswers boxes(c.refusal.isEmpty() ? QStringList{} : QStringList{"Ok"});
         clickRow(w, 4);
         focusEditor(w, 6);
         type(w, c.unit);
@@ -116,13 +120,13 @@ TEST(SpecialitaSegnaposto, TypedIntoAnyUnit)
         EXPECT_EQ(w.kxMsk[7]->Mask(), c.mask);
         type(w, c.typed);
         key(w, Qt::Key_Tab);
+        EXPECT_EQ(boxes.messages, c.refusal.isEmpty() ? QStringList{} : QStringList{c.refusal});
         EXPECT_EQ(row(w, 4).Carico(), c.kept);
-        EXPECT_EQ(w.ssDbgrid[0]->cellText(4, 7), "99999");
+        EXPECT_EQ(w.ssDbgrid[0]->cellText(4, 7), c.kept.isEmpty() ? "" : "99999");
         clickRow(w, 4);
-        EXPECT_EQ(w.kxMsk[7]->Value(), c.typed) << "shown again from the row";
+        EXPECT_EQ(w.kxMsk[7]->Value(), c.kept.isEmpty() ? "" : c.typed) << "shown again from the row";
         click(w, 4); // Salva
         EXPECT_EQ(righeSalvate(state).value(4), " 99#Corsa su tapis roulant# 6#TAPIS# 0## 0##" + c.unit + "#" + c.kept + "# 8#RAERO#");
-        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join('|').toStdString();
     }
 }
 

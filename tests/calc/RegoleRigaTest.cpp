@@ -239,36 +239,50 @@ TEST(RegoleRiga, SpeedPictureAndPickerLists)
 }
 
 // The placeholder worked out for each athlete: the template's load field holds its five nines
-// whatever the unit, the row keeps a placeholder as written and a new one in a form that stays one;
-// a load the unit cannot keep whole is refused and the row keeps what it held. The grid keeps
-// digits as typed, placeholders or not.
+// whatever the unit, the row keeps a placeholder it holds as written and takes a new one under FC
+// and KG only, in a form that stays one; a load the unit cannot keep whole is refused, the message
+// naming the digits the unit really keeps; the row keeps what it held. The grid keeps digits as
+// typed, placeholders or not.
 TEST(RegoleRiga, PlaceholderAndOverlongLoadsInTheTemplate)
 {
+    const QString segnaposto = "\nCon 99999 il carico si calcola per l'atleta quando si applica la specialità.";
+    const QString soloFCKG = " il carico 99999 non si calcola per l'atleta: il carico resta com'era.\n"
+                             "Con 99999 il carico si calcola per l'atleta solo con le unità FC e KG.";
     struct Case
     {
         const char *unit, *before, *typed;
         const char *kept;      // by the template's row
         const char *fieldMask; // the template's load field
         const char *shown;     // the field, shown again from the row
-        bool refused;
+        QString refusal;
     };
     const Case cases[] = {
-        {"FC", "185", "99999", "99999", "#####", "99999", false},
-        {"FC", "99999", "99999", "99999", "#####", "99999", false},
-        {"FC", "999.99", "99999", "999.99", "#####", "99999", false}, // as a stored template holds it
-        {"KG", "045.00", "99999", "999.99", "###.##", "99999", false},
-        {"KG", "99999", "999.99", "99999", "###.##", "99999", false},
-        {"T", "", "0.99.99.9", "0.99.99.9", "#.##.##.#", "099999", false},
-        {"DC", "", "00150", "001.50", "###.##", "00150", false},    // a short mask with a point
-        {"UN", "", "00045", "045", "#####", "045", false},
-        {"FC", "185", "150", "150", "#####", "150", false},
-        {"FC", "185", "", "", "#####", "", false},
-        {"KG", "", "12345", "123.45", "###.##", "12345", false},
-        {"FC", "185", "1500", "185", "#####", "185", true},         // would keep 500
-        {"UN", "99999", "12000", "99999", "#####", "99999", true},
+        {"FC", "185", "99999", "99999", "#####", "99999", {}},
+        {"FC", "99999", "99999", "99999", "#####", "99999", {}},
+        {"FC", "999.99", "99999", "999.99", "#####", "99999", {}}, // as a stored template holds it
+        {"KG", "045.00", "99999", "999.99", "###.##", "99999", {}},
+        {"KG", "99999", "999.99", "99999", "###.##", "99999", {}},
+        {"T", "0.99.99.9", "099999", "0.99.99.9", "#.##.##.#", "099999", {}}, // a stored one stays
+        {"UN", "99999", "99999", "99999", "#####", "99999", {}},
+        {"T", "", "0.99.99.9", "", "#.##.##.#", "", "Con l'unità T" + soloFCKG},
+        {"UN", "045", "99999", "045", "#####", "045", "Con l'unità UN" + soloFCKG},
+        {"MT", "", "99999", "", "#####", "", "Con l'unità MT" + soloFCKG},
+        {"", "", "99999", "", "###.##", "", "Senza unità di misura" + soloFCKG},
+        {"DC", "", "00150", "001.50", "###.##", "00150", {}},    // a short mask with a point
+        {"UN", "", "00045", "045", "#####", "045", {}},
+        {"FC", "185", "150", "150", "#####", "150", {}},
+        {"FC", "185", "", "", "#####", "", {}},
+        {"KG", "", "12345", "123.45", "###.##", "12345", {}},
+        {"FC", "185", "1500", "185", "#####", "185",             // would keep 500
+         "L'unità FC tiene un carico di al massimo 3 cifre: il carico resta com'era." + segnaposto},
+        {"UN", "99999", "12000", "99999", "#####", "99999",
+         "L'unità UN tiene un carico di al massimo 3 cifre: il carico resta com'era."},
+        {"P4", "", "123450", "", "####.##", "", // read as three digits and two decimals
+         "L'unità P4 tiene un carico di al massimo 5 cifre: il carico resta com'era."},
     };
     Fixture f;
-    ASSERT_TRUE(f.state.db.exec("INSERT INTO TabUnitaMisura VALUES ('DC', 'Decimi', 1.0, '#.##')"));
+    ASSERT_TRUE(f.state.db.exec("INSERT INTO TabUnitaMisura VALUES ('DC', 'Decimi', 1.0, '#.##');"
+                                "INSERT INTO TabUnitaMisura VALUES ('P4', 'Quattro cifre', 1.0, '####.##');"));
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.unit) + " " + c.before + " <- " + c.typed);
         clsRecord riga;
@@ -277,12 +291,7 @@ TEST(RegoleRiga, PlaceholderAndOverlongLoadsInTheTemplate)
         EXPECT_EQ(riga.Carico(), QString(c.kept));
         EXPECT_EQ(f.modello.regole.mascheraCampoCarico(c.unit), QString(c.fieldMask));
         EXPECT_EQ(f.modello.regole.cifreCampoCarico(riga.Carico(), c.unit), QString(c.shown));
-        ASSERT_EQ(rifiuto.has_value(), c.refused);
-        if (rifiuto) {
-            EXPECT_TRUE(rifiuto->startsWith(QString("L'unità %1 tiene un carico di al massimo 3 cifre").arg(c.unit)))
-                << rifiuto->toStdString();
-            EXPECT_TRUE(rifiuto->contains("99999"));
-        }
+        EXPECT_EQ(rifiuto.value_or(QString()), c.refusal);
 
         clsRecord cella;
         cella.setCarico(c.before);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 using namespace modKorlib;
@@ -347,6 +348,25 @@ TEST(EserciziDaTesto, ARowWithoutUnitTakesTheLastEarlierOne)
 
 // ---- placeholders --------------------------------------------------------------------------
 
+// A row left empty shows as its number and reason in a failure message.
+void PrintTo(const tRigaSenzaCarico &r, std::ostream *out)
+{
+    *out << "row " << r.riga << " reason " << int(r.motivo);
+}
+
+namespace {
+
+using M = tCaricoVuoto;
+
+// The rows a reading told, as standard vectors: Qt's own list comparison hands memcmp a null pointer
+// when a cleared list (which keeps its storage) meets a list that never had any.
+std::vector<tRigaSenzaCarico> told(const tOpzioniLettura &options)
+{
+    return {options.righeSenzaCarico.cbegin(), options.righeSenzaCarico.cend()};
+}
+
+} // namespace
+
 class Segnaposto : public ::testing::Test
 {
 protected:
@@ -357,8 +377,13 @@ protected:
         archive.athletes["00003"] = {"X", QDate(1990, 1, 1), 72.5};
         archive.athletes["00004"] = {"M", QDate(1899, 12, 30), 80};
         archive.athletes["00005"] = {"F", QDate(), 60};
+        archive.athletes["00006"] = {"M", QDate(1990, 6, 1), 0};   // no weight
+        archive.athletes["00007"] = {"F", QDate(1990, 6, 1), -61}; // a weight no one has
         archive.exercises["5"] = {125, 90};
         archive.exercises["6"] = {0.8, 0.5};
+        archive.exercises["7"] = {0, 0};       // no percentage of the body weight
+        archive.exercises["8"] = {2000, 2000}; // twenty times the body weight
+        archive.exercises["9"] = {-10, -10};
         options.applica = true;
         options.oggi = QDate(2025, 3, 1);
         options.ricerche = archive.lookups();
@@ -375,65 +400,89 @@ protected:
     tOpzioniLettura options;
 };
 
-TEST_F(Segnaposto, ComputedForTheAthlete)
+// Only a heart rate (from the age) and a body-weight load (from the weight and the exercise's
+// percentage) are worked out; wherever nothing can be, the load is left empty and its row told with
+// the reason, never a figure of the placeholder's own (999 repetitions, a time of 0.99.99.9, 000.00 kg).
+TEST_F(Segnaposto, ComputedForTheAthleteOrLeftEmpty)
 {
     archive.masks["FD"] = "###.##";
+    archive.masks["F2"] = "##";
     const struct
     {
         const char *athlete;
         int exercise;
         const char *unit, *load, *expected;
+        std::optional<M> reason; // of a load left empty
     } cases[] = {
-        {"00001", 5, "FC", "99999", "185"},      // 220 - 35, mask "###"
-        {"00002", 5, "FC", "999.99", "185"},     // 210 - 25
-        {"00003", 5, "fc", "99999", "185"},      // neither F nor M: male values; unit in any case
-        {"00004", 5, "FC", "99999", ""},         // no birth date: no heart rate, the load left empty
-        {"00005", 5, "FC", "99999", ""},         // a birth date never read (an invalid date) as well
-        {"00004", 5, "KG", "99999", "100.00"},   // the body weight needs no birth date
-        {"00001", 5, "KG", "99999", "100.00"},   // 80 × 125 = 10000 hundredths
-        {"00002", 5, "KG", "99999", "054.00"},   // 60 × 90
-        {"00003", 6, "KG", "99999", "000.58"},   // 72.5 × 0.8 = 58
-        {"00001", 6, "KG", "99999", "000.64"},
-        {"00003", 5, "KG", "99999", "090.62"},   // 72.5 × 125 = 9062.5, to the even 9062
-        {"00001", 77, "KG", "99999", "000.00"},  // exercise missing: coefficient 0
-        {"00001", 5, "UN", "99999", "999"},
-        {"00001", 5, "ZZ", "99999", "999.99"},   // unit missing: "###.##"
-        {"00001", 5, "", "99999", "999.99"},
-        {"00001", 5, "T", "99999", "0.99.99.9"},
-        {"00001", 5, "KG", "199999", "199999"},  // a real load, not a placeholder
-        {"00001", 5, "FC", "9.99.99.9", "999999"},
-        {"00001", 5, "KG", "12000", "012000"},
+        {"00001", 5, "FC", "99999", "185", {}},      // 220 - 35, mask "###"
+        {"00002", 5, "FC", "999.99", "185", {}},     // 210 - 25
+        {"00003", 5, "fc", "99999", "185", {}},      // neither F nor M: male values; unit in any case
+        {"00006", 5, "FC", "99999", "185", {}},      // the heart rate needs no weight
+        {"00004", 5, "FC", "99999", "", M::SenzaNascita}, // no birth date: no heart rate
+        {"00005", 5, "FC", "99999", "", M::SenzaNascita}, // a birth date never read (an invalid date) as well
+        {"00004", 5, "KG", "99999", "100.00", {}},   // the body weight needs no birth date
+        {"00001", 5, "KG", "99999", "100.00", {}},   // 80 × 125 = 10000 hundredths
+        {"00002", 5, "KG", "99999", "054.00", {}},   // 60 × 90
+        {"00003", 6, "KG", "99999", "000.58", {}},   // 72.5 × 0.8 = 58
+        {"00001", 6, "KG", "99999", "000.64", {}},
+        {"00003", 5, "KG", "99999", "090.62", {}},   // 72.5 × 125 = 9062.5, to the even 9062
+        {"00006", 5, "KG", "99999", "", M::SenzaPeso},
+        {"00007", 5, "KG", "99999", "", M::SenzaPeso},
+        {"00001", 77, "KG", "99999", "", M::SenzaPercentuale}, // exercise missing
+        {"00001", 7, "KG", "99999", "", M::SenzaPercentuale},
+        {"00001", 9, "KG", "99999", "", M::SenzaPercentuale},
+        {"00001", 8, "KG", "99999", "", M::FuoriCampo}, // 1600.00 kg: "###.##" would keep 600.00
+        {"00001", 5, "F2", "99999", "", M::UnitaNonCalcolata},
+        {"00001", 5, "UN", "99999", "", M::UnitaNonCalcolata},
+        {"00001", 5, "ZZ", "99999", "", M::UnitaNonCalcolata}, // unit missing
+        {"00001", 5, "", "99999", "", M::UnitaNonCalcolata},
+        {"00001", 5, "T", "99999", "", M::UnitaNonCalcolata},
+        {"00001", 5, "T", "0.99.99.9", "", M::UnitaNonCalcolata},
+        {"00001", 5, "KG", "199999", "199999", {}},  // a real load, not a placeholder
+        {"00001", 5, "FC", "9.99.99.9", "999999", {}},
+        {"00001", 5, "KG", "12000", "012000", {}},
+        {"00001", 5, "UN", "15", "000015", {}},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(loadFor(c.athlete, c.exercise, c.unit, c.load), c.expected)
-            << c.athlete << " " << c.exercise << " " << c.unit << " " << c.load;
+        SCOPED_TRACE(std::string(c.athlete) + " " + std::to_string(c.exercise) + " " + c.unit + " " + c.load);
+        EXPECT_EQ(loadFor(c.athlete, c.exercise, c.unit, c.load), c.expected);
         // Only a load left empty is told, as row 1.
-        // Compared as standard vectors: Qt's own list comparison hands memcmp a null pointer when a
-        // cleared list (which keeps its storage) meets a list that never had any.
-        const std::vector<int> told(options.righeSenzaNascita.cbegin(), options.righeSenzaNascita.cend());
-        EXPECT_EQ(told, QString(c.expected).isEmpty() ? std::vector<int>{1} : std::vector<int>{})
-            << c.athlete << " " << c.unit;
+        const std::vector<tRigaSenzaCarico> expected =
+            c.reason ? std::vector<tRigaSenzaCarico>{{1, *c.reason}} : std::vector<tRigaSenzaCarico>{};
+        EXPECT_EQ(told(options), expected);
+        EXPECT_TRUE(options.applica);
     }
-    EXPECT_TRUE(options.applica);
 }
 
-// An athlete without a birth date: every heart-rate placeholder of the template is left empty and
-// its row told, the other rows read as for anyone; the next reading tells only its own rows.
-TEST_F(Segnaposto, HeartRatesWithoutBirthDateLeftEmptyAndTold)
+TEST_F(Segnaposto, AHeartRateTheMaskCannotHoldIsLeftEmpty)
+{
+    archive.masks["FC"] = "##";
+    EXPECT_EQ(loadFor("00001", 5, "FC", "99999"), "");
+    EXPECT_EQ(told(options), (std::vector<tRigaSenzaCarico>{{1, M::FuoriCampo}}));
+}
+
+// A template under every unit, for an athlete without a birth date: every placeholder nothing can
+// be worked out for is left empty and its row told, the others read as for anyone; the next
+// reading tells only its own rows.
+TEST_F(Segnaposto, EveryLoadLeftEmptyIsToldWithItsReason)
 {
     options.codiceAtleta = "00004";
     const QString testo = textOf({"005#Squat#000##000##000##KG#99999#000##^", "005#Corsa#000##000##000##FC#99999#000##^",
-                                  "005#Bike#000##000##000##FC#150#000##^", "005#Remo#000##000##000##FC#999.99#000##^"});
+                                  "005#Bike#000##000##000##FC#150#000##^", "005#Remo#000##000##000##FC#999.99#000##^",
+                                  "005#Plank#000##000##000##UN#99999#000##^", "005#Cyclette#000##000##000##T#0.99.99.9#000##^"});
     const auto w = read(testo, options);
     EXPECT_EQ(w.Item("01").Carico(), "100.00");
     EXPECT_EQ(w.Item("02").Carico(), "");
     EXPECT_EQ(w.Item("03").Carico(), "000150");
     EXPECT_EQ(w.Item("04").Carico(), "");
-    EXPECT_EQ(options.righeSenzaNascita, (QList<int>{2, 4}));
+    EXPECT_EQ(w.Item("05").Carico(), "");
+    EXPECT_EQ(w.Item("06").Carico(), "");
+    EXPECT_EQ(told(options), (std::vector<tRigaSenzaCarico>{{2, M::SenzaNascita}, {4, M::SenzaNascita},
+                                                              {5, M::UnitaNonCalcolata}, {6, M::UnitaNonCalcolata}}));
 
     options.codiceAtleta = "00001";
     EXPECT_EQ(read(testo, options).Item("02").Carico(), "185");
-    EXPECT_TRUE(options.righeSenzaNascita.isEmpty());
+    EXPECT_EQ(told(options), (std::vector<tRigaSenzaCarico>{{5, M::UnitaNonCalcolata}, {6, M::UnitaNonCalcolata}}));
 }
 
 // The template window reads a placeholder as it is written, whatever its unit's mask: laid into
@@ -457,24 +506,45 @@ TEST_F(Segnaposto, KeptAsWrittenForTheTemplateWindow)
     }
 }
 
+// Under a mask with separators the heart rate is laid in hundredths; a mask without room for them
+// all leaves the load empty rather than cut to a heart rate of 85.
 TEST_F(Segnaposto, HeartRateTimesHundredForAMaskWithSeparators)
 {
     archive.masks["FC"] = "###.##";
     EXPECT_EQ(loadFor("00001", 5, "FC", "99999"), "185.00");
-    archive.masks["FC"] = "##:##";
-    EXPECT_EQ(loadFor("00002", 5, "FC", "99999"), "8500"); // every mark but "." takes a digit
+    EXPECT_TRUE(told(options).empty());
+    archive.masks["FC"] = "##:##"; // four digits for 18500
+    EXPECT_EQ(loadFor("00002", 5, "FC", "99999"), "");
+    EXPECT_EQ(told(options), (std::vector<tRigaSenzaCarico>{{1, M::FuoriCampo}}));
+    archive.masks["FC"] = "###:##";
+    EXPECT_EQ(loadFor("00002", 5, "FC", "99999"), "18500"); // every mark but "." takes a digit
 }
 
-TEST_F(Segnaposto, KeptWithoutApplyOrForAMissingAthlete)
+// A stored workout read without working anything out keeps its placeholder as it is; asked for an
+// athlete who is not in the archive, or for none, the placeholders are left empty and told.
+TEST_F(Segnaposto, KeptWithoutApplyLeftEmptyForAMissingAthlete)
 {
+    const QString testo = textOf({"005#Es#000##000##000##KG#99999#000##^", "005#Es#000##000##000##UN#99999#000##^"});
     options.applica = false;
     options.codiceAtleta = "00001";
-    EXPECT_EQ(read(textOf({"005#Es#000##000##000##KG#99999#000##^"}), options).Item("01").Carico(), "099999");
+    EXPECT_EQ(read(testo, options).Item("01").Carico(), "099999");
+    EXPECT_TRUE(told(options).empty());
 
-    options.applica = true;
-    options.codiceAtleta = "99999";
-    EXPECT_EQ(read(textOf({"005#Es#000##000##000##KG#99999#000##^"}), options).Item("01").Carico(), "099999");
-    EXPECT_FALSE(options.applica);
+    const struct
+    {
+        const char *athlete;
+        M reason;
+    } cases[] = {{"99999", M::AtletaMancante}, {"", M::SenzaAtleta}, {"  ", M::SenzaAtleta}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.athlete);
+        options.applica = true;
+        options.codiceAtleta = c.athlete;
+        const auto w = read(testo, options);
+        EXPECT_EQ(w.Item("01").Carico(), "");
+        EXPECT_EQ(w.Item("02").Carico(), "");
+        EXPECT_EQ(told(options), (std::vector<tRigaSenzaCarico>{{1, c.reason}, {2, M::UnitaNonCalcolata}}));
+        EXPECT_FALSE(options.applica);
+    }
 }
 
 // ---- template quality names ----------------------------------------------------------------

@@ -221,7 +221,8 @@ TEST(frmAllenamentiCascata, LoadingAndClearingShowTheAthleteAndEveryPeriodisatio
 // placeholder's 999, and one message names the rows so left.
 TEST(frmAllenamentiCascata, SpecialityTemplateFillsTheCurrentWorkout)
 {
-    const QString senzaNascita = "Carico FC lasciato vuoto (data di nascita mancante) nelle righe:\n2 - Corsa";
+    const QString senzaNascita =
+        "Carico da calcolare per l'atleta lasciato vuoto nelle righe:\n2 - Corsa (FC: data di nascita mancante)";
     struct Case { QString atleta; QString fc; QStringList messaggi; };
     const Case cases[] = {
         {"00001", QString::number(220 - anni(1991)), {}},
@@ -501,4 +502,75 @@ TEST(frmAllenamentiCascata, TwentyRowsNamedInOneBoxShowWhole)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_GE(messages[0].count('\n'), 20) << "a line for each row: " << messages[0].toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+// A template with placeholders under FC, KG, UN and T applied to athletes with and without birth
+// date and weight: a heart rate and a body-weight load are worked out, every other placeholder is
+// left empty, never a figure of its own (999 repetitions, a time of 0.99.99.9, 000.00 kg); the one
+// box names each empty row with its reason; the grid shows and "Salva" stores just that.
+TEST(frmAllenamentiCascata, PlaceholdersComputedForTheAthleteOrLeftEmpty)
+{
+    const QString intestazione = "Carico da calcolare per l'atleta lasciato vuoto nelle righe:";
+    const QString altreUnita = "\n3 - Crunch (KG: percentuale del peso mancante nell'esercizio)"
+                               "\n4 - Piegamenti (UN: si calcola per l'atleta solo con FC e KG)"
+                               "\n5 - Corsa lenta (T: si calcola per l'atleta solo con FC e KG)";
+    struct Case
+    {
+        QString atleta;
+        qint32 programma;
+        QString kg, fc; // rows 1 and 2 as stored and shown
+        QString righe;  // the rows the box names before those of the other units
+    };
+    const Case cases[] = {
+        {"00001", 1, "094.20", QString::number(220 - anni(1991)), ""},          // 78.5 kg × 120%
+        {"00002", 3, "052.20", QString::number(210 - anni(1998)), ""},          // 58 kg × 90%
+        {"00004", 4, "054.90", "", "\n2 - Corsa (FC: data di nascita mancante)"}, // 61 kg × 90%
+        {"00003", 5, "", "", "\n1 - Squat (KG: peso dell'atleta mancante)\n2 - Corsa (FC: data di nascita mancante)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.atleta.toStdString());
+        EditorFixture e;
+        completaArchivi(e);
+        ASSERT_TRUE(e.state.db.exec(
+            "INSERT INTO Specialita VALUES ('00002', '00008', 'Misto', "
+            "'2#Squat#1#BIL#0##0##KG#99999#1#FMAX#^99#Corsa#6#TAPIS#0##0##FC#99999#8#RAERO#^"
+            "10#Crunch#9#CORPO#0##0##KG#99999#12#ADDOM#^12#Piegamenti#0##0##0##UN#99999#12#ADDOM#^"
+            "99#Corsa lenta#6#TAPIS#0##0##T#0.99.99.9#8#RAERO#^4#Lat machine#4#CAVI#0##0##KG#004500#3#IPERT#^',"
+            " 'Lumaro', '2026-01-01');"
+            "INSERT INTO TestataAllenamenti VALUES (4, '00004', '01', '2026-01-12', '00002', '1', '00004', 'N', 0, "
+            "'Lumaro', '2026-01-12');"
+            "INSERT INTO TestataAllenamenti VALUES (5, '00003', '01', '2026-01-12', '00002', '1', '00004', 'N', 0, "
+            "'Lumaro', '2026-01-12');"
+            "WITH RECURSIVE f(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM f WHERE n < 6) "
+            "INSERT INTO DettaglioAllenamenti SELECT p.NumeroAllenamento, f.n, '', '', 0, 0, 0, 0, '', 'Lumaro', "
+            "p.DataMod FROM TestataAllenamenti p, f WHERE p.NumeroAllenamento > 3;"))
+            << e.state.db.lastError().toStdString();
+        frmAllenamenti &w = *e.w;
+        w.ssCmb[0]->setValue(c.atleta);
+        e.search(0);
+        ASSERT_EQ(w.objTestataAllenamenti->NumeroAllenamento(), c.programma);
+        scegli(e, 4, "00002");
+        {
+            MessageAnswers box({"Ok"});
+            scegli(e, 5, "00008");
+            EXPECT_EQ(box.messages, QStringList{intestazione + c.righe + altreUnita});
+        }
+        chiudiListe(w);
+
+        const QString attesi[] = {c.kg, c.fc, "", "", "", "004500"};
+        const QString mostrati[] = {c.kg, c.fc, "", "", "", "045.00"};
+        for (int r = 1; r <= 6; ++r) {
+            EXPECT_EQ(w.objSeduteMaschera[0].Item(modKorlib::ChiaveRiga(r)).Carico(), attesi[r - 1]) << "row " << r;
+            EXPECT_EQ(w.Griglia->cella(r, GrigliaAllenamento::Carico)->Text(), mostrati[r - 1]) << "row " << r;
+        }
+
+        EditorFixture::answer([&] { e.press(4); }, "No"); // not as a new programme
+        ASSERT_EQ(w.iModo, 2);
+        const auto righe = modKorlib::RigheDelTesto(e.state.db.scalar(
+            QString("SELECT Esercizi FROM DettaglioAllenamenti WHERE NumeroAllenamento = %1 AND FlagAllenamento = '0'")
+                .arg(c.programma)));
+        for (int r = 1; r <= 6; ++r) {
+            const modKorlib::tCampiRiga campi = modKorlib::CampiDellaRiga(righe[r - 1]);
+            EXPECT_EQ(campi[9], attesi[r - 1]) << "row " << r << " stored";
+        }
+    }
 }
