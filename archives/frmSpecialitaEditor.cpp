@@ -35,6 +35,8 @@ void frmSpecialita::costruisciEditori()
             e->setObjectName("kxMsk7");
             e->setFieldType(Mascherato);
             e->setMask("###.##");
+            // A load is one number: digits and the decimal separator, nothing else.
+            e->setNumberMask(true);
             // The load reads as in the grid: to the right, borderless on the button face.
             e->setAlignment(1);
             e->setBackColor(kxColor::SystemButtonFace);

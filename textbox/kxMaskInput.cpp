@@ -117,3 +117,87 @@ kxChangeOutcome MaskChange(const QString &mask, const kxEdit &e)
     o.caret = qMin(e.selStart, int(o.text.size()));
     return o;
 }
+
+// ---- masks that lay out a number ----
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+int places(const QString &mask)
+{
+    return int(mask.count(u'#'));
+}
+
+} // namespace
+
+int NumberMaskPoint(const QString &mask)
+{
+    int point = -1;
+    for (int i = 0; i < mask.size(); ++i) {
+        if (mask[i] == u'#')
+            continue;
+        if (point >= 0 || (mask[i] != u'.' && mask[i] != u','))
+            return -1;
+        point = i;
+    }
+    return point;
+}
+
+std::optional<kxEdit> NumberMaskInsert(const QString &mask, const kxEdit &edit, const QString &inserted)
+{
+    const int point = NumberMaskPoint(mask);
+    QString before, after; // the digits inserted before and after a separator
+    int separators = 0;
+    for (const QChar c : inserted.trimmed()) {
+        if (isDigit(c))
+            (separators == 0 ? before : after).append(c);
+        else if (point >= 0 && (c == u'.' || c == u','))
+            ++separators;
+        else if (c == u'#' || !mask.contains(c))
+            return std::nullopt;
+    }
+    if (separators > 1 || (separators == 0 && before.isEmpty()))
+        return std::nullopt;
+    const QString &text = edit.text;
+    const int start = qBound(0, edit.selStart, int(text.size()));
+    const int end = qBound(start, start + edit.selLength, int(text.size()));
+    const QString rawBefore = StripMask(text.left(start), mask), rawAfter = StripMask(text.mid(end), mask);
+    if (separators == 0) {
+        const QString raw = rawBefore + before + rawAfter;
+        if (!mask.isEmpty() && raw.size() > places(mask))
+            return std::nullopt;
+        const QString shown = ApplyMask(raw, mask);
+        return kxEdit{shown, caretAfterRaw(shown, mask, int(rawBefore.size() + before.size())), 0};
+    }
+    const int wholePlaces = places(mask.left(point)), decimalPlaces = places(mask.mid(point + 1));
+    QString whole = rawBefore + before;
+    const QString decimals = after + rawAfter;
+    while (whole.size() > wholePlaces && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    if (whole.size() > wholePlaces || decimals.size() > decimalPlaces)
+        return std::nullopt;
+    const QString raw = QString(wholePlaces - whole.size(), u'0') + whole + decimals
+                        + QString(decimalPlaces - decimals.size(), u'0');
+    return kxEdit{ApplyMask(raw, mask), point + 1 + int(after.size()), 0};
+}
+
+kxKeyOutcome NumberMaskKeyPress(const QString &mask, const kxEdit &edit, int maxLength, qint16 keyAscii)
+{
+    const QChar ch{quint16(keyAscii)};
+    if ((keyAscii >= 0 && keyAscii < 32) || isDigit(ch))
+        return MaskKeyPress(mask, edit, maxLength, keyAscii);
+    kxKeyOutcome o; // refused: consumed, nothing written
+    if (keyAscii < 0 || NumberMaskPoint(mask) < 0 || (ch != u'.' && ch != u','))
+        return o;
+    if (const std::optional<kxEdit> laid = NumberMaskInsert(mask, edit, QString(ch))) {
+        o.usedGuard = true;
+        o.write = true;
+        o.text = laid->text;
+        o.caret = laid->selStart;
+    }
+    return o;
+}

@@ -110,6 +110,12 @@ public:
     // the colours set so far stay, showing the field does not give it its kind's alignment and the
     // focus leaving it brings these colours back rather than those of creation.
     void keepLook();
+    // For a host whose masked field holds a number (a load): its places take digits only, typed or
+    // pasted, and a decimal separator puts what follows into the decimals of a decimal mask
+    // (NumberMaskInsert); any other character is refused, and a pasted text holding one leaves the
+    // field as it was.
+    void setNumberMask(bool on) { m_numberMask = on; }
+    bool NumberMask() const { return m_numberMask; }
 
     // Inner state, read-only, for hosts and tests.
     QString AllowedChars() const { return m_AllowedChars; }
@@ -156,6 +162,7 @@ private:
     void dropHeldBlank();
     std::optional<QString> insertion() const;
     bool readPaste(const QString &inserted);
+    bool takeNumberEdit();
     bool keepToLimit();
     void markClearedAgain();
     void markCleared(bool cleared);
@@ -214,6 +221,7 @@ private:
     // (an undo, deleting back to it) it is held again. Null when that put held neither.
     QString m_clearedText;
     bool m_keepLook = false; // keepLook(): the host's alignment and colours stay
+    bool m_numberMask = false; // setNumberMask(): the mask lays out a number
     int m_lastError = 0;
 };
 

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 // ---- change of the text ----
@@ -47,6 +49,8 @@ void kxTBox::onUserEdit()
     if (entered && !readPaste(*inserted))
         return;
     dropHeldBlank();
+    if (m_numberMask && m_FieldType == 7 && !takeNumberEdit())
+        return;
     if (m_MaxLength > 0 && Text1->text().size() > m_MaxLength && !keepToLimit())
         return;
     handleChange();
@@ -126,6 +130,36 @@ void kxTBox::dropHeldBlank()
     // From here on the edit counts as made over the blank selected, the length limit included.
     m_editStart = 0;
     m_editLength = 1;
+}
+
+// A text the line edit put into a number mask itself (a paste, a drop): digits go on as into any
+// mask; a text holding anything else is laid in by the number rules, or refused, the text, caret and
+// selection staying as they were. False when refused: no change took place.
+bool kxTBox::takeNumberEdit()
+{
+    const QString now = Text1->text(), old = m_lastText;
+    const int start = m_editStart, removed = m_editLength;
+    const int tail = int(old.size()) - start - removed;
+    const int insertedLength = int(now.size()) - start - tail;
+    if (tail < 0 || insertedLength <= 0 || !now.startsWith(old.left(start)) || !now.endsWith(old.right(tail)))
+        return true; // a deletion, or not an insertion at the caret (an undo restores a text that was there)
+    const QString inserted = now.mid(start, insertedLength);
+    if (std::all_of(inserted.cbegin(), inserted.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return true;
+    const std::optional<kxEdit> laid = NumberMaskInsert(m_Mask, {old, start, removed}, inserted);
+    m_inWrite = true;
+    if (laid) {
+        Text1->setText(laid->text);
+        Text1->setCursorPosition(laid->selStart);
+    } else {
+        Text1->setText(old);
+        if (removed > 0)
+            Text1->setSelection(start, removed);
+        else
+            Text1->setCursorPosition(start);
+    }
+    m_inWrite = false;
+    return laid.has_value();
 }
 
 // An insertion beyond the limit keeps, in place of the selection, only the first characters that
@@ -286,7 +320,8 @@ qint16 kxTBox::runKeyFilter(qint16 keyAscii)
     case 5: case 6:
         return applyKeyOutcome(DateKeyPress(m_FieldType, edit, m_MaxLength, keyAscii));
     case 7:
-        return applyKeyOutcome(MaskKeyPress(m_Mask, edit, m_MaxLength, keyAscii));
+        return applyKeyOutcome(m_numberMask ? NumberMaskKeyPress(m_Mask, edit, m_MaxLength, keyAscii)
+                                            : MaskKeyPress(m_Mask, edit, m_MaxLength, keyAscii));
     default:
         return keyAscii;
     }

@@ -115,6 +115,8 @@ void GrigliaAllenamento::costruisciRiga(int r, int top, int altezza)
             t->setFieldType(Mascherato);
             t->setMask(QStringLiteral("#")); // no unit mask yet
             t->setMaxLength(3);
+            // A load is one number: digits and the decimal separator, nothing else.
+            t->setNumberMask(true);
         } else if (c != UM) {
             t->setMaxLength(3);
         } else {

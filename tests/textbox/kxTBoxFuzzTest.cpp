@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 int keysPerKind()
@@ -79,5 +81,29 @@ TEST_P(kxTBoxFuzz, RandomKeysKeepTheTextToTheKind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, kxTBoxFuzz, ::testing::Range(1, 8));
+
+// A masked field that holds a number, decimal or time: whatever is typed or pasted, its places hold
+// digits only.
+TEST(kxTBoxFuzzNumberMask, RandomKeysLeaveOnlyDigits)
+{
+    for (const QString mask : {QStringLiteral("###.##"), QStringLiteral("#.##.##.#"), QStringLiteral("###")}) {
+        kxTestHost host(7);
+        host.box->setMask(mask);
+        host.box->setNumberMask(true);
+        host.focusBox();
+        host.box->setValue(QString());
+        QRandomGenerator rng(quint32(2000 + mask.size()));
+        const int keys = keysPerKind();
+        for (int i = 0; i < keys; ++i) {
+            randomKey(host.text1(), rng);
+            const QString text = host.box->Text();
+            ASSERT_TRUE(keepsToKind(7, text, mask)) << mask.toStdString() << " after key " << i << ": "
+                                                    << text.toStdString();
+            const QString value = host.box->Value();
+            ASSERT_TRUE(std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+                << mask.toStdString() << " after key " << i << ": " << text.toStdString();
+        }
+    }
+}
 
 } // namespace

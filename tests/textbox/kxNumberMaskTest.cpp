@@ -1,0 +1,159 @@
+// A masked field that holds a number (a load): digits only, typed or pasted; a comma or a point puts
+// what follows into the decimals of a decimal mask; anything else is refused, a paste holding it
+// leaving the field as it was. As pure rules, and through real keys and the clipboard.
+#include "kxMaskInput.h"
+#include "kxTestHost.h"
+
+#include <QClipboard>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The text after typing each key at the caret the rules leave, from an empty field.
+QString typed(const QString &mask, const QString &keys)
+{
+    kxEdit e;
+    for (const QChar k : keys) {
+        const kxKeyOutcome o = NumberMaskKeyPress(mask, e, int(mask.size()), qint16(k.unicode()));
+        if (o.write) {
+            e.text = o.text;
+            e.selStart = o.caret >= 0 ? o.caret : int(o.text.size());
+        } else if (o.keyAscii != 0 && e.text.size() < mask.size()) {
+            e.text.insert(e.selStart, QChar(quint16(o.keyAscii))); // left to the inner text box, if not full
+            ++e.selStart;
+        }
+        e.selLength = 0;
+    }
+    return e.text;
+}
+
+void numberField(kxTestHost &host, const QString &mask)
+{
+    host.box->setMask(mask);
+    host.box->setNumberMask(true);
+    host.focusBox();
+}
+
+} // namespace
+
+TEST(kxNumberMask, DecimalMasks)
+{
+    EXPECT_EQ(NumberMaskPoint("###.##"), 3);
+    EXPECT_EQ(NumberMaskPoint("#,##"), 1);
+    EXPECT_EQ(NumberMaskPoint("####.##"), 4);
+    EXPECT_EQ(NumberMaskPoint("###"), -1);
+    EXPECT_EQ(NumberMaskPoint("#.##.##.#"), -1); // a time
+    EXPECT_EQ(NumberMaskPoint("##:##"), -1);
+    EXPECT_EQ(NumberMaskPoint(""), -1);
+}
+
+TEST(kxNumberMask, TypedKeys)
+{
+    struct Case { QString mask, keys, shown; };
+    const Case cases[] = {
+        {"###.##", "80,5", "080.50"},   {"###.##", "80.5", "080.50"},  {"###.##", "80,", "080.00"},
+        {"###.##", ",5", "000.50"},     {"###.##", "80,55", "080.55"}, {"###.##", "80,555", "080.55"},
+        {"###.##", "80,,5", "080.50"},  {"###.##", "0080,5", "080.50"}, {"###.##", "80", "80"},
+        {"###.##", "12345", "123.45"},  {"###.##", "1a2b3", "123"},    {"###.##", "12x45", "124.5"},
+        {"###.##", "-8 0#", "80"},      {"###.##", "1234,5", "123.45"}, // no room for 1234: the comma refused
+        {"#,##", "8.5", "8,50"},        {"###", "80,5", "805"},         {"###", "8.05", "805"},
+        {"#.##.##.#", "1.30", "1.30"},  {"#.##.##.#", "1,3a0", "1.30"}, {"#####", "1e5", "15"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(typed(c.mask, c.keys), c.shown) << c.mask.toStdString() << " <- " << c.keys.toStdString();
+}
+
+// A separator typed inside the text splits its digits at the caret; a selection typed over goes.
+TEST(kxNumberMask, ASeparatorSplitsAtTheCaret)
+{
+    struct Case { kxEdit edit; QString shown; int caret; };
+    const Case cases[] = {
+        {{"805", 2, 0}, "080.50", 4},     {{"123.45", 0, 6}, "000.00", 4}, {{"123.45", 1, 3}, "001.45", 4},
+        {{"080.50", 4, 0}, "080.50", 4},
+    };
+    for (const Case &c : cases) {
+        const kxKeyOutcome o = NumberMaskKeyPress("###.##", c.edit, 6, ',');
+        EXPECT_TRUE(o.write) << c.edit.text.toStdString();
+        EXPECT_EQ(o.text, c.shown) << c.edit.text.toStdString();
+        EXPECT_EQ(o.caret, c.caret) << c.edit.text.toStdString();
+        EXPECT_EQ(o.keyAscii, 0);
+    }
+    // Decimals the mask has no room for: refused, nothing written.
+    const kxKeyOutcome tooMany = NumberMaskKeyPress("###.##", {"12345", 1, 0}, 6, ',');
+    EXPECT_FALSE(tooMany.write);
+    EXPECT_EQ(tooMany.keyAscii, 0);
+}
+
+// Through the control: what is typed or pasted shows as the number it is, and the value is its
+// digits; a paste holding anything else leaves the text, the caret and the selection as they were
+// and raises no change.
+TEST(kxNumberMask, TypedAndPastedIntoTheControl)
+{
+    struct Case
+    {
+        QString mask, before; // the value the field holds, all of it selected
+        bool paste;
+        QString entered, shown, value;
+    };
+    const Case cases[] = {
+        {"###.##", "", false, "80,5", "080.50", "08050"},
+        {"###.##", "", true, "80,5", "080.50", "08050"},
+        {"###.##", "", true, "80.5", "080.50", "08050"},
+        {"###.##", "", true, "080.50", "080.50", "08050"},
+        {"###.##", "", true, " 80 ", "80", "80"},
+        {"###.##", "", true, "12345", "123.45", "12345"},
+        {"###.##", "6000", true, "1a2b3", "600.0", "6000"},
+        {"###.##", "6000", true, "12x45", "600.0", "6000"},
+        {"###.##", "6000", true, "1.234,5", "600.0", "6000"},
+        {"###.##", "6000", true, "80,555", "600.0", "6000"},
+        {"###.##", "6000", true, "-5", "600.0", "6000"},
+        {"###.##", "", false, "1a2b3", "123", "123"},
+        {"###", "", true, "80,5", "", ""},
+        {"###", "", true, "80", "80", "80"},
+        {"#.##.##.#", "", true, "0.03.20.0", "0.03.20.0", "003200"},
+        {"#.##.##.#", "", true, "1:30", "", ""},
+        {"#.##.##.#", "", false, "1,30", "1.30", "130"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mask.toStdString() + " " + c.before.toStdString() + (c.paste ? " pasted " : " typed ")
+                     + c.entered.toStdString());
+        kxTestHost host(7);
+        numberField(host, c.mask);
+        host.box->setValue(c.before);
+        host.box->setSelStart(0);
+        host.box->setSelLength(99);
+        host.clearLog();
+        if (c.paste) {
+            QApplication::clipboard()->setText(c.entered);
+            QTest::keyClick(host.text1(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(host.text1(), c.entered);
+        }
+        EXPECT_EQ(host.box->Text(), c.shown);
+        EXPECT_EQ(host.box->Value(), c.value);
+    }
+}
+
+TEST(kxNumberMask, ARefusedPasteChangesNothing)
+{
+    kxTestHost host(7);
+    numberField(host, "###.##");
+    host.box->setValue("08050");
+    host.box->setSelStart(1);
+    host.box->setSelLength(2);
+    host.clearLog();
+    QApplication::clipboard()->setText("7 kg");
+    QTest::keyClick(host.text1(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(host.box->Text(), "080.50");
+    EXPECT_EQ(host.changes, 0);
+    EXPECT_FALSE(host.box->Dirty());
+    EXPECT_EQ(host.box->SelStart(), 1);
+    EXPECT_EQ(host.box->SelLength(), 2);
+
+    // The same field without the number rules takes the letters, as masked fields always did.
+    kxTestHost plain(7);
+    plain.box->setMask("###.##");
+    plain.focusBox();
+    QTest::keyClicks(plain.text1(), "1a2");
+    EXPECT_EQ(plain.box->Text(), "1a2");
+}

@@ -1,0 +1,91 @@
+// A load in the programme grid is one number: what a coach types or pastes into a load cell (digits,
+// a decimal comma or point, letters among them) shows once the cell is left exactly as it is stored
+// and as the viewer's computation reads it.
+#include "GridFixture.h"
+
+#include "calc/AllenamentoEspanso.h"
+#include "calc/PreparaVisione.h"
+#include "data/De01.h"
+#include "data/modStdLoad.h"
+
+#include <QClipboard>
+
+namespace {
+
+// The reference load of each line the linear viewer computes for programme 1 (periodisation 4),
+// from what is stored.
+std::vector<double> caricatiDalVisore(int righe)
+{
+    using namespace modKorlib;
+    AllenamentoEspanso = {};
+    InizializzaPeriodizzazioni();
+    AllenamentoEspanso.CodicePeriodizzazione = 4;
+    EXPECT_TRUE(EspandiLineare(1, De01::instance().Cn01(), {}));
+    std::vector<double> out;
+    for (int r = 1; r <= righe; ++r)
+        out.push_back(AllenamentoEspanso.CaricoMax[Linea(0, r)]);
+    AllenamentoEspanso = {};
+    return out;
+}
+
+} // namespace
+
+TEST(GrigliaCarico, TypedOrPastedShownStoredAndComputedAlike)
+{
+    struct Case
+    {
+        const char *unit, *before; // the row's unit and the load it held
+        bool paste;                // from the clipboard with Shift+Insert (Ctrl+V pastes a workout here)
+        QString entered;
+        const char *shown, *stored;
+        double computed;
+    };
+    const Case cases[] = {
+        {"KG", "", false, "80,5", "080.50", "08050", 80.5},
+        {"KG", "", false, "80.5", "080.50", "08050", 80.5},
+        {"KG", "", false, ",5", "000.50", "00050", 0.5},
+        {"KG", "", false, "80", "000.80", "80", 0.8}, // no separator: the digits read from the right
+        {"KG", "", false, "1a2b3", "001.23", "123", 1.23},
+        {"KG", "", false, "12x45", "012.45", "1245", 12.45},
+        {"KG", "", true, "80,5", "080.50", "08050", 80.5},
+        {"KG", "", true, "80.5", "080.50", "08050", 80.5},
+        {"KG", "006000", true, "1a2b3", "060.00", "06000", 60}, // refused: the cell keeps its load
+        {"KG", "006000", true, "12x45", "060.00", "06000", 60},
+        {"UN", "", false, "80,5", "805", "805", 805},
+        {"T", "", false, "1,30", "0.00.13.0", "130", 13},
+        {"T", "", true, "0.01.30.5", "0.01.30.5", "001305", 90.5},
+    };
+    GridFixture e;
+    e.search(0);
+    const int righe = int(std::size(cases));
+    for (int r = 1; r <= righe; ++r) {
+        const Case &c = cases[r - 1];
+        SCOPED_TRACE(std::string(c.unit) + (c.paste ? " pasted " : " typed ") + c.entered.toStdString());
+        e.setRow(0, r, 1, c.unit, c.before, "Panca piana");
+        e.focusCell(r, GrigliaAllenamento::Carico);
+        if (c.paste) {
+            QApplication::clipboard()->setText(c.entered);
+            e.key(Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            e.type(c.entered);
+        }
+        e.key(Qt::Key_Tab);
+        EXPECT_EQ(e.cell(r, GrigliaAllenamento::Carico)->Text(), c.shown);
+    }
+    e.focusCell(1, 1);
+    EditorFixture::answer([&] { e.press(4); }, "No");
+    ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+
+    const auto salvate = modKorlib::RigheDelTesto(e.state.db.scalar(
+        "SELECT Esercizi FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'"));
+    const std::vector<double> calcolati = caricatiDalVisore(righe);
+    for (int r = 1; r <= righe; ++r) {
+        const Case &c = cases[r - 1];
+        SCOPED_TRACE(std::string(c.unit) + (c.paste ? " pasted " : " typed ") + c.entered.toStdString());
+        const QString stored = modKorlib::CampiDellaRiga(salvate[r - 1])[9];
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_DOUBLE_EQ(calcolati[size_t(r - 1)], c.computed);
+        // What the cell shows is what the viewer reads.
+        EXPECT_DOUBLE_EQ(modKorlib::CaricoDiRiferimento(c.shown, c.unit), c.computed);
+    }
+}
