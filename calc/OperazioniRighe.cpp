@@ -1,6 +1,8 @@
 #include "calc/OperazioniRighe.h"
 
 #include "calc/TestoEsercizi.h"
+#include "data/modStdLoad.h"
+#include "runtime/Val.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -107,6 +109,46 @@ void TogliAllenamento(std::array<clsAllenamento, 7> &sedute, std::array<TestataS
         testate[j] = testate[j + 1];
     }
     AzzeraAllenamento(sedute[6]);
+}
+
+int RigheLette(const clsAllenamento &seduta)
+{
+    int righe = 0;
+    for (int r = 1; r <= kRighePerTesto; ++r) {
+        if (r > seduta.Count() || !seduta.contains(ChiaveRiga(r)) || seduta.Item(ChiaveRiga(r)).numEse() == 0)
+            break;
+        ++righe;
+    }
+    return righe;
+}
+
+QList<int> RigheEscluse(const clsAllenamento &seduta)
+{
+    QList<int> escluse;
+    for (int r = RigheLette(seduta) + 2; r <= kRighePerTesto; ++r)
+        if (seduta.contains(ChiaveRiga(r)) && seduta.Item(ChiaveRiga(r)).numEse() != 0)
+            escluse << r;
+    return escluse;
+}
+
+bool RigaSenzaEsercizio(const clsRecord &riga)
+{
+    if (riga.numEse() != 0)
+        return false;
+    const bool numeri = riga.numAtt() != 0 || riga.numMod() != 0 || riga.numImp() != 0 || riga.numQua() != 0;
+    bool testi = false;
+    for (const QString *t :
+         {&riga.desEse(), &riga.desAtt(), &riga.desMod(), &riga.desImp(), &riga.UM(), &riga.desQua()})
+        testi = testi || !t->trimmed().isEmpty();
+    return numeri || testi || runtime::Val(modStd::StripSeparators(riga.Carico())) != 0;
+}
+
+int PrimaRigaSenzaEsercizio(const clsAllenamento &seduta)
+{
+    for (int r = 1; r <= kRighePerTesto; ++r)
+        if (seduta.contains(ChiaveRiga(r)) && RigaSenzaEsercizio(seduta.Item(ChiaveRiga(r))))
+            return r;
+    return 0;
 }
 
 QString NumeroDettaglio(const QString &cella)

@@ -4,6 +4,7 @@
 // Rows are numbered 1 to 20 and stored under the keys "01" to "20".
 #include "calc/clsAllenamento.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -44,6 +45,19 @@ struct TestataSeduta
 // corrente + 1 to 6 move up one place with their header values, and the last workout is left with
 // empty rows and its own header values.
 void TogliAllenamento(std::array<clsAllenamento, 7> &sedute, std::array<TestataSeduta, 7> &testate, int corrente);
+
+// The rows of a workout the computation reads: its leading rows, from row 1 up to the first without
+// an exercise (a row the workout lacks counts as one). Stored programmes and their figures rely on it.
+int RigheLette(const clsAllenamento &seduta);
+// The rows (1 to 20) holding an exercise below the first row without one: stored and shown, but left
+// out of everything the computation gives (viewers, sheets, totals).
+QList<int> RigheEscluse(const clsAllenamento &seduta);
+
+// A row that holds something (a description, equipment, modality, grip, a unit, a load other than
+// zero, a quality) but no exercise: it is stored as an empty row, so what it holds would be lost.
+bool RigaSenzaEsercizio(const clsRecord &riga);
+// The first such row of a workout (1 to 20); 0 when there is none.
+int PrimaRigaSenzaEsercizio(const clsAllenamento &seduta);
 
 // The exercise number of a grid cell as plain digits ("5" for "005"); empty when the cell holds no
 // number (0 is no exercise).

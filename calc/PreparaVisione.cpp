@@ -4,6 +4,7 @@
 #include "calc/AllenamentoEspanso.h"
 #include "calc/CaricaSeduta.h"
 #include "calc/EquipmentTable.h"
+#include "calc/OperazioniRighe.h"
 #include "calc/clsAllenamento.h"
 #include "calc/modStdSedute.h"
 #include "data/ReadFailure.h"
@@ -48,19 +49,6 @@ qint16 passiDopo(qint16 code, qint16 prima)
     case 7: return 3;
     default: return prima;
     }
-}
-
-// The rows of a workout that are read: from row 1 up to the first empty one.
-int righeLette(clsAllenamento &seduta)
-{
-    int righe = 0;
-    for (int j = 1; j <= 20; ++j) {
-        const QString key = QString("%1").arg(j, 2, 10, QChar('0'));
-        if (j > seduta.Count() || !seduta.contains(key) || seduta.Item(key).numEse() == 0)
-            break;
-        ++righe;
-    }
-    return righe;
 }
 
 // The identity of a line's exercise. An exercise missing from the archive leaves the line's texts
@@ -183,7 +171,7 @@ bool EspandiLineare(qint32 numero, const db::ConnectionPtr &cn, const tBilanciaS
         ae.NumRighe[i] = 0;
         CaricaSeduta(numero, qint16(i), cn);
         clsAllenamento &seduta = *modStd::objSedute[i];
-        const int righe = righeLette(seduta);
+        const int righe = RigheLette(seduta);
         for (int j = 1; j <= righe; ++j) {
             const clsRecord &riga = seduta.Item(QString("%1").arg(j, 2, 10, QChar('0')));
             const int L = Linea(i, j);
@@ -216,7 +204,7 @@ void CaricaPiramide(qint32 numero, const db::ConnectionPtr &cn)
     ae.NumRighe[0] = 0;
     CaricaSeduta(numero, 0, cn);
     clsAllenamento &seduta = *modStd::objSedute[0];
-    const int righe = righeLette(seduta);
+    const int righe = RigheLette(seduta);
     for (int k = 1; k <= righe; ++k) {
         const clsRecord &riga = seduta.Item(QString("%1").arg(k, 2, 10, QChar('0')));
         ae.NumRighe[0] = qint16(k);

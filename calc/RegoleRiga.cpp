@@ -12,6 +12,8 @@
 #include "runtime/Numbers.h"
 #include "runtime/Val.h"
 
+#include <algorithm>
+
 namespace {
 
 // The placeholder as a coach types it, and as a template keeps it where its unit's form cannot.
@@ -66,6 +68,25 @@ RegoleRiga::Voce RegoleRiga::cerca(Campo campo, const QString &digitato, qint16 
     case Campo::Carico: break;
     }
     return Voce{true, 0, digitato, digitato};
+}
+
+bool RegoleRiga::nessunEsercizio(const QString &digitato)
+{
+    const QString t = digitato.trimmed();
+    return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c == u'0'; });
+}
+
+QString RegoleRiga::esercizioNonInArchivio(const QString &digitato)
+{
+    return QStringLiteral("L'esercizio %1 non è in archivio.").arg(digitato.trimmed());
+}
+
+std::optional<QString> RegoleRiga::rifiutoEsercizio(const QString &digitato, qint16 precedente)
+{
+    if (nessunEsercizio(digitato) || (precedente != 0 && numero(digitato) == precedente)
+        || cercaEsercizio(digitato).trovata)
+        return std::nullopt;
+    return esercizioNonInArchivio(digitato);
 }
 
 // An exercise is typed by number only; its field keeps what was typed.

@@ -70,6 +70,17 @@ public:
     // The look-up of a text typed in a field; `precedente` is the number the row held in it. A
     // blank text stands for nothing and reads no archive.
     Voce cerca(Campo campo, const QString &digitato, qint16 precedente = 0);
+    // An exercise typed as a blank or as the number 0 ("0", "000"): no exercise, as an empty row
+    // shows and stores it.
+    static bool nessunEsercizio(const QString &digitato);
+    // The line that refuses an exercise number the archive does not hold, where it is typed.
+    static QString esercizioNonInArchivio(const QString &digitato);
+    // The refusal of an exercise typed over a row holding `precedente`: that line for a number the
+    // archive does not hold (or a text that is no number); nothing for a known exercise, for no
+    // exercise, or for the number the row already holds (one gone from the archive since it was
+    // stored stays as it is).
+    std::optional<QString> rifiutoEsercizio(const QString &digitato, qint16 precedente);
+
     // Stores a looked-up value into the row (a unit by `applicaUnita`, which also minds the load).
     static void imposta(clsRecord &riga, Campo campo, const Voce &voce);
     // A new unit for the row: its code, and an empty load when the options ask for it.

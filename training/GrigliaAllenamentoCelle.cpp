@@ -94,13 +94,26 @@ void GrigliaAllenamento::txt_Validate(int index, bool &Cancel)
         t->setValue(RegoleRiga::cifreCarico(valore, t->Mask()));
         return;
     }
-    if (valore.trimmed().isEmpty()) {
-        MemorizzaCella(c, r, valore);
+    // A blank, or an exercise 0, takes the value out of the row.
+    if (valore.trimmed().isEmpty() || (c == EsN && RegoleRiga::nessunEsercizio(valore))) {
+        MemorizzaCella(c, r, QString());
+        if (c == EsN)
+            t->setValue(QString()); // shown as the row now holds it: no exercise
         if (c != UM)
             cella(r, c + 1)->setValue(QString());
         return;
     }
     const RegoleRiga::Voce voce = regole().cerca(*campo, valore);
+    if (!voce.trovata && c == EsN) {
+        // A number typed that the archive does not hold is refused, and said so: the row would be
+        // stored as no row at all. The number the row already holds stays as it was stored.
+        if (const std::optional<QString> motivo = regole().rifiutoEsercizio(valore, rigaDiLavoro(r).numEse())) {
+            Cancel = true;
+            if (modStd::objMsgBox)
+                modStd::objMsgBox->Show(*motivo, 1, 1, 2, modStd::sTitolo);
+        }
+        return;
+    }
     if (!voce.trovata) {
         Cancel = true; // the typed text stays for correcting, and nothing of it is stored
         return;

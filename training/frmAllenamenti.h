@@ -159,6 +159,10 @@ public:
     // "Cancella Allenamento": empties the current workout; in a programme of seven workouts in
     // sequence the later workouts move up one tab with their header values.
     void CancellaAllenamento();
+    // Rows standing after an empty row are stored and shown, but the computation reads a workout's
+    // leading rows only: before "Salva" or "Visione" goes on, one box names them and asks `domanda`.
+    // False when the coach stops, with the first gap shown; true when there is none or he goes on.
+    bool confermaRigheEscluse(const QString &domanda);
 
 protected:
     void showEvent(QShowEvent *event) override;

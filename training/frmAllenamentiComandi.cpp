@@ -90,7 +90,7 @@ void frmAllenamenti::ssCmd_Click(int index)
     case cmdVisione: {
         const Apertura &visione =
             runtime::Val(ssCmb[2]->Value()) == 3 ? apriVisionePiramidale : apriVisioneLineare;
-        if (visione)
+        if (visione && confermaRigheEscluse(QStringLiteral("Aprire comunque la visione?")))
             visione(*this);
         break;
     }

@@ -2,11 +2,15 @@
 // always shows the workout of the current tab. The grid itself is GrigliaAllenamento.
 #include "training/frmAllenamenti.h"
 
+#include "base/modStd.h"
 #include "calc/OperazioniRighe.h"
+#include "core/clsMsgBox.h"
 #include "forms/DataCombo.h"
+#include "kxTBox.h"
 #include "runtime/Val.h"
 #include "training/GrigliaAllenamento.h"
 
+#include <QStringList>
 #include <QTabWidget>
 
 void frmAllenamenti::AggiornaGriglia()
@@ -61,4 +65,38 @@ void frmAllenamenti::CancellaAllenamento()
         CollegaListaTenendo(2 * t + 5);
     }
     AggiornaGriglia();
+}
+
+// Only the workouts the coach can reach count: a tab the cyclicity disables is never computed.
+bool frmAllenamenti::confermaRigheEscluse(const QString &domanda)
+{
+    QStringList righe;
+    int primaScheda = -1;
+    for (int t = 0; t < 7; ++t) {
+        const QList<int> escluse = modKorlib::RigheEscluse(objSeduteMaschera[t]);
+        if (escluse.isEmpty() || !SSTab1->isTabEnabled(t))
+            continue;
+        if (primaScheda < 0)
+            primaScheda = t;
+        QStringList numeri;
+        for (const int r : escluse)
+            numeri << QString::number(r);
+        righe << QStringLiteral("Allenamento %1: %2 %3 (la riga %4 è vuota)")
+                     .arg(t + 1)
+                     .arg(escluse.size() == 1 ? QStringLiteral("riga") : QStringLiteral("righe"))
+                     .arg(numeri.join(QStringLiteral(", ")))
+                     .arg(modKorlib::RigheLette(objSeduteMaschera[t]) + 1);
+    }
+    if (righe.isEmpty() || !modStd::objMsgBox)
+        return true;
+    const QString testo =
+        QStringLiteral("Le righe dopo una riga vuota restano fuori dai calcoli (visione, scheda e totali):\n")
+        + righe.join(u'\n') + u'\n' + domanda;
+    if (modStd::objMsgBox->Show(testo, 2, 2, 1, modStd::sTitolo) == 1)
+        return true;
+    // Where the coach mends it: the first empty row with rows after it.
+    SSTab1->setCurrentIndex(primaScheda);
+    const int vuota = modKorlib::RigheLette(objSeduteMaschera[primaScheda]) + 1;
+    Griglia->cella(vuota, GrigliaAllenamento::EsN)->setFocus(Qt::OtherFocusReason);
+    return false;
 }

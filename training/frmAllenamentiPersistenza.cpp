@@ -19,6 +19,7 @@
 #include "runtime/NumberText.h"
 #include "runtime/Numbers.h"
 #include "runtime/Val.h"
+#include "training/GrigliaAllenamento.h"
 
 #include <QCloseEvent>
 #include <QTabWidget>
@@ -215,6 +216,20 @@ bool frmAllenamenti::preparaSalvataggio(TestiSedute &testi)
         medField[4 * t + 5]->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    // A row without an exercise is stored as an empty row: what else it holds would be lost. The
+    // tabs the cyclicity disables are not the coach's to mend.
+    for (int t = 0; t < 7; ++t) {
+        const int senza = modKorlib::PrimaRigaSenzaEsercizio(objSeduteMaschera[t]);
+        if (senza == 0 || !SSTab1->isTabEnabled(t))
+            continue;
+        mostra(QStringLiteral("Allenamento %1, riga %2: manca l'esercizio, ma la riga contiene altri dati. "
+                              "Indicare l'esercizio o svuotare la riga.")
+                   .arg(t + 1)
+                   .arg(senza));
+        SSTab1->setCurrentIndex(t);
+        Griglia->cella(senza, GrigliaAllenamento::EsN)->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     for (int t = 0; t < 7; ++t) {
         int riga = 0;
         const std::optional<QString> testo =
@@ -357,7 +372,7 @@ bool frmAllenamenti::Salva()
     if (!ValidaCampi())
         return false;
     TestiSedute testi;
-    if (!preparaSalvataggio(testi))
+    if (!preparaSalvataggio(testi) || !confermaRigheEscluse(QStringLiteral("Salvare comunque?")))
         return false;
     bool nuovo = iModo == Nuovo;
     const QString idPrima = medField[0]->Value();

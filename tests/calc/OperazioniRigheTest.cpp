@@ -4,6 +4,7 @@
 #include "calc/TestoEsercizi.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace modKorlib;
 
@@ -163,6 +164,65 @@ TEST(OperazioniRighe, DetailNumberOfACell)
     for (const Case &c : {Case{"005", "5"}, Case{"120", "120"}, Case{" 7 ", "7"}, Case{"", ""}, Case{"abc", ""},
                           Case{"5a", ""}, Case{"000", ""}})
         EXPECT_EQ(NumeroDettaglio(c.cella), QString(c.numero)) << c.cella;
+}
+
+// The computation reads a workout's leading rows up to the first without an exercise; the rows
+// holding one further down are those it leaves out.
+TEST(OperazioniRighe, RowsAfterAnEmptyOneAreLeftOut)
+{
+    struct Case { const char *name; std::vector<int> esercizi; int lette; std::vector<int> escluse; };
+    const Case cases[] = {
+        {"no rows", righe({}), 0, {}},
+        {"rows in sequence", righe({1, 2, 3}), 3, {}},
+        {"all twenty", std::vector<int>(20, 7), 20, {}},
+        {"a gap at row 3", righe({1, 2, 0, 4, 0, 6}), 2, {4, 6}},
+        {"row 1 empty", righe({0, 2}), 0, {2}},
+        {"row 10 after an empty row 9", righe({1, 2, 3, 4, 5, 6, 7, 8, 0, 10}), 8, {10}},
+        {"row 20 alone", [] { auto v = righe({}); v[19] = 20; return v; }(), 0, {20}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const clsAllenamento s = seduta(c.esercizi);
+        EXPECT_EQ(RigheLette(s), c.lette);
+        const QList<int> escluse = RigheEscluse(s);
+        EXPECT_EQ(std::vector<int>(escluse.begin(), escluse.end()), c.escluse);
+    }
+    // A workout missing a row reads up to it, as a stored text missing its rows does.
+    clsAllenamento corta;
+    corta.Add(1, "Panca piana", 0, "", 0, "", 0, "", "KG", "", 0, "", "01");
+    corta.Add(3, "Lat machine", 0, "", 0, "", 0, "", "KG", "", 0, "", "03");
+    EXPECT_EQ(RigheLette(corta), 1);
+    const QList<int> escluse = RigheEscluse(corta);
+    EXPECT_EQ(std::vector<int>(escluse.begin(), escluse.end()), std::vector<int>{3});
+}
+
+// A row stored without an exercise is written as an empty row: whatever else it holds is lost.
+TEST(OperazioniRighe, ARowWithValuesButNoExercise)
+{
+    struct Case { const char *name; std::function<void(clsRecord &)> scrivi; bool senza; };
+    const Case cases[] = {
+        {"an empty row", [](clsRecord &) {}, false},
+        {"an exercise", [](clsRecord &r) { r.setnumEse(5); r.setUM("KG"); }, false},
+        {"equipment only", [](clsRecord &r) { r.setnumAtt(3); r.setdesAtt("MACC"); }, true},
+        {"a modality", [](clsRecord &r) { r.setnumMod(20); }, true},
+        {"a grip", [](clsRecord &r) { r.setdesImp("PRONA"); }, true},
+        {"a unit", [](clsRecord &r) { r.setUM("KG"); }, true},
+        {"a blank unit", [](clsRecord &r) { r.setUM("  "); }, false},
+        {"a load", [](clsRecord &r) { r.setCarico("012000"); }, true},
+        {"a load of zero", [](clsRecord &r) { r.setCarico("000.00"); }, false},
+        {"a placeholder load", [](clsRecord &r) { r.setCarico("99999"); }, true},
+        {"a quality", [](clsRecord &r) { r.setnumQua(3); r.setdesQua("IPERT"); }, true},
+        {"a description without its number", [](clsRecord &r) { r.setdesEse("Panca piana"); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        clsRecord r;
+        c.scrivi(r);
+        EXPECT_EQ(RigaSenzaEsercizio(r), c.senza);
+        clsAllenamento s = seduta(righe({1, 0, 0, 4}));
+        s.Item("03") = r;
+        EXPECT_EQ(PrimaRigaSenzaEsercizio(s), c.senza ? 3 : 0);
+    }
 }
 
 } // namespace

@@ -139,12 +139,16 @@ TEST(GrigliaAllenamento, TypedCodesAreCheckedBeforeTheyAreStored)
     EXPECT_EQ(e.cell(1, 10)->Mask(), "###.##");
 
     // Codes missing from their archives keep the focus and the typed text; the row keeps its values.
-    struct Case { int c; const char *typed, *before; };
-    for (const Case &c : {Case{1, "77", "005"}, Case{1, "abc", "005"}, Case{3, "888", ""}, Case{9, "QQ", "KG"},
-                          Case{11, "99", ""}}) {
+    // An exercise says why: a row without one would be no row at all.
+    struct Case { int c; const char *typed, *before, *message; };
+    for (const Case &c : {Case{1, "77", "005", "L'esercizio 77 non è in archivio."},
+                          Case{1, "abc", "005", "L'esercizio abc non è in archivio."}, Case{3, "888", "", nullptr},
+                          Case{9, "QQ", "KG", nullptr}, Case{11, "99", "", nullptr}}) {
         e.focusCell(1, c.c);
         e.type(c.typed);
+        MessageAnswers box(c.message ? QStringList{"Ok"} : QStringList{});
         e.key(Qt::Key_Down);
+        EXPECT_EQ(box.messages, c.message ? QStringList{c.message} : QStringList{});
         EXPECT_EQ(e.focused(), QString("1,%1").arg(c.c)) << c.typed;
         EXPECT_EQ(e.cell(1, c.c)->Text(), QString(c.typed));
         EXPECT_EQ(e.row(0, 1).numEse(), 5);
@@ -408,8 +412,10 @@ TEST(GrigliaAllenamento, ATabClickValidatesTheCellFirst)
 
     e.focusCell(2, 1);
     e.type("77");
+    MessageAnswers box({"Ok"});
     QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(1).center());
     QApplication::processEvents();
+    EXPECT_EQ(box.messages, QStringList{"L'esercizio 77 non è in archivio."});
     EXPECT_EQ(e.w->SSTab1->currentIndex(), 0);
     EXPECT_EQ(e.focused(), "2,1");
     EXPECT_EQ(e.cell(2, 1)->Text(), "77");

@@ -50,7 +50,8 @@ inline int count(EditorFixture &e, const QString &sql)
     return e.state.db.scalar(sql).toInt();
 }
 
-// "Nuovo" and a "Composto" programme of athlete 00001 with workouts 1, 3 and 6 filled.
+// "Nuovo" and a "Composto" programme of athlete 00001 with workouts 1, 3 and 6 filled, each in its
+// first row (a row after an empty one would be a question of its own at "Salva").
 inline void compose(EditorFixture &e)
 {
     frmAllenamenti &w = *e.w;
@@ -68,7 +69,7 @@ inline void compose(EditorFixture &e)
         w.medField[4 * t + 3]->setValue("100");
         w.medField[4 * t + 4]->setValue("80");
         w.medField[4 * t + 5]->setValue("15");
-        clsRecord &r = w.objSeduteMaschera[t].Item(QString("0%1").arg(t + 1));
+        clsRecord &r = w.objSeduteMaschera[t].Item("01");
         r.setnumEse(qint16(1 + t));
         r.setdesEse("Panca piana");
         r.setnumAtt(2);

@@ -125,8 +125,8 @@ TEST(frmAllenamentiPersistenza, RefusedInputWritesNothing)
     const std::vector<Case> cases = {
         {"no periodisation", [](frmAllenamenti &w) { w.ssCmb[3]->setValue(QString()); }, "Mancano alcuni dati"},
         {"a separator in a description",
-         [](frmAllenamenti &w) { w.objSeduteMaschera[2].Item("03").setdesEse("Panca #2"); },
-         "Allenamento 3, riga 3: i testi non possono contenere \"#\" o \"^\"."},
+         [](frmAllenamenti &w) { w.objSeduteMaschera[2].Item("01").setdesEse("Panca #2"); },
+         "Allenamento 3, riga 1: i testi non possono contenere \"#\" o \"^\"."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -86,7 +86,7 @@ TEST(frmAllenamentiSalvataggi, SavePaths)
          [](EditorFixture &e) {
              mostraPrimo(e);
              e.press(1);
-             clsRecord &r = e.w->objSeduteMaschera[0].Item("02");
+             clsRecord &r = e.w->objSeduteMaschera[0].Item("01");
              r.setnumEse(2);
              r.setdesEse("Squat");
              r.setUM("KG");
