@@ -60,6 +60,8 @@ void MaintenanceWindow::buildFields()
         const int i = fields.indexOf(static_cast<kxTBox *>(f));
         if (i >= 0)
             medField_Validate(i, Cancel);
+        else
+            extraField_Validate(f, Cancel);
     });
     auto setCurrent = [this](QWidget *f) {
         const int i = fields.indexOf(static_cast<kxTBox *>(f));
@@ -110,6 +112,11 @@ void MaintenanceWindow::buildFields()
         connect(f, &kxTBox::DblClick, this, [this, i] { medField_DblClick(i); });
         fields << f;
     }
+}
+
+void MaintenanceWindow::validateOnLeaving(QWidget *control)
+{
+    m_validator->addField(control);
 }
 
 void MaintenanceWindow::Form_Load()

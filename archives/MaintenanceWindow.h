@@ -119,6 +119,10 @@ protected:
     virtual void keyEnabledChanged(bool) {}         // a combo key follows the key fields
     virtual bool canDelete() const { return true; } // "Elimina" also needs this, beyond its modes
     virtual void medField_Validate(int index, bool &Cancel);
+    // A control of the window's own besides the fields (a row editor) whose leaving is checked as a
+    // field's is: extraField_Validate may refuse it, and the focus then goes back to it.
+    void validateOnLeaving(QWidget *control);
+    virtual void extraField_Validate(QWidget *, bool &) {}
     void reselectFocusedKey(const kxTBox *checked);
     virtual void writePick(const QStringList &values); // the lookup view's pick: the key columns
     // The pattern of a search from a field: by default the field's text; a window searching by

@@ -1,6 +1,7 @@
 #include "archives/frmSpecialita.h"
 
 #include "base/modStd.h"
+#include "calc/OperazioniRighe.h"
 #include "calc/TestoEsercizi.h"
 #include "core/CommandBar.h"
 #include "data/De01.h"
@@ -89,6 +90,8 @@ frmSpecialita::frmSpecialita(QWidget *parent)
     objQualita->setUserName(modStd::sUserName);
     objUM->setActiveConnection(cn);
     Form_Load();
+    // Leaving the exercise editor is checked as leaving a field is.
+    validateOnLeaving(mdFld[1]);
     std::copy(fields.begin(), fields.end(), medField.begin());
     for (kxTBox *f : medField)
         f->focusProxy()->installEventFilter(this);
@@ -172,9 +175,17 @@ void frmSpecialita::righeModificate()
     extraChanged();
 }
 
-// A row whose text holds a separator of the stored text would no longer read back: refused.
+// A row whose text holds a separator of the stored text would no longer read back, and a row
+// without an exercise is stored as an empty row, losing what else it holds: both are refused.
 MaintenanceWindow::SaveResult frmSpecialita::saveRecord()
 {
+    if (const int senza = modKorlib::PrimaRigaSenzaEsercizio(objAllenamento)) {
+        showMessage(QStringLiteral("La riga %1 non ha l'esercizio ma contiene altri dati: indicare l'esercizio o "
+                                   "svuotare la riga prima di salvare.")
+                        .arg(senza, 2, 10, QChar(u'0')),
+                    3);
+        return SaveResult::Refused;
+    }
     int riga = 0;
     if (!modKorlib::EserciziInTesto(objAllenamento, modKorlib::tFormaNumeri::Modello, &riga)) {
         showMessage(QStringLiteral("La riga %1 contiene un carattere non ammesso (\"#\" o \"^\"): "
@@ -228,7 +239,7 @@ void frmSpecialita::focusKey()
 
 void frmSpecialita::ssCmb_GotFocus()
 {
-    NascondiEditorRiga();
+    lasciaEditoreRiga();
 }
 
 // Leaving the typology of a new template proposes the next code of that typology, replacing what
@@ -250,7 +261,7 @@ bool frmSpecialita::eventFilter(QObject *watched, QEvent *event)
     const bool header = event->type() == QEvent::MouseButtonPress
                         && (watched == frTesta || watched == lblTipologia || watched == labels[0] || watched == labels[1]);
     if (toolbar || header)
-        NascondiEditorRiga();
+        lasciaEditoreRiga();
     const bool in = event->type() == QEvent::FocusIn;
     if (in || event->type() == QEvent::FocusOut) {
         // The combo's own list and another window taking the focus are no leaving of the combo.
@@ -259,7 +270,7 @@ bool frmSpecialita::eventFilter(QObject *watched, QEvent *event)
         if (watched == ssCmb[0] && real)
             in ? ssCmb_GotFocus() : ssCmb_LostFocus();
         else if (in && (watched == medField[0]->focusProxy() || watched == medField[1]->focusProxy()))
-            NascondiEditorRiga();
+            lasciaEditoreRiga();
     }
     return MaintenanceWindow::eventFilter(watched, event);
 }

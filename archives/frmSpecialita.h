@@ -67,9 +67,10 @@ public:
     // Empties and hides the row editor.
     void NascondiEditorRiga();
     void AggiornaRigaGriglia(int Index, int riga);
-    // Stores an editor's field (or the load, by the unit given) into the row under the editor. A
+    // Stores an editor's field (or the load, by the unit given) into the row under the editor. An
+    // exercise number the archive does not hold is refused: false, nothing stored, the text kept. A
     // load the row refuses leaves it as it was, the coach told why: false then.
-    void MemorizzaCampo(int Index);
+    bool MemorizzaCampo(int Index);
     bool MemorizzaCarico(int Index, const QString &unita);
     // Empties the editors but the row label.
     void PulisciCampiRiga();
@@ -99,6 +100,7 @@ protected:
     bool keyMissing() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void extraField_Validate(QWidget *control, bool &Cancel) override;
 
     // A row changed by the user: counts for the save prompt and moves a shown template to mode 8.
     void righeModificate();
@@ -132,8 +134,14 @@ private:
     void mdFld_KeyFunctionPress(int i, qint16 &KeyCode);
     void mdFld_DblClick(int i);
     bool filtroEditori(QObject *watched, QEvent *event);
-    // Hands editor i's text to its row, as leaving the editor does; false when the row refuses it.
+    // Hands editor i's text to its row, as leaving the editor does; false when the row refuses it
+    // (an exercise the archive does not hold, a load the unit does not take).
     bool memorizza(int i);
+    // Why the exercise the shown editor holds is refused; nothing when it may be left.
+    std::optional<QString> esercizioRifiutato();
+    // The focus goes to the header or the toolbar: the row editor is put away, unless it holds an
+    // exercise being refused, to which the focus goes back.
+    void lasciaEditoreRiga();
     // The look-ups, load masks and loads kept, by the rules shared with the programme editor.
     RegoleRiga &regole();
     void regolaCarico(const QString &unita);

@@ -81,17 +81,22 @@ int frmSpecialita::lunghezzaCarico() const
 }
 
 // Exercise, equipment, modality, grip and quality are looked up by number or mnemonic; the editor
-// then shows what the row holds (the exercise's description beside its number).
-void frmSpecialita::MemorizzaCampo(int Index)
+// then shows what the row holds (the exercise's description beside its number). An exercise number
+// the archive does not hold would leave the row without one: it stays in the editor to be mended.
+bool frmSpecialita::MemorizzaCampo(int Index)
 {
     const std::optional<Campo> campo = campoDi(Index);
     if (!campo || *campo == Campo::Carico)
-        return;
+        return true;
     const QScopedValueRollback<bool> scrittura(m_scrittura, true);
     if (*campo == Campo::Unita) {
         memorizzaUnita();
     } else {
-        const RegoleRiga::Voce voce = regole().cerca(*campo, mdFld[Index]->Value(), precedente(objRecord, *campo));
+        const QString testo = mdFld[Index]->Value();
+        const RegoleRiga::Voce voce = regole().cerca(*campo, testo, precedente(objRecord, *campo));
+        // A number the row already holds, its exercise gone from the archive, stays as stored.
+        if (*campo == Campo::Esercizio && !voce.trovata && !RegoleRiga::nessunEsercizio(testo))
+            return !regole().rifiutoEsercizio(testo, objRecord.numEse());
         RegoleRiga::imposta(objRecord, *campo, voce);
         if (*campo == Campo::Esercizio)
             scriviEditore(2, voce.testo);
@@ -101,6 +106,7 @@ void frmSpecialita::MemorizzaCampo(int Index)
     if ((iModo() & (New | Modify)) && Index == 1 && !mdFld[1]->Checked())
         unitaDaFiltro();
     salvaRiga();
+    return true;
 }
 
 bool frmSpecialita::MemorizzaCarico(int Index, const QString &unita)

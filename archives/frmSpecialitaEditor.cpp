@@ -192,8 +192,7 @@ bool frmSpecialita::memorizza(int i)
 {
     if (i == kCarico)
         return MemorizzaCarico(kCarico, mdFld[6]->Value());
-    MemorizzaCampo(i);
-    return true;
+    return MemorizzaCampo(i);
 }
 
 // However the window is closed, the editor with the focus hands its text to the row first, by the
@@ -209,6 +208,9 @@ bool frmSpecialita::commitExtra()
     const bool dirty = e->Dirty(), checked = e->Checked();
     if (memorizza(i))
         return true;
+    // An exercise the archive does not hold is told here; a refused load tells itself.
+    if (const std::optional<QString> motivo = i == 1 ? esercizioRifiutato() : std::nullopt)
+        showMessage(*motivo, 1);
     if (e->Value() != digitato) {
         scriviEditore(i, digitato);
         e->setDirty(dirty);
@@ -216,6 +218,32 @@ bool frmSpecialita::commitExtra()
     }
     e->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+std::optional<QString> frmSpecialita::esercizioRifiutato()
+{
+    if (!mdFld[1] || !mdFld[1]->isVisible())
+        return std::nullopt;
+    return regole().rifiutoEsercizio(mdFld[1]->Value(), objRecord.numEse());
+}
+
+// The focus leaving the exercise editor is checked as a field's (MaintenanceWindow's validation):
+// a number the archive does not hold keeps the focus there, with the reason, and the press that
+// would have moved it elsewhere (a row, a button) is dropped.
+void frmSpecialita::extraField_Validate(QWidget *control, bool &Cancel)
+{
+    if (control != mdFld[1])
+        return;
+    if (const std::optional<QString> motivo = esercizioRifiutato()) {
+        Cancel = true;
+        showMessage(*motivo, 1);
+    }
+}
+
+void frmSpecialita::lasciaEditoreRiga()
+{
+    if (!esercizioRifiutato())
+        NascondiEditorRiga();
 }
 
 void frmSpecialita::mdFld_KeyDown(int i, qint16 &KeyCode, qint16 &Shift)
@@ -231,7 +259,13 @@ void frmSpecialita::mdFld_KeyDown(int i, qint16 &KeyCode, qint16 &Shift)
         bTastoInCorso = true;
         const int passo = KeyCode == forms::KeyUp ? -1 : 1;
         forms::FieldNavigate(editore(i), KeyCode);
-        memorizza(i);
+        if (!memorizza(i)) {
+            // The editor stays on its row, the number typed in it to be mended.
+            bTastoInCorso = false;
+            if (const std::optional<QString> motivo = esercizioRifiutato())
+                showMessage(*motivo, 1);
+            return;
+        }
         ssDbgrid[0]->setCurrentRow((modStd::iRigaCorrente + passo + kRighe) % kRighe);
         iEditorCorrente = qint16(i);
         MostraEditorRiga(0);
@@ -248,8 +282,8 @@ void frmSpecialita::mdFld_LostFocus(int i, Qt::FocusReason reason)
     if (m_nascondendo || bRicercaInCorso || !editore(i)->isVisible() || reason == Qt::ActiveWindowFocusReason
         || reason == Qt::PopupFocusReason)
         return;
-    memorizza(i);
-    if (reason == Qt::MouseFocusReason)
+    // A refused exercise moves nothing: the focus goes back to it (extraField_Validate).
+    if (!memorizza(i) || reason == Qt::MouseFocusReason)
         return;
     const bool avanti = tasto == forms::KeyReturn || (tasto == 0 && reason == Qt::TabFocusReason);
     const bool indietro = tasto == forms::KeyEscape || (tasto == 0 && reason == Qt::BacktabFocusReason);
