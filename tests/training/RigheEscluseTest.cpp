@@ -171,6 +171,29 @@ TEST(RigheEscluse, VisioneNamesThemBeforeTheViewerOpens)
     frmAllenamenti::apriVisioneLineare = nullptr;
 }
 
+// The pyramidal viewer is asked for in the same way.
+TEST(RigheEscluse, VisioneOfAPyramidalProgrammeAsksToo)
+{
+    EditorFixture e;
+    int aperture = 0;
+    frmAllenamenti::apriVisionePiramidale = [&](frmAllenamenti &) { ++aperture; };
+    e.w->ssCmb[0]->setValue("00002");
+    e.search(0);
+    ASSERT_EQ(e.w->lNumeroAllenamento, 3);
+    riga(*e.w, 0, 1, 1, "Panca piana");
+    riga(*e.w, 0, 4, 4, "Lat machine");
+    ASSERT_TRUE(e.w->SSPanel1->isEnabled(kVisione));
+    for (const char *risposta : {"No", "Sì"}) {
+        Boxes boxes({risposta});
+        e.press(kVisione);
+        EXPECT_EQ(boxes.texts, QStringList{"Le righe dopo una riga vuota restano fuori dai calcoli (visione, scheda e "
+                                           "totali):\nAllenamento 1: riga 4 (la riga 2 è vuota)\nAprire comunque la "
+                                           "visione?"});
+    }
+    EXPECT_EQ(aperture, 1);
+    frmAllenamenti::apriVisionePiramidale = nullptr;
+}
+
 // An exercise number the archive does not hold is refused where it is typed, however the cell is
 // left: one line says so, the cell keeps the focus and the number, the row keeps its exercise and
 // nothing is stored; a blank or 0 leaves the row without an exercise.
