@@ -195,13 +195,14 @@ bool frmSpecialita::memorizza(int i)
     return MemorizzaCampo(i);
 }
 
-// However the window is closed, the editor with the focus hands its text to the row first, by the
-// very step that leaving it runs. A text the row refuses stays in the editor, the focus with it, and
-// the window stays open, as after a save that failed; the coach is told why as on leaving.
+// However the window is closed, what was typed into the editor with the focus is handed to the row
+// first, by the very step that leaving it runs. A text the row refuses stays in the editor, the focus
+// with it, and the window stays open, as after a save that failed; the coach is told why as on
+// leaving. An editor only looked at holds nothing to hand on.
 bool frmSpecialita::commitExtra()
 {
     const int i = iEditorCorrente;
-    if (!mdFld[1] || !mdFld[1]->isVisible() || !modificabile(i))
+    if (!mdFld[1] || !mdFld[1]->isVisible() || !modificabile(i) || !editore(i)->Dirty())
         return true;
     kxTBox *e = editore(i);
     const QString digitato = e->Value();

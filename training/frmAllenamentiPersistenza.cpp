@@ -348,12 +348,17 @@ bool frmAllenamenti::inSospeso() const
 
 // However the editor is closed (F10, "Esci", the close box, Alt+F4), a programme not stored is never
 // dropped unasked: "Sì" stores it as "Salva" does, its questions included (a save refused or failed
-// stays). What the field or grid cell with the focus still holds is handed on first, by the check
-// that leaving it runs, so that what the coach sees is what is asked about and saved; a text that
-// check refuses keeps the editor open with the text, the focus in it.
+// stays). What was typed into the field or grid cell with the focus is handed on first, by the
+// check that leaving it runs, so that what the coach sees is what is asked about and saved; a text
+// that check refuses keeps the editor open with the text, the focus in it. A field only looked at
+// holds nothing to hand on, and a programme only looked at closes unasked.
 void frmAllenamenti::closeEvent(QCloseEvent *event)
 {
-    if (!m_validator->validateFocused()
+    const auto digitato = [](QWidget *campo) {
+        const auto *t = qobject_cast<const kxTBox *>(campo);
+        return !t || t->Dirty();
+    };
+    if (!m_validator->validateFocused(digitato)
         || !ChiusuraInSospeso::consentita(inSospeso(), [this] { return Salva(); })) {
         event->ignore();
         return;

@@ -104,12 +104,12 @@ bool FocusValidator::acceptLeaving(QWidget *left, QWidget *now, QWidget *entered
     return false;
 }
 
-bool FocusValidator::validateFocused()
+bool FocusValidator::validateFocused(const std::function<bool(QWidget *field)> &concerned)
 {
     QWidget *field = fieldOf(m_window->focusWidget());
     if (!field)
         field = m_pending;
-    if (!field)
+    if (!field || (concerned && !concerned(field)))
         return true;
     if (!validate(field)) {
         if (fieldOf(m_window->focusWidget()) != field) {

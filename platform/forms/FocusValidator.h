@@ -37,9 +37,10 @@ public:
 
     // Asks, as leaving it would, whether the field that holds the window's focus (else the one still
     // pending) is acceptable, the focus staying where it is: a window closing over a field first
-    // hands its text on by the field's own check. False when the field refused: it then has the
-    // focus. True when no field is concerned.
-    bool validateFocused();
+    // hands its text on by the field's own check. Only a field `concerned` accepts is asked (all when
+    // none is given). False when the field refused: it then has the focus. True when no field is
+    // concerned.
+    bool validateFocused(const std::function<bool(QWidget *field)> &concerned = {});
 
 signals:
     // Raised when the handler refused leaving the field.

@@ -125,6 +125,7 @@ TEST(SpecialitaChiusura, AnnullaKeepsTheHandedEditorAndALookAsksNothing)
     for (const Via via : {F10, CloseBox, Close}) {
         SCOPED_TRACE(nome(via));
         ProgramState state;
+        const QString prima = state.db.scalar("SELECT group_concat(Esercizi) FROM Specialita");
         Answers answers;
         frmSpecialita w;
         showActive(w);
@@ -135,6 +136,7 @@ TEST(SpecialitaChiusura, AnnullaKeepsTheHandedEditorAndALookAsksNothing)
         chiudi(w, via);
         EXPECT_FALSE(w.isVisible());
         EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join('|').toStdString();
+        EXPECT_EQ(state.db.scalar("SELECT group_concat(Esercizi) FROM Specialita"), prima);
     }
 }
 

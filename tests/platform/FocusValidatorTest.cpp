@@ -190,7 +190,12 @@ TEST(FocusValidator, TheFieldWithTheFocusIsAskedInPlace)
         EXPECT_EQ(w.validator->pendingField(), nullptr) << "nothing left to ask";
         EXPECT_EQ(w.field[0]->Value(), c.typed);
     }
-    // Nothing typed anywhere concerned: the focus on a plain button asks nothing.
+    // No field concerned: the focus on a plain button, or on a field the window leaves out, asks
+    // nothing.
+    SmallWindow left;
+    QTest::keyClicks(left.focusTarget(), "no");
+    EXPECT_TRUE(left.validator->validateFocused([](QWidget *) { return false; }));
+    EXPECT_TRUE(left.asked.isEmpty());
     SmallWindow w;
     w.save->setFocus();
     w.asked.clear();

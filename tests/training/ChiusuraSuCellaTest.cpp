@@ -4,6 +4,7 @@
 // cell takes is what "Sì" stores; a text it refuses keeps the editor open, the text and the focus in
 // the cell, nothing asked and nothing stored.
 #include "GridFixture.h"
+#include "PersistenzaFixture.h"
 #include "calc/OperazioniRighe.h"
 #include "runtime/Val.h"
 
@@ -168,17 +169,27 @@ TEST(ChiusuraSuCella, AnnullaKeepsTheHandedCellAndALookAsksNothing)
         EXPECT_EQ(boxes.messages, QStringList{"Salvataggio in data odierna?"});
         EXPECT_EQ(runtime::Val(rigaRegistrata(e).value(9)), runtime::Val(atteso.registrato));
     }
-    for (const Via via : {F10, CloseBox, Close}) {
-        SCOPED_TRACE(nome(via));
-        GridFixture e;
-        mostraProgramma(e);
-        e.focusCell(1, GrigliaAllenamento::Carico);
-        MessageAnswers boxes;
-        chiudi(e, via);
-        EXPECT_FALSE(e.w->isVisible());
-        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join('|').toStdString();
-        EXPECT_EQ(rigaRegistrata(e).value(9), "006000");
-    }
+    // The focus on a load, on an exercise, or on the maximum load of a workout stored with both a
+    // maximum and a limit load (leaving it would set the limit to 0).
+    const std::function<void(GridFixture &)> guardati[] = {
+        [](GridFixture &e) { e.focusCell(1, GrigliaAllenamento::Carico); },
+        [](GridFixture &e) { e.focusCell(1, GrigliaAllenamento::EsN); },
+        [](GridFixture &e) { e.w->medField[3]->setFocus(Qt::OtherFocusReason); },
+    };
+    for (const Via via : {F10, CloseBox, Close})
+        for (int g = 0; g < 3; ++g) {
+            SCOPED_TRACE(QString("%1, field %2").arg(nome(via)).arg(g).toStdString());
+            GridFixture e;
+            ASSERT_TRUE(e.state.db.exec("UPDATE DettaglioAllenamenti SET CaricoMassimo = 6000, CaricoLimite = 8000"));
+            mostraProgramma(e);
+            guardati[g](e);
+            const QString prima = tables(e);
+            MessageAnswers boxes;
+            chiudi(e, via);
+            EXPECT_FALSE(e.w->isVisible());
+            EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join('|').toStdString();
+            EXPECT_EQ(tables(e), prima);
+        }
 }
 
 // F10 closes from the lists too: right after the editor opens the focus is on the athlete's list.
