@@ -13,7 +13,7 @@ namespace db {
 // A deterministic scalar function over UTF-8 text, as the engine calls it.
 struct SqlFunction
 {
-    const char *name;
+    const char *name; // kept as given: a text that lasts as long as the program (a literal)
     int arguments;
     void (*body)(sqlite3_context *, int, sqlite3_value **);
 };
