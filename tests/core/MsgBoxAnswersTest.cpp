@@ -6,6 +6,7 @@
 #include "UnexpectedBoxes.h"
 #include "core/clsMsgBox.h"
 
+#include <QDialog>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -104,4 +105,20 @@ TEST(MsgBoxAnswers, ARealBoxAnAnswererTakesIsNoFailure)
     ModalAnswerer ok([](QWidget *modal) { dialogs::press(*qobject_cast<frmMsgBox *>(modal), "Sì"); }, "QDialog");
     EXPECT_EQ(show("Confermi?", 2), 1);
     EXPECT_TRUE(ok.answered());
+}
+
+// An answerer that names no class waits for the window a command opens, never for a message box: a
+// box that comes first fails the test as one nobody answers, and the answerer still takes the window.
+TEST(MsgBoxAnswers, AnAnswererNamingNoClassTakesNoMessageBox)
+{
+    ModalAnswerer window([](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); });
+    qint32 pressed = 0;
+    EXPECT_NONFATAL_FAILURE(pressed = show("Salvare?", 2),
+                            "a message box that no test answers: [Pentavo: Gestione Allenamenti] Salvare?");
+    EXPECT_EQ(pressed, 2) << "left by No";
+    ASSERT_FALSE(window.answered()) << "the box was taken for the window";
+
+    QDialog dialog;
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_TRUE(window.answered());
 }

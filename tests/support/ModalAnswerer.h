@@ -1,8 +1,10 @@
 #pragma once
 // Answers the next modal window as a user would: once a modal window (of the given class, when one
-// is named) is shown, runs the answer on it. Arm it before the call that opens the window. It keeps
-// the real window, for the tests that go end to end; the others answer through the dialogs' answer
-// functions (see DialogAnswers.h).
+// is named; any but a message box when none is) is shown, runs the answer on it. A message box is
+// taken only by an answerer that names its class (or one it inherits), so that a box nobody expected
+// fails the test instead of being answered as the window awaited. Arm it before the call that opens
+// the window. It keeps the real window, for the tests that go end to end; the others answer through
+// the dialogs' answer functions (see DialogAnswers.h).
 //
 // An answerer still waiting after `timeoutMs` fails the test, and from then on closes any modal
 // window that turns up late, so a late window makes the test fail instead of hang. A message box that
@@ -49,13 +51,13 @@ public:
     ~ModalAnswerer() override { qApp->removeEventFilter(this); }
 
     bool answered() const { return m_answered; }
-    // Not yet answered, and a message box is of the class it waits for.
+    // Not yet answered, and a message box is of the class it names.
     bool waitsForBox() const override
     {
-        if (m_answered)
+        if (m_answered || !m_className)
             return false;
         for (const QMetaObject *m = &frmMsgBox::staticMetaObject; m; m = m->superClass())
-            if (!m_className || qstrcmp(m->className(), m_className) == 0)
+            if (qstrcmp(m->className(), m_className) == 0)
                 return true;
         return false;
     }
@@ -76,7 +78,7 @@ private:
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
-        if (m_className && !modal->inherits(m_className))
+        if (m_className ? !modal->inherits(m_className) : modal->inherits("frmMsgBox"))
             return;
         if (m_late) {
             if (auto *dialog = qobject_cast<QDialog *>(modal))
