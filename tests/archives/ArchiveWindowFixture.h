@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 // Message boxes as MessageAnswers answers them ("Sì", "No", "Ok" queued in turn; a box with none left
-// fails the test), and lookup views by the rows queued.
+// fails the test), and lookup views by the rows queued; an answer or row left unused fails it too.
 class Answers : public MessageAnswers
 {
 public:
@@ -31,6 +31,7 @@ public:
     // Message boxes and lookup views go through their answer functions while the object lives:
     // answered at once, never shown, whatever the machine's load.
     Answers() : m_views(LookupView::MostraVista, [this](LookupView &view) { answer(view); }) {}
+    ~Answers() { dialogs::failUnusedPicks(picks, unusedAllowed()); }
 
 private:
     void answer(LookupView &view)
@@ -117,6 +118,10 @@ inline void type(QWidget &w, const QString &text)
     QTest::keyClicks(w.focusWidget(), text);
 }
 
+// The pick of a search that is to find nothing: no row is queued, and a lookup that comes all the
+// same is closed unpicked and kept in `lists` for the check.
+constexpr int kNoList = -2;
+
 // Types a pattern into the code (0) or description (1) field and searches it with F4, the lookup
 // answered with the row `pick`.
 inline void searchFrom(QWidget &w, Answers &a, int field, const QString &pattern, int pick)
@@ -125,7 +130,8 @@ inline void searchFrom(QWidget &w, Answers &a, int field, const QString &pattern
         press(w, Qt::Key_Return);
     press(w, Qt::Key_Backspace);
     type(w, pattern);
-    a.picks << pick;
+    if (pick != kNoList)
+        a.picks << pick;
     press(w, Qt::Key_F4);
 }
 

@@ -83,7 +83,6 @@ const Case kCases[] = {
     {"Ricerca from the mnemonic does nothing", [](frmAttrezzi &w, Answers &a) {
          press(w, Qt::Key_Return);
          press(w, Qt::Key_Return);
-         a.picks << 0;
          click(w, 3);
      }, 1, kIdle, -1, {" ", " ", " "}, {}, {}},
     {"Precedente on the first row stays there", [](frmAttrezzi &w, Answers &a) {

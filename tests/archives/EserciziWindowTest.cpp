@@ -298,8 +298,7 @@ TEST_F(Exercises, F6AndF4OnTheOtherFields)
     for (int i : {2, 3, 4}) {
         SCOPED_TRACE(i);
         focusOn(w->medField[i]);
-        answers.picks = {0};
-        press(*w, Qt::Key_F4);
+        press(*w, Qt::Key_F4); // searches nothing from here
         if (i > 2) {
             press(*w, Qt::Key_F6);
             EXPECT_TRUE(w->medField[i]->Dirty());

@@ -139,7 +139,7 @@ const Case kCases[] = {
      [](frmTabelle &w, Answers &a) { search(w, a, 1, "", 0); }, 2, kTypShown, {"00001", "Forza", "1"}, false, {},
      {{"00001", "00002", "00005", "00003", "00004"}}},
     {"a typed apostrophe is searched as typed", "001", "",
-     [](frmTabelle &w, Answers &a) { search(w, a, 1, "x' OR '1'='1", 0); }, 1, kTypIdle,
+     [](frmTabelle &w, Answers &a) { search(w, a, 1, "x' OR '1'='1", kNoList); }, 1, kTypIdle,
      {" ", "x` OR `1`=`1", "0"}, true, {}, {}, kTypologies,
      "00001=Forza=1.0 00002=Ipertrofia=2.0 00003=Resistenza=3.0 00004=Velocità=4.0 00005=Recupero attivo=5.0"},
     {"a pasted apostrophe is bound", "001", "",
@@ -148,7 +148,6 @@ const Case kCases[] = {
          QApplication::clipboard()->setText("%' OR '1'='1");
          reactivate(w);
          QTest::keyClick(w.focusWidget(), Qt::Key_V, Qt::ControlModifier);
-         a.picks << 0;
          press(w, Qt::Key_F4);
      }, 1, kTypIdle, {" ", "%' OR '1'='1", "0"}, true, {}, {}, "SELECT COUNT(*) FROM TabVarie", "29"},
     {"qualifications: no Nuovo, no Elimina", "002", "",

@@ -117,7 +117,6 @@ const Case kCases[] = {
          press(w, Qt::Key_Return);
          type(w, "Prova");
          a.buttons << "Sì" << "Ok";
-         a.picks << 0;
          press(w, Qt::Key_F4);
      }, 4, kNew, 0, {" ", "Prova", " ", " "},
      {"Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?", "Il codice è obbligatorio!"}, kAll},

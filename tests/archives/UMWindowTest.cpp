@@ -67,7 +67,7 @@ const Case kCases[] = {
      [](frmUM &w, Answers &a) { search(w, a, 1, "Metri", 0); }, 2, kShown, {"MT", "Metri", "50,00", "#####"}, {},
      {{"MT"}}, "SELECT COUNT(*) FROM TabUnitaMisura", "7"},
     {"a pattern with an apostrophe is bound", "",
-     [](frmUM &w, Answers &a) { search(w, a, 1, "x' OR '1'='1", 0); }, 1, kIdle, {" ", "x` OR `1`=`1", "0,00", " "}, {},
+     [](frmUM &w, Answers &a) { search(w, a, 1, "x' OR '1'='1", kNoList); }, 1, kIdle, {" ", "x` OR `1`=`1", "0,00", " "}, {},
      {}, "SELECT COUNT(*) FROM TabUnitaMisura", "6"},
     {"a rounding step with three decimals is shown and stored with two", "UPDATE TabUnitaMisura SET ARROTONDAMENTO = 2.125 WHERE CODUM = 'KG'",
      [](frmUM &w, Answers &a) {
@@ -184,8 +184,12 @@ TEST(UMWindow, F4ByField)
         type(w, "%"); // the description changed, and a pattern for every unit
         for (int i = 1; i < field; ++i)
             press(w, Qt::Key_Return);
-        answers.buttons << "No";
-        answers.picks << -1;
+        // As checked below: F4 on the description or the rounding asks first about the change, and
+        // only the description's brings a list.
+        if (field < 3)
+            answers.buttons << "No";
+        if (field < 2)
+            answers.picks << -1;
         press(w, Qt::Key_F4);
         settle();
         EXPECT_EQ(answers.messages.size(), field < 3 ? 1 : 0);

@@ -1,5 +1,6 @@
 // The athletes window driven as a coach drives it: proposed codes, searches that ignore letter
 // case, the notes box in the save prompt, birth dates, printing and deleting with the programmes.
+#include "DialogAnswers.h"
 #include "ModalAnswerer.h"
 #include "ProgramState.h"
 #include "QStringPrinter.h"
@@ -22,42 +23,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Answers every message box in turn with the next button of the script (0 "Sì", 1 "No", 2 "Ok") and
-// keeps what each said; a box with the script used up fails the test.
-class MessageAnswers : public QObject, public dialogs::RealBoxAnswerer
-{
-public:
-    explicit MessageAnswers(QList<int> buttons = {}) : m_buttons(std::move(buttons))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<frmMsgBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || box == m_last)
-                return;
-            m_last = box;
-            said << box->lblMessage->text();
-            if (m_buttons.isEmpty()) {
-                dialogs::failUnexpected(*box);
-                return;
-            }
-            QTimer::singleShot(0, box->cmbButt[m_buttons.takeFirst()], &QPushButton::click);
-        });
-        m_timer.start(10);
-    }
-    QStringList said;
-
-private:
-    QList<int> m_buttons;
-    QTimer m_timer;
-    QPointer<frmMsgBox> m_last;
-};
-
-constexpr int kOk = 2; // the button of a box that only tells
 
 // The rows a search lists, by their first column; the view is then closed or a row picked.
 struct SearchResult
@@ -127,9 +96,9 @@ TEST_F(Athletes, NewProposesTheNextCodeAndKeepsItFromBeingEdited)
         EXPECT_EQ(w->medField[0]->Value(), c.expected);
         EXPECT_FALSE(w->medField[0]->isEnabled());
         type(1, "Neri Bruno");
-        MessageAnswers none;
+        RealMessageAnswers none;
         click(4);
-        EXPECT_TRUE(none.said.isEmpty()) << none.said.join('\n').toStdString();
+        EXPECT_TRUE(none.messages.isEmpty()) << none.messages.join('\n').toStdString();
         EXPECT_EQ(w->iModo(), MaintenanceWindow::Shown);
         EXPECT_EQ(stored(QString("SELECT trim(RagioneSociale) FROM Anagrafica WHERE CodiceSoggetto = '%1'").arg(c.expected)),
                   "Neri Bruno");
@@ -178,7 +147,7 @@ TEST_F(Athletes, APickShowsTheAthleteWithNotesAndBirthDate)
 
 TEST_F(Athletes, ANotesOnlyChangeIsOfferedForSaving)
 {
-    for (int answer : {1, 0}) { // "No" keeps the stored notes, "Sì" stores them
+    for (const char *answer : {"No", "Sì"}) { // "No" keeps the stored notes, "Sì" stores them
         SCOPED_TRACE(answer);
         open();
         search(0, "00002", 0);
@@ -186,13 +155,13 @@ TEST_F(Athletes, ANotesOnlyChangeIsOfferedForSaving)
         w->Text1->setFocus();
         QTest::keyClicks(w->Text1, "Spalla destra");
         EXPECT_EQ(w->iModo(), MaintenanceWindow::Modify);
-        MessageAnswers answers({answer});
+        RealMessageAnswers answers({answer});
         QTest::keyClick(w->Text1, Qt::Key_F10);
-        ASSERT_EQ(answers.said.size(), 1);
-        EXPECT_TRUE(answers.said[0].startsWith("Alcuni dati sono stati modificati!"));
+        ASSERT_EQ(answers.messages.size(), 1);
+        EXPECT_TRUE(answers.messages[0].startsWith("Alcuni dati sono stati modificati!"));
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(stored("SELECT NoteSoggetto FROM Anagrafica WHERE CodiceSoggetto = '00002'"),
-                  answer == 0 ? "Spalla destraAtleta di esempio." : "Atleta di esempio.");
+                  answer == QString("Sì") ? "Spalla destraAtleta di esempio." : "Atleta di esempio.");
     }
 }
 
@@ -247,10 +216,10 @@ TEST_F(Athletes, BirthDateMustBeADateOrEmpty)
         type(15, partial);
         ASSERT_EQ(w->medField[15]->Value(), partial);
         {
-            MessageAnswers answers({kOk});
+            RealMessageAnswers answers({"Ok"});
             click(4);
-            ASSERT_EQ(answers.said.size(), 1);
-            EXPECT_TRUE(answers.said[0].contains("non è una data valida")) << answers.said[0].toStdString();
+            ASSERT_EQ(answers.messages.size(), 1);
+            EXPECT_TRUE(answers.messages[0].contains("non è una data valida")) << answers.messages[0].toStdString();
         }
         EXPECT_EQ(w->iModo(), MaintenanceWindow::New);
         EXPECT_EQ(w->medField[1]->Value().trimmed(), "Verdi Ugo");
@@ -260,9 +229,9 @@ TEST_F(Athletes, BirthDateMustBeADateOrEmpty)
     }
 
     w->medField[15]->setValue(" ");
-    MessageAnswers none;
+    RealMessageAnswers none;
     click(4);
-    EXPECT_TRUE(none.said.isEmpty()) << none.said.join('\n').toStdString();
+    EXPECT_TRUE(none.messages.isEmpty()) << none.messages.join('\n').toStdString();
     EXPECT_EQ(w->iModo(), MaintenanceWindow::Shown);
     EXPECT_EQ(stored(QString("SELECT ifnull(DataNascita, 'nessuna') FROM Anagrafica WHERE CodiceSoggetto = '%1'")
                          .arg(code)),
@@ -284,12 +253,12 @@ TEST_F(Athletes, DeleteTakesTheProgrammesAlongOrNothing)
                        "(SELECT count(*) FROM UltimaSeduta WHERE NumeroAllenamento = 71) || '/' || "
                        "(SELECT count(*) FROM ElencoAllenamenti WHERE NumeroAllenamento = 72) || '/' || "
                        "(SELECT count(*) FROM GraficoAllenamenti WHERE NumeroAllenamento = 71)";
-    const struct { const char *what; const char *trigger; QList<int> answers; const char *rows; int messages; int mode; } cases[] = {
-        {"yes", "", {0}, "0/0/0/0/0/0", 1, MaintenanceWindow::Idle},
-        {"no", "", {1}, "1/2/3/1/1/1", 1, MaintenanceWindow::Shown},
+    const struct { const char *what; const char *trigger; QStringList answers; const char *rows; int messages; int mode; } cases[] = {
+        {"yes", "", {"Sì"}, "0/0/0/0/0/0", 1, MaintenanceWindow::Idle},
+        {"no", "", {"No"}, "1/2/3/1/1/1", 1, MaintenanceWindow::Shown},
         {"a row the database refuses to give up",
          "CREATE TRIGGER refuse BEFORE DELETE ON ElencoAllenamenti BEGIN SELECT RAISE(ABORT, 'riga bloccata'); END;",
-         {0, kOk}, "1/2/3/1/1/1", 2, MaintenanceWindow::Shown},
+         {"Sì", "Ok"}, "1/2/3/1/1/1", 2, MaintenanceWindow::Shown},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -299,12 +268,12 @@ TEST_F(Athletes, DeleteTakesTheProgrammesAlongOrNothing)
         open();
         search(0, "00001", 0);
         ASSERT_EQ(w->iModo(), MaintenanceWindow::Shown);
-        MessageAnswers answers(c.answers);
+        RealMessageAnswers answers(c.answers);
         click(11);
-        ASSERT_EQ(answers.said.size(), c.messages) << answers.said.join('\n').toStdString();
-        EXPECT_EQ(answers.said[0], "Confermi la cancellazione?");
+        ASSERT_EQ(answers.messages.size(), c.messages) << answers.messages.join('\n').toStdString();
+        EXPECT_EQ(answers.messages[0], "Confermi la cancellazione?");
         if (c.messages > 1) {
-            EXPECT_TRUE(answers.said[1].contains("riga bloccata"));
+            EXPECT_TRUE(answers.messages[1].contains("riga bloccata"));
         }
         EXPECT_EQ(fresh.db.scalar(left), c.rows);
         EXPECT_EQ(w->iModo(), c.mode);
@@ -340,10 +309,10 @@ TEST_F(Athletes, AfterAFailedSaveAnnullaShowsAndPrintsWhatIsStored)
     type(2, "Via Nuova 1");
     ASSERT_EQ(w->iModo(), MaintenanceWindow::Modify);
     {
-        MessageAnswers answers({kOk});
+        RealMessageAnswers answers({"Ok"});
         click(4);
-        ASSERT_EQ(answers.said.size(), 1);
-        EXPECT_TRUE(answers.said[0].startsWith("Update : l'archivio è in sola lettura (")) << answers.said[0].toStdString();
+        ASSERT_EQ(answers.messages.size(), 1);
+        EXPECT_TRUE(answers.messages[0].startsWith("Update : l'archivio è in sola lettura (")) << answers.messages[0].toStdString();
     }
     EXPECT_EQ(w->iModo(), MaintenanceWindow::Modify);
     EXPECT_EQ(w->medField[2]->Value(), "Via Nuova 1") << "the input is kept";
@@ -363,9 +332,9 @@ TEST_F(Athletes, AfterAFailedSaveAnnullaShowsAndPrintsWhatIsStored)
     click(1);
     w->medField[2]->setValue(QString());
     type(2, "Via Nuova 1");
-    MessageAnswers none;
+    RealMessageAnswers none;
     click(4);
-    EXPECT_TRUE(none.said.isEmpty()) << none.said.join('\n').toStdString();
+    EXPECT_TRUE(none.messages.isEmpty()) << none.messages.join('\n').toStdString();
     EXPECT_EQ(w->iModo(), MaintenanceWindow::Shown);
     EXPECT_EQ(stored("SELECT Indirizzo FROM Anagrafica WHERE CodiceSoggetto = '00002'"), "Via Nuova 1");
 }
@@ -379,9 +348,9 @@ TEST_F(Athletes, AfterAFailedSaveOfAGoneRecordAnnullaClears)
     type(2, "Via Nuova 1");
     De01::instance().Cn01()->execute("PRAGMA query_only = ON");
     {
-        MessageAnswers answers({kOk});
+        RealMessageAnswers answers({"Ok"});
         click(4);
-        EXPECT_EQ(answers.said.size(), 1);
+        EXPECT_EQ(answers.messages.size(), 1);
     }
     De01::instance().Cn01()->execute("PRAGMA query_only = OFF");
     ASSERT_TRUE(state.db.exec("DELETE FROM Anagrafica WHERE CodiceSoggetto = '00002'"));

@@ -1,6 +1,7 @@
 // The tests' own answers to the message box: a box that a test did not expect fails it, with the
 // box's title and text, and is then left by its way out so the program goes on; a box shown for
-// real with nobody to answer it fails the test instead of hanging it.
+// real with nobody to answer it fails the test instead of hanging it. An answer goes only to the box
+// it names, and one that no box came to use fails the test too.
 #include "DialogAnswers.h"
 #include "ModalAnswerer.h"
 #include "UnexpectedBoxes.h"
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -105,6 +107,98 @@ TEST(MsgBoxAnswers, ARealBoxAnAnswererTakesIsNoFailure)
     ModalAnswerer ok([](QWidget *modal) { dialogs::press(*qobject_cast<frmMsgBox *>(modal), "Sì"); }, "QDialog");
     EXPECT_EQ(show("Confermi?", 2), 1);
     EXPECT_TRUE(ok.answered());
+}
+
+// An answer queued for a box, or a row for a list, that never comes fails the test when its answerer
+// goes, naming what was left; the named way out lets a test leave answers over.
+TEST(MsgBoxAnswers, AnAnswerLeftUnusedFailsWhenItsAnswererGoes)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> steps;
+        const char *failure; // empty: none
+    } cases[] = {
+        {"nothing came", [] { MessageAnswers a({"Sì"}); }, "message boxes that never came: \"Sì\""},
+        {"one of two came",
+         [] {
+             MessageAnswers a({"Sì", "Ok"});
+             EXPECT_EQ(show("Confermi?", 2), 1);
+         },
+         "message boxes that never came: \"Ok\""},
+        {"named", [] { MessageAnswers a({dialogs::Reply("Sì", "Salvare")}); },
+         "message boxes that never came: \"Sì\" for \"Salvare\""},
+        {"every answer used",
+         [] {
+             MessageAnswers a({"Sì"});
+             EXPECT_EQ(show("Confermi?", 2), 1);
+         },
+         ""},
+        {"allowed",
+         [] {
+             MessageAnswers a({"Sì", "Ok"});
+             a.allowUnusedAnswers();
+             EXPECT_EQ(show("Confermi?", 2), 1);
+         },
+         ""},
+        {"a real box's answer", [] { RealMessageAnswers a({"Ok"}); }, "message boxes that never came: \"Ok\""},
+        {"a row of a list", [] { PickAnswers a({0, -1}); }, "rows queued for lists that never came: 0, -1"},
+        {"a row allowed",
+         [] {
+             PickAnswers a({0});
+             a.allowUnusedAnswers();
+         },
+         ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.failure)
+            EXPECT_NONFATAL_FAILURE(c.steps(), c.failure);
+        else
+            c.steps();
+    }
+}
+
+// An answer that names its box, by words of its text or of its title, is taken by that box only: any
+// other box fails the test and is left by its way out, and the answer waits for its own box.
+TEST(MsgBoxAnswers, AnAnswerNamingItsBoxIsTakenByThatBoxOnly)
+{
+    const struct
+    {
+        const char *forBox, *text, *title;
+        bool taken;
+    } cases[] = {
+        {"Salvare", "Salvare le modifiche?", "Pentavo: Gestione Allenamenti", true},
+        {"Salvare", "Disco pieno", "Pentavo: Gestione Allenamenti", false},
+        {"Stampa", "Fatto", "Pentavo: Stampa Allenamento", true},
+        {"Stampa", "Fatto", "Pentavo: Gestione Allenamenti", false},
+        {"", "Qualunque", "Pentavo: Gestione Allenamenti", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " / " + c.title);
+        MessageAnswers answers({dialogs::Reply("Sì", c.forBox)});
+        const auto box = [&] { return clsMsgBox().Show(c.text, 1, 2, 0, c.title); };
+        if (c.taken) {
+            EXPECT_EQ(box(), 1);
+            continue;
+        }
+        qint32 pressed = 0;
+        EXPECT_NONFATAL_FAILURE(pressed = box(), std::string("a message box the next answer is not for (\"Sì\" for \"")
+                                                     + c.forBox + "\"): [" + c.title + "] " + c.text);
+        EXPECT_EQ(pressed, 2) << "left by No";
+        EXPECT_EQ(answers.buttons.size(), 1) << "the answer waits for its box";
+        EXPECT_EQ(show("Salvare le modifiche? Stampa", 2), 1) << "its box still takes it";
+    }
+}
+
+// The unnamed answers of a real box come from the same queue, named ones included.
+TEST(MsgBoxAnswers, RealBoxesTakeTheirAnswersInTurn)
+{
+    RealMessageAnswers answers({"No", dialogs::Reply("Ok", "Fatto")});
+    EXPECT_EQ(show("Confermi?", 2), 2);
+    EXPECT_NONFATAL_FAILURE(show("Disco pieno"), "a message box the next answer is not for");
+    EXPECT_EQ(show("Fatto"), 3);
+    EXPECT_EQ(answers.messages, QStringList({"Confermi?", "Disco pieno", "Fatto"}));
 }
 
 // An answerer that names no class waits for the window a command opens, never for a message box: a

@@ -3,7 +3,7 @@
 // answer them, without showing them: the box or picker is prepared as the program prepares it, then
 // a button is pressed or a row chosen on it. Nothing depends on when a window would have appeared.
 // Each answerer puts back the answer function it found when it goes. A message box that the test did
-// not expect fails it.
+// not expect fails it, and so does an answer the test queued but no box or list came to use.
 #include "UnexpectedBoxes.h"
 #include "archives/LookupView.h"
 #include "core/clsMsgBox.h"
@@ -11,9 +11,11 @@
 #include "core/frmVisione.h"
 #include "forms/DataGrid.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
 #include <utility>
@@ -63,23 +65,59 @@ private:
     Function m_saved;
 };
 
-} // namespace dialogs
+// One answer queued for a message box: the caption of the button to press and, when given, words of
+// the text or of the title of the box it is meant for; such an answer is taken by that box only.
+struct Reply
+{
+    QString caption;
+    QString box; // empty: the next box, whatever it says
 
-// Message boxes answered in turn by the captions queued; the texts and titles seen are kept. A box
-// that comes when no caption is left fails the test with its title and text (and is left by its way
-// out, so the test goes on), unless the test said it may come any number of times.
-class MessageAnswers
+    Reply(const char *button) : caption(QString::fromUtf8(button)) {}
+    Reply(QString button, QString forBox = {}) : caption(std::move(button)), box(std::move(forBox)) {}
+
+    bool isFor(const frmMsgBox &b) const
+    {
+        return box.isEmpty() || b.message().contains(box) || b.windowTitle().contains(box);
+    }
+    std::string describe() const
+    {
+        return ('"' + caption + '"' + (box.isEmpty() ? QString() : " for \"" + box + '"')).toStdString();
+    }
+};
+
+// The answers in the order the boxes are to come; plain captions convert, so a test queues
+// `answers.buttons << "Sì"` or `answers.buttons << Reply("Sì", "Confermi la cancellazione?")`.
+struct Replies : QList<Reply>
+{
+    using QList<Reply>::QList;
+    Replies(const QStringList &captions)
+    {
+        for (const QString &c : captions)
+            append(Reply(c));
+    }
+    std::string describe() const
+    {
+        std::string out;
+        for (const Reply &r : *this)
+            out += (out.empty() ? "" : ", ") + r.describe();
+        return out;
+    }
+};
+
+// The queue of answers shared by the answerers of message boxes: each box takes the first answer
+// queued, if that answer is meant for it; a box that comes when none is left, or when the first one
+// is meant for another box, fails the test with its title and text (and is left by its way out, so
+// the test goes on), unless the test said it may come any number of times. An answer still queued
+// when the answerer goes fails the test too: the box it was meant for never came.
+class BoxAnswers
 {
 public:
     QStringList messages; // texts of the boxes seen
     QStringList titles;
-    QStringList buttons;  // captions to press, in order
+    Replies buttons; // answers to give, in order
 
-    explicit MessageAnswers(QStringList captions = {})
-        : buttons(std::move(captions)),
-          m_scope(clsMsgBox::MostraMessaggio, [this](frmMsgBox &box) { answer(box); })
-    {
-    }
+    BoxAnswers(const BoxAnswers &) = delete;
+    BoxAnswers &operator=(const BoxAnswers &) = delete;
 
     // Boxes of exactly this text may come any number of times (none included), whenever they come:
     // each is answered `caption` and takes nothing from the queue. For a count that truly varies.
@@ -88,7 +126,21 @@ public:
         m_repeated.append({text, caption});
     }
 
-private:
+    // The way out for the rare test that queues more answers than its steps may use: those left
+    // over when the answerer goes fail nothing.
+    void allowUnusedAnswers() { m_unusedAllowed = true; }
+
+protected:
+    explicit BoxAnswers(Replies answers) : buttons(std::move(answers)) {}
+    ~BoxAnswers()
+    {
+        // A test already stopped by a fatal failure never reached the boxes: nothing more to say.
+        if (!buttons.isEmpty() && !m_unusedAllowed && !::testing::Test::HasFatalFailure())
+            ADD_FAILURE() << "answers queued for message boxes that never came: " << buttons.describe();
+    }
+
+    bool unusedAllowed() const { return m_unusedAllowed; }
+
     void answer(frmMsgBox &box)
     {
         messages << box.message();
@@ -98,22 +150,79 @@ private:
             if (text == box.message())
                 caption = answer;
         if (caption.isEmpty() && buttons.isEmpty()) {
-            dialogs::failUnexpected(box);
+            failUnexpected(box);
+            return;
+        }
+        if (caption.isEmpty() && !buttons.first().isFor(box)) {
+            failUnexpected(box, ("a message box the next answer is not for (" + buttons.first().describe() + ")").c_str());
             return;
         }
         if (caption.isEmpty())
-            caption = buttons.takeFirst();
-        if (dialogs::press(box, caption))
+            caption = buttons.takeFirst().caption;
+        if (press(box, caption))
             return;
-        dialogs::failUnexpected(box, ("a message box with no button " + caption.toStdString()).c_str());
+        failUnexpected(box, ("a message box with no button " + caption.toStdString()).c_str());
     }
 
+private:
     QList<std::pair<QString, QString>> m_repeated; // text, caption
+    bool m_unusedAllowed = false;
+};
+
+} // namespace dialogs
+
+// Message boxes answered through their answer function, never shown, from the queue above.
+class MessageAnswers : public dialogs::BoxAnswers
+{
+public:
+    explicit MessageAnswers(dialogs::Replies answers = {})
+        : BoxAnswers(std::move(answers)),
+          m_scope(clsMsgBox::MostraMessaggio, [this](frmMsgBox &box) { answer(box); })
+    {
+    }
+
+private:
     dialogs::Scoped<std::function<void(frmMsgBox &)>> m_scope;
 };
 
+// Message boxes shown for real (no answer function set), answered from the same queue once each is
+// up: for the tests that need the box's own event loop to run, as it does for the coach.
+class RealMessageAnswers : public QObject, public dialogs::RealBoxAnswerer, public dialogs::BoxAnswers
+{
+public:
+    explicit RealMessageAnswers(dialogs::Replies answers = {}) : BoxAnswers(std::move(answers))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<frmMsgBox *>(QApplication::activeModalWidget());
+            if (box && box->isVisible())
+                answer(*box); // pressing a button closes the box
+        });
+        m_timer.start(10);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+namespace dialogs {
+
+// Rows queued for lookup views or pickers and still there when their answerer goes: the list each was
+// meant for never came, which fails the test (unless it allowed it, or already stopped on a fatal
+// failure).
+inline void failUnusedPicks(const QList<int> &picks, bool allowed)
+{
+    if (picks.isEmpty() || allowed || ::testing::Test::HasFatalFailure())
+        return;
+    QStringList rows;
+    for (int r : picks)
+        rows << QString::number(r);
+    ADD_FAILURE() << "rows queued for lists that never came: " << rows.join(", ").toStdString();
+}
+
+} // namespace dialogs
+
 // Lookup views and pickers answered in turn by the rows queued (-1 closes unpicked, as do views
-// with no row left); the first column of each list seen is kept.
+// with no row left); the first column of each list seen is kept. A row left unused fails the test.
 class PickAnswers
 {
 public:
@@ -126,6 +235,10 @@ public:
           m_pickers(frmVisione::MostraVisione, [this](frmVisione &p) { answer(*p.ssDbgVisione); })
     {
     }
+    ~PickAnswers() { dialogs::failUnusedPicks(picks, m_unusedAllowed); }
+
+    // For the rare test that queues more rows than its steps may use.
+    void allowUnusedAnswers() { m_unusedAllowed = true; }
 
 private:
     void answer(DataGrid &grid)
@@ -136,4 +249,5 @@ private:
 
     dialogs::Scoped<std::function<void(LookupView &)>> m_views;
     dialogs::Scoped<std::function<void(frmVisione &)>> m_pickers;
+    bool m_unusedAllowed = false;
 };

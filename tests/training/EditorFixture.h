@@ -96,8 +96,8 @@ struct EditorFixture
         activate();
     }
 
-    // Answers the next message box with the button captioned `caption`; returns its text. A second
-    // box fails the test.
+    // Answers the message box the action brings with the button captioned `caption`; returns its
+    // text. A second box fails the test, and so does none.
     static QString answer(const std::function<void()> &action, const QString &caption)
     {
         MessageAnswers box({caption});

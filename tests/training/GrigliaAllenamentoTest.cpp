@@ -314,14 +314,17 @@ TEST(GrigliaAllenamento, F5ComputesHeartRateAndBodyWeightLoads)
         {"00001", 1, "UN", "", false},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.athlete) + " " + std::to_string(c.ese) + " " + c.unit);
         e.w->ssCmb[0]->setValue(c.athlete);
         e.setRow(0, 1, c.ese, c.unit, "");
         e.focusCell(1, 10);
-        const QString message = e.answer([&] { e.key(Qt::Key_F5); }, "Ok");
+        // The one box expected is answered; any other fails the test.
+        MessageAnswers boxes(c.message ? QStringList{"Ok"} : QStringList{});
+        e.key(Qt::Key_F5);
         settle();
         e.activate();
         EXPECT_EQ(e.cell(1, 10)->Text(), c.shown) << c.athlete << " " << c.ese << " " << c.unit;
-        EXPECT_EQ(!message.isEmpty(), c.message) << message.toStdString();
+        EXPECT_EQ(boxes.messages.size(), c.message ? 1 : 0) << boxes.messages.join('|').toStdString();
     }
 }
 
@@ -498,6 +501,6 @@ TEST(GrigliaAllenamento, TabbingThroughAShownProgrammeChangesNothing)
     e.w->medField[2]->setFocus(Qt::OtherFocusReason); // F10 closes from the header's fields
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     settle();
-    EXPECT_EQ(boxes.texts, QStringList{});
+    EXPECT_EQ(boxes.messages, QStringList{});
     EXPECT_FALSE(e.w->isVisible());
 }

@@ -16,12 +16,13 @@ TEST(GrigliaAllenamento, F5ProposesNoHeartRateWithoutABirthDate)
         {"00001", "", QString::number(220 - (anno - 1991))},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.athlete) + " " + c.typed);
         e.w->ssCmb[0]->setValue(c.athlete);
         e.setRow(0, 1, 1, "FC", c.typed);
         e.focusCell(1, 10);
-        const QString message = e.answer([&] { e.key(Qt::Key_F5); }, "Ok");
+        MessageAnswers none; // a box fails the test with its text
+        e.key(Qt::Key_F5);
         e.activate();
         EXPECT_EQ(e.cell(1, 10)->Text(), c.shown) << c.athlete << " " << c.typed;
-        EXPECT_TRUE(message.isEmpty()) << message.toStdString();
     }
 }

@@ -5,35 +5,12 @@
 
 #include "calc/TestoEsercizi.h"
 
-#include <QTimer>
 #include <sqlite3.h>
 
-// Answers every message box shown while it lives, with the captions given in turn; keeps each
-// message. A box with no caption left fails the test, as does one without the caption's button.
-struct Boxes : dialogs::RealBoxAnswerer
-{
-    QStringList captions;
-    QStringList texts, titles;
-    QTimer timer;
-    explicit Boxes(QStringList answers = {}) : captions(std::move(answers))
-    {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            auto *m = qobject_cast<frmMsgBox *>(QApplication::activeModalWidget());
-            if (!m || !m->isVisible())
-                return;
-            texts << m->message();
-            titles << m->windowTitle();
-            if (captions.isEmpty())
-                dialogs::failUnexpected(*m);
-            else if (!dialogs::press(*m, captions.first()))
-                dialogs::failUnexpected(*m, qPrintable("a message box with no button " + captions.first()));
-            if (!captions.isEmpty())
-                captions.removeFirst();
-        });
-        timer.start();
-    }
-};
+// Message boxes shown for real while it lives, answered with the captions given in turn; `messages`
+// keeps each text. A box with no caption left fails the test, as does one without the caption's
+// button, and so does a caption left unused.
+using Boxes = RealMessageAnswers;
 
 // Both tables as text, to tell whether anything changed.
 inline QString tables(EditorFixture &e)

@@ -39,12 +39,13 @@ TEST(SampleData, F5ProposesALoadInKilogramsForBothSexes)
         {"00002", 9, "014.50"}, //                        25 %
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.athlete) + " " + std::to_string(c.ese));
         e.w->ssCmb[0]->setValue(c.athlete);
         e.setRow(0, 1, c.ese, "KG", "");
         e.focusCell(1, 10);
-        const QString message = e.answer([&] { e.key(Qt::Key_F5); }, "Ok");
+        MessageAnswers none; // a box fails the test with its text
+        e.key(Qt::Key_F5);
         EXPECT_EQ(e.cell(1, 10)->Text(), c.shown) << c.athlete << " " << c.ese;
-        EXPECT_EQ(message, "") << c.athlete << " " << c.ese;
     }
 }
 

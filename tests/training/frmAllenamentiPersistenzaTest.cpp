@@ -13,7 +13,7 @@ TEST(frmAllenamentiPersistenza, SavedProgrammeIsFoundAndLoadedWhole)
     ASSERT_FALSE(w.ssCmb[4]->Value().isEmpty());
     Boxes boxes;
     e.press(4);
-    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join('|').toStdString();
     EXPECT_EQ(w.iModo, 2);
     EXPECT_EQ(w.lNumeroAllenamento, 4);
     EXPECT_EQ(count(e, "SELECT count(*) FROM DettaglioAllenamenti WHERE NumeroAllenamento = 4"), 7);
@@ -80,8 +80,8 @@ TEST(frmAllenamentiPersistenza, SaveStoppedAtAnyWriteStoresNothing)
                                     " BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
         Boxes boxes({"Ok"});
         e.press(4);
-        EXPECT_EQ(boxes.texts.size(), 1) << boxes.texts.join('|').toStdString();
-        EXPECT_TRUE(boxes.texts.value(0).contains("disco pieno"));
+        EXPECT_EQ(boxes.messages.size(), 1) << boxes.messages.join('|').toStdString();
+        EXPECT_TRUE(boxes.messages.value(0).contains("disco pieno"));
         EXPECT_EQ(tables(e), before);
         EXPECT_EQ(w.iModo, 4);
         EXPECT_EQ(shown(w), typed);
@@ -89,7 +89,7 @@ TEST(frmAllenamentiPersistenza, SaveStoppedAtAnyWriteStoresNothing)
     }
     Boxes none;
     e.press(4); // once the fault is gone the same window saves
-    EXPECT_TRUE(none.texts.isEmpty());
+    EXPECT_TRUE(none.messages.isEmpty());
     EXPECT_EQ(w.iModo, 2);
     EXPECT_EQ(count(e, "SELECT count(*) FROM DettaglioAllenamenti WHERE NumeroAllenamento = 4"), 7);
 }
@@ -106,8 +106,8 @@ TEST(frmAllenamentiPersistenza, AHeaderThatCannotBeReadBackLeavesTheSaveStored)
                                 "NEW.NumeroAllenamento; END"));
     Boxes boxes({"Ok"});
     e.press(4);
-    ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join('|').toStdString();
-    EXPECT_TRUE(boxes.texts.first().startsWith("GetData : ")) << boxes.texts.first().toStdString();
+    ASSERT_EQ(boxes.messages.size(), 1) << boxes.messages.join('|').toStdString();
+    EXPECT_TRUE(boxes.messages.first().startsWith("GetData : ")) << boxes.messages.first().toStdString();
     EXPECT_EQ(w.iModo, 2);
     EXPECT_EQ(w.lNumeroAllenamento, 4);
     EXPECT_EQ(count(e, "SELECT count(*) FROM TestataAllenamenti WHERE NumeroAllenamento = 4"), 1);
@@ -136,7 +136,7 @@ TEST(frmAllenamentiPersistenza, RefusedInputWritesNothing)
         const QString before = tables(e);
         Boxes boxes({"Ok"});
         e.press(4);
-        EXPECT_EQ(boxes.texts, QStringList{c.message});
+        EXPECT_EQ(boxes.messages, QStringList{c.message});
         EXPECT_EQ(tables(e), before);
         EXPECT_EQ(e.w->iModo, 4);
     }

@@ -112,8 +112,8 @@ TEST(frmAllenamentiSalvataggi, SavePaths)
         const QString before = instantanea(e);
         Boxes boxes(c.answers);
         e.press(4);
-        EXPECT_EQ(avvisi(boxes.texts), QStringList{});
-        EXPECT_EQ(boxes.texts.size(), c.answers.size()) << "asked once in mode modify, never in mode new";
+        EXPECT_EQ(avvisi(boxes.messages), QStringList{});
+        EXPECT_EQ(boxes.messages.size(), c.answers.size()) << "asked once in mode modify, never in mode new";
         EXPECT_EQ(count(e, "SELECT count(*) FROM TestataAllenamenti"), c.headers);
         EXPECT_EQ(count(e, "SELECT count(*) FROM DettaglioAllenamenti"), c.workouts);
         EXPECT_EQ(w.iModo, 2);
@@ -180,7 +180,7 @@ TEST(frmAllenamentiSalvataggi, FailuresChangeNothing)
         e.press(c.button);
         De01::instance().Cn01()->execute("PRAGMA query_only = OFF");
         EXPECT_EQ(instantanea(e), before);
-        EXPECT_EQ(avvisi(boxes.texts).size(), 1) << boxes.texts.join('|').toStdString();
+        EXPECT_EQ(avvisi(boxes.messages).size(), 1) << boxes.messages.join('|').toStdString();
         EXPECT_EQ(w.iModo, c.mode);
         EXPECT_EQ(shown(w), typed);
     }
@@ -201,7 +201,7 @@ TEST(frmAllenamentiSalvataggi, DeleteTakesEveryRowOfTheProgrammeOnly)
         const QString secondo = programma(e, 2);
         Boxes boxes({answer});
         e.press(11);
-        EXPECT_EQ(boxes.texts, QStringList{"Confermi la cancellazione?"});
+        EXPECT_EQ(boxes.messages, QStringList{"Confermi la cancellazione?"});
         const bool si = answer == "Sì";
         for (const char *table :
              {"TestataAllenamenti", "DettaglioAllenamenti", "UltimaSeduta", "ElencoAllenamenti", "GraficoAllenamenti"})
@@ -252,14 +252,14 @@ TEST(frmAllenamentiSalvataggi, ProgrammeDateIsStoredOnlyWhole)
         Boxes boxes(c.stored.isEmpty() ? QStringList{"Ok"} : QStringList{});
         e.press(4);
         if (c.stored.isEmpty()) {
-            EXPECT_EQ(boxes.texts, QStringList{c.message});
+            EXPECT_EQ(boxes.messages, QStringList{c.message});
             EXPECT_EQ(tables(e), before);
             EXPECT_EQ(w.iModo, 4);
             EXPECT_EQ(w.medField[1]->Value(), c.shown);
             e.activate();
             EXPECT_EQ(e.focus(), "medField1");
         } else {
-            EXPECT_TRUE(boxes.texts.isEmpty());
+            EXPECT_TRUE(boxes.messages.isEmpty());
             EXPECT_EQ(e.state.db.scalar("SELECT DataAllenamento FROM TestataAllenamenti WHERE NumeroAllenamento = 4")
                           .left(10),
                       c.stored);
@@ -317,9 +317,9 @@ TEST(frmAllenamentiSalvataggi, ClosingAsksAboutAProgrammeNotStored)
             e.w->windowHandle()->close(); // what the close box and Alt+F4 ask
         }
         settle();
-        EXPECT_EQ(!boxes.texts.isEmpty(), c.asked) << boxes.texts.join('|').toStdString();
+        EXPECT_EQ(!boxes.messages.isEmpty(), c.asked) << boxes.messages.join('|').toStdString();
         if (c.asked) {
-            EXPECT_EQ(boxes.texts.value(0),
+            EXPECT_EQ(boxes.messages.value(0),
                       "Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?");
         }
         EXPECT_EQ(e.w->isVisible(), !c.closed);
@@ -365,8 +365,8 @@ TEST(frmAllenamentiSalvataggi, UnloadingPercentageBeyondTheColumnIsRefused)
         Boxes boxes(c.stored.isEmpty() ? QStringList{"Ok"} : QStringList{});
         e.press(4);
         if (c.stored.isEmpty()) {
-            ASSERT_EQ(boxes.texts.size(), 1);
-            EXPECT_EQ(boxes.texts[0], QString("Allenamento %1: \"% Scarico\" %2 è fuori dai limiti (da -32768 a 32767).")
+            ASSERT_EQ(boxes.messages.size(), 1);
+            EXPECT_EQ(boxes.messages[0], QString("Allenamento %1: \"% Scarico\" %2 è fuori dai limiti (da -32768 a 32767).")
                                           .arg(c.tab + 1)
                                           .arg(shown));
             EXPECT_EQ(tables(e), before);
@@ -376,7 +376,7 @@ TEST(frmAllenamentiSalvataggi, UnloadingPercentageBeyondTheColumnIsRefused)
             e.activate();
             EXPECT_EQ(e.focus(), QString("medField%1").arg(4 * c.tab + 5));
         } else {
-            EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+            EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join('|').toStdString();
             EXPECT_EQ(e.state.db.scalar(QString("SELECT PercentualeScarico FROM DettaglioAllenamenti WHERE "
                                                 "NumeroAllenamento = 4 AND FlagAllenamento = '%1'")
                                             .arg(c.tab)),
