@@ -94,7 +94,7 @@ TEST(RigheEscluse, SalvaNamesTheRowsAfterAGap)
         const QString prima = instantanea(e);
         Boxes boxes({salva ? "Sì" : "No"});
         e.press(kSalva);
-        EXPECT_EQ(boxes.texts, QStringList{kDomandaSalva});
+        EXPECT_EQ(boxes.messages, QStringList{kDomandaSalva});
         EXPECT_EQ(boxes.titles, QStringList{modStd::sTitolo});
         if (!salva) {
             EXPECT_EQ(instantanea(e), prima);
@@ -124,7 +124,7 @@ TEST(RigheEscluse, RowsInSequenceAskNothing)
     e.w->setRigheDaSalvare(true);
     Boxes none;
     e.press(kSalva);
-    EXPECT_EQ(none.texts, QStringList{});
+    EXPECT_EQ(none.messages, QStringList{});
     EXPECT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
 }
 
@@ -155,14 +155,14 @@ TEST(RigheEscluse, VisioneNamesThemBeforeTheViewerOpens)
     {
         Boxes boxes({"No"});
         e.press(kVisione);
-        EXPECT_EQ(boxes.texts, QStringList{domanda});
+        EXPECT_EQ(boxes.messages, QStringList{domanda});
         EXPECT_EQ(aperture, 0);
         EXPECT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
     }
     {
         Boxes boxes({"Sì"});
         e.press(kVisione);
-        EXPECT_EQ(boxes.texts, QStringList{domanda});
+        EXPECT_EQ(boxes.messages, QStringList{domanda});
         EXPECT_EQ(aperture, 1);
     }
     // Workout 1 as computed: its first row; row 3, after the gap, is not there.
@@ -186,7 +186,7 @@ TEST(RigheEscluse, VisioneOfAPyramidalProgrammeAsksToo)
     for (const char *risposta : {"No", "Sì"}) {
         Boxes boxes({risposta});
         e.press(kVisione);
-        EXPECT_EQ(boxes.texts, QStringList{"Le righe dopo una riga vuota restano fuori dai calcoli (visione, scheda e "
+        EXPECT_EQ(boxes.messages, QStringList{"Le righe dopo una riga vuota restano fuori dai calcoli (visione, scheda e "
                                            "totali):\nAllenamento 1: riga 4 (la riga 2 è vuota)\nAprire comunque la "
                                            "visione?"});
     }
@@ -244,7 +244,7 @@ TEST(RigheEscluse, AnUnknownExerciseIsRefusedInTheGrid)
         EXPECT_EQ(e.row(0, 1).desEse(), "Squat");
         Boxes none;
         e.press(kSalva);
-        EXPECT_EQ(none.texts, QStringList{});
+        EXPECT_EQ(none.messages, QStringList{});
         EXPECT_TRUE(esercizi(e, 4, 0).startsWith("002#Squat#")) << esercizi(e, 4, 0).toStdString();
     }
 }
@@ -317,7 +317,7 @@ TEST(RigheEscluse, SalvaRefusesARowWithoutExercise)
         const QString prima = instantanea(e);
         Boxes boxes({"Ok"});
         e.press(kSalva);
-        EXPECT_EQ(boxes.texts, QStringList{c.avviso});
+        EXPECT_EQ(boxes.messages, QStringList{c.avviso});
         EXPECT_EQ(instantanea(e), prima);
         EXPECT_EQ(e.w->iModo, frmAllenamenti::Nuovo);
         EXPECT_EQ(e.w->SSTab1->currentIndex(), c.t);
