@@ -29,6 +29,12 @@ qint16 keyCodeOf(const QKeyEvent *event)
     }
 }
 
+// Codes (and scopes, which are codes of another list) are compared trimmed, in any letter case.
+bool sameCode(const QString &a, const QString &b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
 qint16 shiftOf(const QKeyEvent *event)
 {
     qint16 shift = 0;
@@ -86,21 +92,36 @@ void DataCombo::setColumns(const QString &valueField, const QString &shownField,
 
 void DataCombo::setRecordset(const db::RecordsetPtr &rs)
 {
+    setRecordset(rs, m_scope);
+}
+
+void DataCombo::setRecordset(const db::RecordsetPtr &rs, const QString &scope)
+{
     // A value whose row the new choices no longer hold goes with its text: a box that shows
     // nothing must not hand a hidden code to the save. A code the old rows did not hold either
-    // (a stored one the list lacks) is kept as it was set.
-    const bool mostrato = rowOf(m_value) >= 0;
+    // (a stored one the list lacks) is kept as it was set. A value of another scope goes whatever
+    // its code: under the new scope that code, if listed, is another row.
+    const bool mostrato = rowOfValue() >= 0;
     m_showing = true;
     m_model->setRecordset(rs);
     m_showing = false;
-    if (mostrato && rowOf(m_value) < 0)
+    m_scope = scope;
+    if (!sameCode(m_valueScope, m_scope) || (mostrato && rowOf(m_value) < 0)) {
         m_value.clear();
+        m_valueScope = m_scope;
+    }
     showValue();
 }
 
 void DataCombo::setValue(const QString &code)
 {
+    setValue(code, m_scope);
+}
+
+void DataCombo::setValue(const QString &code, const QString &scope)
+{
     m_value = code;
+    m_valueScope = scope;
     showValue();
 }
 
@@ -108,17 +129,21 @@ void DataCombo::showValue()
 {
     setModelColumn(qMax(0, m_model->fieldColumn(m_shownField)));
     m_showing = true;
-    setCurrentIndex(rowOf(m_value));
+    setCurrentIndex(rowOfValue());
     m_showing = false;
+}
+
+int DataCombo::rowOfValue() const
+{
+    return sameCode(m_valueScope, m_scope) ? rowOf(m_value) : -1;
 }
 
 int DataCombo::rowOf(const QString &code) const
 {
-    const QString wanted = code.trimmed();
-    if (wanted.isEmpty())
+    if (code.trimmed().isEmpty())
         return -1;
     for (int row = 0; row < m_model->rowCount(); ++row)
-        if (cell(row, m_valueField).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+        if (sameCode(cell(row, m_valueField), code))
             return row;
     return -1;
 }
@@ -156,6 +181,7 @@ void DataCombo::picked(int row)
     if (m_showing || row < 0)
         return;
     m_value = cell(row, m_valueField);
+    m_valueScope = m_scope;
     emit Click();
 }
 

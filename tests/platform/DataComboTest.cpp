@@ -1,7 +1,7 @@
 // The combo bound to a list recordset: value and text, a value set by code that is no pick, a user's
 // pick, the list opening (F4, DropDown first, only the list columns), rebinding that keeps a value its
-// new rows hold and drops one whose row is gone, and a field validated on leaving that keeps the list
-// shut when it refuses.
+// new rows hold and drops one whose row is gone or that belongs to another scope, and a field
+// validated on leaving that keeps the list shut when it refuses.
 #include "db/RecordsetModel.h"
 #include "Settle.h"
 #include "forms/DataCombo.h"
@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -197,6 +198,78 @@ TEST(DataCombo, RebindingKeepsTheValueItsNewRowsHold)
         EXPECT_EQ(w.combo->currentText(), c.text) << "what the user sees";
         EXPECT_EQ(w.combo->Rows(), c.after ? c.after->size() : 0);
         EXPECT_EQ(clicks.count(), 0) << "a binding is never a pick";
+    }
+}
+
+// A list whose codes restart under each value of another (the templates of a typology) is bound with
+// that value, its scope: a value is a code under a scope, and rows of another scope drop it whatever
+// its code, the same code there being another row; rows of its own scope keep it.
+TEST(DataCombo, RowsOfAnotherScopeDropTheValueWhateverItsCode)
+{
+    const QList<QStringList> forza = {{"00001", "Forza generale di base"}};
+    const QList<QStringList> resistenza = {{"00001", "Corsa aerobica"}, {"00002", "Fondo lento"}};
+    struct Picked {};
+    struct ByCode {};
+    struct Binding
+    {
+        QList<QStringList> rows;
+        std::optional<QString> scope; // none: bound without one
+    };
+    struct Case
+    {
+        const char *name;
+        Binding before;
+        // How 00001 comes: picked with the keys, set by code alone, or set with this scope.
+        std::variant<Picked, ByCode, QString> how;
+        QString textBefore;              // shown once set or picked
+        std::vector<Binding> after;
+        QString value, text;
+    };
+    const Case cases[] = {
+        {"picked, then rows of another scope holding its code", {forza, "A"}, Picked{},
+         "Forza generale di base", {{resistenza, "B"}}, "", ""},
+        {"set by code alone, then rows of another scope", {forza, "A"}, ByCode{}, "Forza generale di base",
+         {{resistenza, "B"}}, "", ""},
+        {"rows of its own scope again", {forza, "A"}, Picked{}, "Forza generale di base", {{forza, "A"}},
+         "00001", "Forza generale di base"},
+        {"rows bound without a scope keep the one the list has", {forza, "A"}, Picked{},
+         "Forza generale di base", {{forza, std::nullopt}}, "00001", "Forza generale di base"},
+        {"back to the first scope: dropped is dropped", {forza, "A"}, Picked{}, "Forza generale di base",
+         {{resistenza, "B"}, {forza, "A"}}, "", ""},
+        {"a scope compared as a code", {forza, "A"}, Picked{}, "Forza generale di base", {{forza, " a "}},
+         "00001", "Forza generale di base"},
+        {"a pair set before the rows of its scope shows no row of another", {forza, "A"}, QString("B"), "",
+         {{resistenza, "B"}}, "00001", "Corsa aerobica"},
+        {"a pair its scope's rows lack is kept as stored", {forza, "A"}, QString("B"), "",
+         {{resistenza.mid(1), "B"}}, "00001", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ComboWindow w;
+        QSignalSpy clicks(w.combo, &DataCombo::Click);
+        w.combo->setValue(QString());
+        w.combo->setRecordset(athletes(c.before.rows), *c.before.scope);
+        const bool picked = std::holds_alternative<Picked>(c.how);
+        if (picked) {
+            w.combo->setFocus();
+            QTest::keyClick(w.combo, Qt::Key_Down);
+            ASSERT_EQ(clicks.count(), 1);
+        } else if (std::holds_alternative<ByCode>(c.how)) {
+            w.combo->setValue("00001");
+        } else {
+            w.combo->setValue("00001", std::get<QString>(c.how));
+        }
+        EXPECT_EQ(w.combo->currentText(), c.textBefore);
+        for (const Binding &b : c.after) {
+            if (b.scope)
+                w.combo->setRecordset(athletes(b.rows), *b.scope);
+            else
+                w.combo->setRecordset(athletes(b.rows));
+        }
+        EXPECT_EQ(w.combo->Value(), c.value);
+        EXPECT_EQ(w.combo->Text(), c.text);
+        EXPECT_EQ(w.combo->currentText(), c.text) << "what the user sees";
+        EXPECT_EQ(clicks.count(), picked ? 1 : 0) << "a binding is never a pick";
     }
 }
 
