@@ -119,7 +119,8 @@ public:
     void SpostaAllenamenti(qint16 direzione); // 0 first, 1 previous, 2 next, 3 last
     void CopiaDaMaschera();                  // "Copia"
     void IncollaInMaschera();                // "Incolla"
-    // Writes a workout's header values (loads, typology, speciality) into tab t's fields, by code.
+    // Writes a workout's header values (loads, typology, speciality) into tab t's fields, by code; the
+    // speciality as a pair with its typology (see MostraTipologiaSpecialita).
     void MostraTestataSeduta(int t, const SedutaCopiata &s);
     void Elimina();                          // "Elimina": asks, then deletes
 
@@ -143,8 +144,14 @@ public:
 
     // ---- header cascade (frmAllenamentiCascata.cpp) --------------------------------------------
     void CollegaListe();         // binds every combo's list, each command run once
-    // Binds combo i's list again: a value its new rows hold stays, one they no longer hold goes.
+    // Binds combo i's list again: a value its new rows hold stays, one they no longer hold goes; a
+    // speciality list holds its typology's templates, and a speciality of another typology goes.
     void CollegaLista(int i);
+    // Shows workout t's typology and speciality, a pair as stored or copied: the speciality list holds
+    // that typology's templates, so the code names that typology's template (or none), never another's.
+    void MostraTipologiaSpecialita(int t, const QString &tipologia, const QString &specialita);
+    // Every workout without typology and speciality, each speciality list without templates.
+    void SvuotaTipologie();
     // Binds combo i's list again under a value just put there from the store or from another tab:
     // the value stays as it came, even a code the list lacks.
     void CollegaListaTenendo(int i);

@@ -56,9 +56,11 @@ void mostraErrore(const std::exception &e)
 }
 
 // Runs a list command (with a new text and its values when given) and hands its rows to the
-// combos, which keep their values; a failure is shown and the combos keep their lists.
+// combos, under the scope given, which keep their values; a failure is shown and the combos keep
+// their lists.
 bool collega(const QString &comando, const QList<DataCombo *> &combos,
-             const std::optional<std::pair<QString, QVariantList>> &testo = std::nullopt)
+             const std::optional<std::pair<QString, QVariantList>> &testo = std::nullopt,
+             const std::optional<QString> &ambito = std::nullopt)
 {
     De01 &catalogo = De01::instance();
     try {
@@ -67,13 +69,30 @@ bool collega(const QString &comando, const QList<DataCombo *> &combos,
             catalogo.run(comando, testo->first, testo->second);
         else
             catalogo.run(comando);
-        for (DataCombo *c : combos)
-            c->setRecordset(catalogo.recordset(comando));
+        for (DataCombo *c : combos) {
+            if (ambito)
+                c->setRecordset(catalogo.recordset(comando), *ambito);
+            else
+                c->setRecordset(catalogo.recordset(comando));
+        }
         return true;
     } catch (const std::exception &e) {
         mostraErrore(e);
         return false;
     }
+}
+
+// The templates of one typology (none without one), bound under it: codes restart under each
+// typology, so a speciality is its code under its typology, and one held under another typology
+// goes whatever its code.
+void collegaSpecialita(const QList<DataCombo *> &combos, const QString &tipologia)
+{
+    De01 &catalogo = De01::instance();
+    QString testo = catalogo.storedText(catalogo.position(kSpecialita));
+    // The typology is compared for equality and bound: a blank one matches no template.
+    testo.replace(QStringLiteral("LIKE '%'"), QStringLiteral("= ?"));
+    const QString codice = tipologia.trimmed();
+    collega(kSpecialita, combos, std::make_pair(testo, QVariantList{codice.isEmpty() ? "XXX%" : codice}), codice);
 }
 
 // The catalogue's statement with one more condition, put before its ordering.
@@ -114,7 +133,8 @@ std::optional<Atleta> leggiAtleta(const QString &codice)
 
 } // namespace
 
-// Each command runs once: the seven workouts share the typology and the speciality lists.
+// Each command runs once: the seven workouts share the typology list, and the speciality lists of
+// workouts with no typology yet hold no template.
 void frmAllenamenti::CollegaListe()
 {
     for (int i = 0; i < 4; ++i)
@@ -125,24 +145,37 @@ void frmAllenamenti::CollegaListe()
         specialita << ssCmb[2 * t + 5];
     }
     collega(comandoLista(4), tipologie);
-    collega(comandoLista(5), specialita);
+    collegaSpecialita(specialita, QString());
 }
 
-// A speciality list holds the templates of its workout's typology only (none without one); the
-// others run their command again as it stands (the periodisations as the last cyclicity left them).
-// A value the new list no longer holds goes with its text, so that "Salva" finds it missing.
+// A speciality list holds the templates of its workout's typology only (none without one), a
+// speciality of another typology going whatever its code; the others run their command again as it
+// stands (the periodisations as the last cyclicity left them). A value the new list no longer holds
+// goes with its text, so that "Salva" finds it missing.
 void frmAllenamenti::CollegaLista(int i)
 {
-    if (!isSpecialita(i)) {
+    if (isSpecialita(i))
+        collegaSpecialita({ssCmb[i]}, ssCmb[i - 1]->Value());
+    else
         collega(comandoLista(i), {ssCmb[i]});
-        return;
+}
+
+void frmAllenamenti::MostraTipologiaSpecialita(int t, const QString &tipologia, const QString &specialita)
+{
+    ssCmb[2 * t + 4]->setValue(tipologia);
+    ssCmb[2 * t + 5]->setValue(specialita, tipologia);
+    CollegaLista(2 * t + 5);
+}
+
+void frmAllenamenti::SvuotaTipologie()
+{
+    QList<DataCombo *> specialita;
+    for (int t = 0; t < 7; ++t) {
+        ssCmb[2 * t + 4]->setValue(QString());
+        ssCmb[2 * t + 5]->setValue(QString());
+        specialita << ssCmb[2 * t + 5];
     }
-    De01 &catalogo = De01::instance();
-    const QString tipologia = ssCmb[i - 1]->Value().trimmed();
-    QString testo = catalogo.storedText(catalogo.position(kSpecialita));
-    // The typology is compared for equality and bound: a blank one matches no template.
-    testo.replace(QStringLiteral("LIKE '%'"), QStringLiteral("= ?"));
-    collega(kSpecialita, {ssCmb[i]}, std::make_pair(testo, QVariantList{tipologia.isEmpty() ? "XXX%" : tipologia}));
+    collegaSpecialita(specialita, QString());
 }
 
 // The periodisations a cyclicity allows: below the pyramidal one for 1, above it for 2, only it for
@@ -194,9 +227,11 @@ void frmAllenamenti::ssCmb_Click(int index)
                 SSTab1->setTabEnabled(t, c == 2);
         CollegaPeriodizzazioni(codice);
     } else if (isTipologia(index)) {
-        // The workout's speciality list follows its typology at once: a template of the typology
-        // left goes with its text instead of staying behind in the box. The workout changed as a
-        // workout field changes it: an update in place writes it, leaving asks first.
+        // The workout's speciality list follows its typology at once. The template applied belongs
+        // to the typology left: a typology changed empties the speciality whatever its code (the
+        // same code names another template under the new typology), and one picked again keeps it.
+        // The workout changed as a workout field changes it: an update in place writes it, leaving
+        // asks first.
         CollegaLista(index + 1);
         objTestataAllenamenti->pDirty = true;
     } else if (isSpecialita(index) && (iModo == Nuovo || iModo == Modifica)) {

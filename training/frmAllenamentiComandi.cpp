@@ -186,6 +186,5 @@ void frmAllenamenti::MostraTestataSeduta(int t, const SedutaCopiata &s)
     medField[4 * t + 3]->setValue(testoNumero(s.CaricoMassimo));
     medField[4 * t + 4]->setValue(testoNumero(s.CaricoLimite));
     medField[4 * t + 5]->setValue(testoNumero(s.PercentualeScarico));
-    ssCmb[2 * t + 4]->setValue(s.Tipologia);
-    ssCmb[2 * t + 5]->setValue(s.Specialita);
+    MostraTipologiaSpecialita(t, s.Tipologia, s.Specialita);
 }

@@ -60,9 +60,8 @@ void frmAllenamenti::CancellaAllenamento()
         s.PercentualeScarico = testate[t].PercentualeScarico;
         s.Tipologia = testate[t].Tipologia;
         s.Specialita = testate[t].Specialita;
+        // The moved speciality comes with its typology, and the list with them.
         MostraTestataSeduta(t, s);
-        // The speciality list follows the typology the tab now has; the moved speciality stays.
-        CollegaListaTenendo(2 * t + 5);
     }
     AggiornaGriglia();
 }

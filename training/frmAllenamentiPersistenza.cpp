@@ -46,8 +46,7 @@ void frmAllenamenti::CaricaAllenamenti()
     AzzeraAllenamenti();
     for (int i = 2; i < int(medField.size()); ++i)
         medField[i]->setValue(QString());
-    for (int i = 4; i < int(ssCmb.size()); ++i)
-        ssCmb[i]->setValue(QString());
+    SvuotaTipologie();
     const bool sette = runtime::Val(objTestataAllenamenti->Ciclicita()) == 2;
     for (int t = 1; t < 7; ++t)
         SSTab1->setTabEnabled(t, sette);
@@ -65,10 +64,8 @@ void frmAllenamenti::CaricaAllenamenti()
         d.GetData();
         if (!d.pFound)
             continue;
-        ssCmb[2 * t + 4]->setValue(d.Tipologia());
+        MostraTipologiaSpecialita(t, d.Tipologia(), d.Specialita());
         CollegaListaTenendo(2 * t + 4);
-        ssCmb[2 * t + 5]->setValue(d.Specialita());
-        CollegaListaTenendo(2 * t + 5);
         medField[4 * t + 2]->setValue(runtime::CStr(d.CaricoMinimo()));
         medField[4 * t + 3]->setValue(runtime::CStr(d.CaricoMassimo()));
         medField[4 * t + 4]->setValue(runtime::CStr(d.CaricoLimite()));
@@ -95,8 +92,9 @@ void frmAllenamenti::PulisciMaschera()
     for (int t = 0; t < 7; ++t)
         medField[4 * t + 4]->setEnabled(true);
     MostraFCMax(QString());
-    for (DataCombo *c : ssCmb)
-        c->setValue(QString());
+    for (int i = 0; i < 4; ++i)
+        ssCmb[i]->setValue(QString());
+    SvuotaTipologie();
     CollegaPeriodizzazioni(QString());
 }
 

@@ -11,12 +11,14 @@
 #include "archives/LookupView.h"
 #include "core/CommandBar.h"
 #include "core/frmMsgBox.h"
+#include "db/RecordsetModel.h"
 #include "forms/DataCombo.h"
 #include "forms/DataGrid.h"
 #include "kxTBox.h"
 #include "training/frmAllenamenti.h"
 
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -130,6 +132,36 @@ struct EditorFixture
         return f->objectName();
     }
 };
+
+// Closes every list of the editor left open.
+inline void chiudiListe(frmAllenamenti &w)
+{
+    for (DataCombo *c : w.ssCmb)
+        if (c->listView()->isVisible())
+            c->hidePopup();
+}
+
+// Picks the row of `code` in the combo's list as a user does: the list opened, the row chosen, Enter.
+inline void scegli(EditorFixture &e, int combo, const QString &code)
+{
+    frmAllenamenti &w = *e.w;
+    chiudiListe(w);
+    DataCombo *c = w.ssCmb[combo];
+    c->setFocus();
+    c->showPopup();
+    QTableView *list = c->listView();
+    const int column = c->recordsetModel()->fieldColumn(combo == 0 ? "CodiceSoggetto"
+                                                        : combo >= 5 && combo % 2 ? "CodElemento"
+                                                                                  : "Codice");
+    int row = -1;
+    for (int r = 0; r < c->Rows(); ++r)
+        if (c->recordsetModel()->data(c->recordsetModel()->index(r, column)).toString() == code)
+            row = r;
+    ASSERT_GE(row, 0) << "combo " << combo << " lists no " << code.toStdString();
+    list->setCurrentIndex(list->model()->index(row, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    settle();
+}
 
 // Texts in failure messages as the user reads them.
 inline void PrintTo(const QString &text, std::ostream *os)

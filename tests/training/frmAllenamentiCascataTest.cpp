@@ -37,35 +37,6 @@ void completaArchivi(EditorFixture &e)
 
 int anni(int nascita) { return QDate::currentDate().year() - nascita; }
 
-void chiudiListe(frmAllenamenti &w)
-{
-    for (DataCombo *c : w.ssCmb)
-        if (c->listView()->isVisible())
-            c->hidePopup();
-}
-
-// Picks the row of `code` in the combo's list as a user does: the list opened, the row chosen, Enter.
-void scegli(EditorFixture &e, int combo, const QString &code)
-{
-    frmAllenamenti &w = *e.w;
-    chiudiListe(w);
-    DataCombo *c = w.ssCmb[combo];
-    c->setFocus();
-    c->showPopup();
-    QTableView *list = c->listView();
-    const int column = c->recordsetModel()->fieldColumn(combo == 0 ? "CodiceSoggetto"
-                                                        : combo >= 5 && combo % 2 ? "CodElemento"
-                                                                                  : "Codice");
-    int row = -1;
-    for (int r = 0; r < c->Rows(); ++r)
-        if (c->recordsetModel()->data(c->recordsetModel()->index(r, column)).toString() == code)
-            row = r;
-    ASSERT_GE(row, 0) << "combo " << combo << " lists no " << code.toStdString();
-    list->setCurrentIndex(list->model()->index(row, 0));
-    QTest::keyClick(list, Qt::Key_Return);
-    settle();
-}
-
 // The codes a combo's list holds.
 QStringList codici(const DataCombo *c, const QString &field = "Codice")
 {
