@@ -7,6 +7,7 @@
 #include "core/modStdForms.h"
 #include "data/clsTestataAllenamenti.h"
 #include "forms/DataCombo.h"
+#include "forms/FocusPassOn.h"
 #include "kxTBox.h"
 #include "runtime/Val.h"
 
@@ -68,7 +69,9 @@ void frmAllenamenti::medField_Validate(int index, bool &Cancel)
         kxTBox *limite = medField[index + 1];
         if (runtime::Val(field->Value()) != 0) {
             limite->setValue("0");
-            limite->setEnabled(false);
+            // Left by Tab or Enter, the focus has already come into the limit: it goes on to the
+            // next field, as when the limit was grey before.
+            forms::setEnabled(limite, false);
         } else {
             limite->setEnabled(true);
         }

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 FocusValidator::FocusValidator(QWidget *window)
     : QObject(window), m_window(window)
@@ -56,8 +57,10 @@ QWidget *FocusValidator::controlOf(QWidget *w) const
 bool FocusValidator::validate(QWidget *field)
 {
     bool cancel = false;
+    const bool asking = std::exchange(m_asking, true);
     if (m_handler)
         m_handler(field, cancel);
+    m_asking = asking;
     return !cancel;
 }
 
@@ -71,8 +74,15 @@ void FocusValidator::focusChanged(QWidget *old, QWidget *now)
         return; // moving inside one field
     if (!acceptLeaving(left, now, entered))
         return;
+    // A check may move the focus on (it took away the control the focus was coming into): the moves
+    // made while it runs are told as one once the outermost check is over, from the field it asked
+    // to the field the focus then rests in.
+    if (m_asking)
+        return;
     if (left)
         emit fieldLeft(left);
+    if (QWidget *rest = QApplication::focusWidget(); rest != now)
+        entered = rest && rest->window() == m_window ? fieldOf(rest) : nullptr;
     if (entered)
         emit fieldEntered(entered);
 }

@@ -46,7 +46,8 @@ signals:
     // Raised when the handler refused leaving the field.
     void refused(QWidget *field);
     // The focus came into a registered field from outside it (another control, or the window
-    // becoming active again); raised after the field left was accepted.
+    // becoming active again); raised after the field left was accepted, for the field the focus
+    // rests in once the check is over (a check may take away the control it was coming into).
     void fieldEntered(QWidget *field);
     // The focus left a registered field for another control of the window and was not refused (a
     // field left for a control that does not validate counts as left at once).
@@ -70,4 +71,5 @@ private:
     QPointer<QWidget> m_pending;
     QPointer<QWidget> m_swallowPress; // a control the focus was just refused to
     bool m_restoring = false;
+    bool m_asking = false; // a field's check is running
 };

@@ -17,6 +17,7 @@
 #include "kxTBox.h"
 #include "training/frmAllenamenti.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -105,6 +106,21 @@ struct EditorFixture
         MessageAnswers box({caption});
         action();
         return box.messages.value(0);
+    }
+
+    // A field's inner text box, where the keys and clicks go.
+    QLineEdit *edit(int field) const
+    {
+        return w->medField[field]->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    }
+
+    // A click near the left end of a field, before the zero a number field shows on its right.
+    void clickInto(int field)
+    {
+        activate();
+        QLineEdit *t = edit(field);
+        QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, QPoint(3, t->height() / 2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return t->hasFocus(); }));
     }
 
     // The enabled toolbar buttons, by index.

@@ -28,20 +28,6 @@ void pickInOpenList(DataCombo *c, const QString &field, const QString &code)
     settle();
 }
 
-QLineEdit *edit(frmAllenamenti &w, int field)
-{
-    return w.medField[field]->findChild<QLineEdit *>(QStringLiteral("Text1"));
-}
-
-// A click near the left end of a field: before the zero a number field shows on its right.
-void clickBeforeTheNumber(EditorFixture &e, int field)
-{
-    e.activate();
-    QLineEdit *t = edit(*e.w, field);
-    QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, QPoint(3, t->height() / 2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t->hasFocus(); }));
-}
-
 } // namespace
 
 TEST(frmAllenamentiCampiNumerici, TheZeroOfANewProgrammeGivesWayToWhatIsTyped)
@@ -57,20 +43,20 @@ TEST(frmAllenamentiCampiNumerici, TheZeroOfANewProgrammeGivesWayToWhatIsTyped)
     ASSERT_EQ(e.focus(), "medField2");
     ASSERT_EQ(w.medField[2]->Text(), "0");
 
-    clickBeforeTheNumber(e, 2); // the field had the focus: the click puts the caret before its 0
-    QTest::keyClicks(edit(w, 2), "3000");
+    e.clickInto(2); // the field had the focus: the click puts the caret before its 0
+    QTest::keyClicks(e.edit(2), "3000");
     EXPECT_EQ(w.medField[2]->Text(), "3.000");
-    clickBeforeTheNumber(e, 3);
-    clickBeforeTheNumber(e, 3);
-    QTest::keyClicks(edit(w, 3), "4500");
+    e.clickInto(3);
+    e.clickInto(3);
+    QTest::keyClicks(e.edit(3), "4500");
     EXPECT_EQ(w.medField[3]->Text(), "4.500");
-    clickBeforeTheNumber(e, 5);
-    clickBeforeTheNumber(e, 5);
-    QTest::keyClicks(edit(w, 5), "2");
-    QTest::keyClick(edit(w, 5), Qt::Key_Backspace); // back to the zero of the new programme
+    e.clickInto(5);
+    e.clickInto(5);
+    QTest::keyClicks(e.edit(5), "2");
+    QTest::keyClick(e.edit(5), Qt::Key_Backspace); // back to the zero of the new programme
     ASSERT_EQ(w.medField[5]->Text(), "0");
-    clickBeforeTheNumber(e, 5);
-    QTest::keyClicks(edit(w, 5), "15");
+    e.clickInto(5);
+    QTest::keyClicks(e.edit(5), "15");
     EXPECT_EQ(w.medField[5]->Text(), "15");
 
     e.press(4); // "Salva": a new programme asks nothing
