@@ -9,6 +9,7 @@
 #include "data/De01.h"
 #include "forms/FieldNavigate.h"
 #include "forms/FixedWindow.h"
+#include "forms/FocusPassOn.h"
 #include "forms/FocusValidator.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
@@ -142,9 +143,16 @@ void MaintenanceWindow::setMode(Mode mode)
 {
     m_mode = mode;
     const bool keyOn = mode == Idle || (mode == New && !m_config.keyDisabledInNew);
+    // The key is taken away as one: a key control with the focus hands it past all of them.
+    QList<QWidget *> key{keyCombo()};
     for (int k : std::as_const(m_config.keyFields))
-        fields[k]->setEnabled(keyOn);
-    keyEnabledChanged(keyOn);
+        key << fields[k];
+    if (!keyOn)
+        forms::passFocusOn(key);
+    for (int k : std::as_const(m_config.keyFields))
+        forms::setEnabled(fields[k], keyOn);
+    if (QWidget *combo = keyCombo())
+        forms::setEnabled(combo, keyOn);
 }
 
 void MaintenanceWindow::AbilitaPulsanti()

@@ -116,7 +116,7 @@ protected:
     // Before the window asks about closing: an extra control edited in place hands what it still
     // holds to the record, as leaving it does; false when that is refused (the window stays open).
     virtual bool commitExtra() { return true; }
-    virtual void keyEnabledChanged(bool) {}         // a combo key follows the key fields
+    virtual QWidget *keyCombo() const { return nullptr; } // a combo that is part of the key
     virtual bool canDelete() const { return true; } // "Elimina" also needs this, beyond its modes
     virtual void medField_Validate(int index, bool &Cancel);
     // A control of the window's own besides the fields (a row editor) whose leaving is checked as a

@@ -221,9 +221,9 @@ bool frmSpecialita::keyMissing()
 
 // ---- the typology combo, first part of the key ----------------------------------------------------
 
-void frmSpecialita::keyEnabledChanged(bool on)
+QWidget *frmSpecialita::keyCombo() const
 {
-    ssCmb[0]->setEnabled(on);
+    return ssCmb[0];
 }
 
 QString frmSpecialita::searchPattern(int) const

@@ -94,7 +94,7 @@ protected:
     void clearExtra() override;
     bool extraDirty() const override { return m_righeModificate; }
     bool commitExtra() override;
-    void keyEnabledChanged(bool on) override;
+    QWidget *keyCombo() const override;
     QString searchPattern(int index) const override;
     void focusKey() override;
     bool keyMissing() override;

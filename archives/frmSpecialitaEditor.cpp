@@ -11,6 +11,7 @@
 #include "data/clsUM.h"
 #include "forms/DataGrid.h"
 #include "forms/FieldNavigate.h"
+#include "forms/FocusPassOn.h"
 #include "kxTBox.h"
 
 #include <QFocusEvent>
@@ -136,6 +137,11 @@ void frmSpecialita::NascondiEditorRiga()
         return;
     const bool era = m_nascondendo;
     m_nascondendo = true;
+    // The row editor goes as one: an editor with the focus hands it past all of them.
+    QList<QWidget *> editori;
+    for (int i = 0; i < kColonne; ++i)
+        editori << editore(i);
+    forms::passFocusOn(editori);
     for (int i = 0; i < kColonne; ++i) {
         scriviEditore(i, QString());
         editore(i)->hide();

@@ -1,5 +1,6 @@
 #include "core/CommandBar.h"
 
+#include "forms/FocusPassOn.h"
 #include "forms/FocusValidator.h"
 #include "forms/Twips.h"
 
@@ -103,7 +104,7 @@ CommandBar::CommandBar(QWidget *window, int exitWidth)
 void CommandBar::setEnabled(int index, bool on)
 {
     if (valid(index))
-        ssCmd[index]->setEnabled(on);
+        forms::setEnabled(ssCmd[index], on);
 }
 
 bool CommandBar::isEnabled(int index) const

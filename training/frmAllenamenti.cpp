@@ -16,6 +16,7 @@
 #include "forms/ControlArray.h"
 #include "forms/DataCombo.h"
 #include "forms/FixedWindow.h"
+#include "forms/FocusPassOn.h"
 #include "forms/FocusValidator.h"
 #include "forms/Twips.h"
 #include "kxTBox.h"
@@ -183,12 +184,15 @@ void frmAllenamenti::costruisciSchede()
 // tab control always kept them, so Enter and Tab never reach their fields.
 void frmAllenamenti::mostraScheda(int tab)
 {
+    // The new workout first, so a field of the workout left that holds the focus hands it on there.
+    frAllenamento[tab]->move(m_posScheda);
+    frAllenamento[tab]->setEnabled(true);
+    frAllenamento[tab]->raise();
     for (int t = 0; t < 7; ++t) {
-        const bool corrente = t == tab;
-        frAllenamento[t]->move(corrente ? m_posScheda : QPoint(-30000, m_posScheda.y()));
-        frAllenamento[t]->setEnabled(corrente);
-        if (corrente)
-            frAllenamento[t]->raise();
+        if (t == tab)
+            continue;
+        frAllenamento[t]->move(QPoint(-30000, m_posScheda.y()));
+        forms::setEnabled(frAllenamento[t], false);
     }
 }
 
@@ -282,9 +286,11 @@ void frmAllenamenti::objTestataAllenamenti_onError(clsError &oErr)
 
 void frmAllenamenti::abilitaChiave(bool on)
 {
-    medField[0]->setEnabled(on);
-    medField[1]->setEnabled(on);
-    ssCmb[0]->setEnabled(on);
+    if (!on)
+        forms::passFocusOn({medField[0], medField[1], ssCmb[0]});
+    forms::setEnabled(medField[0], on);
+    forms::setEnabled(medField[1], on);
+    forms::setEnabled(ssCmb[0], on);
 }
 
 void frmAllenamenti::Form_Activate()

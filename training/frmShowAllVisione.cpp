@@ -16,6 +16,7 @@
 #include "data/clsVSKORM01.h"
 #include "forms/ControlArray.h"
 #include "forms/DataGrid.h"
+#include "forms/FocusPassOn.h"
 #include "forms/PictureBox.h"
 #include "forms/WholeLabel.h"
 #include "output/StampaAllenamento.h"
@@ -193,7 +194,7 @@ void frmShowAll::abilitaCorsa()
 {
     for (QLabel *l : lblKCal)
         l->setVisible(bCorsa);
-    cmdCarpet->setEnabled(bCorsa);
+    forms::setEnabled(cmdCarpet, bCorsa);
 }
 
 void frmShowAll::Form_Deactivate()

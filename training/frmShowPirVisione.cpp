@@ -12,6 +12,7 @@
 #include "data/CatalogueLookups.h"
 #include "data/De01.h"
 #include "forms/ControlArray.h"
+#include "forms/FocusPassOn.h"
 #include "forms/PictureBox.h"
 #include "output/StampaAllenamento.h"
 #include "output/frmGrpCarico.h"
@@ -97,7 +98,7 @@ void frmShowPir::Form_Activate()
         VScroll1->setValue(1);
     }
     // With three lines or fewer every line is in view: there is nothing to scroll.
-    VScroll1->setVisible(N > 3);
+    forms::setVisible(VScroll1, N > 3);
     MostraBlocchi(1, N);
     SSFrame1_Click(0);
     TimerVS->start();

@@ -2,6 +2,7 @@
 
 #include "runtime/RuntimeError.h"
 #include "forms/FixedWindow.h"
+#include "forms/FocusPassOn.h"
 #include "forms/Twips.h"
 
 #include <QFrame>
@@ -156,7 +157,7 @@ void frmTappeto::mostra()
     pBar->setValue(std::min(m_corsa.barraFaseValore(), pBar->maximum()));
     pBarTot->setMaximum(std::max(1, m_corsa.barraTotaleMassimo()));
     pBarTot->setValue(m_corsa.barraTotaleValore());
-    Command1[0]->setEnabled(m_corsa.startStopAbilitato());
+    forms::setEnabled(Command1[0], m_corsa.startStopAbilitato());
 }
 
 // Every way of closing stops the run's clock.

@@ -1,5 +1,7 @@
 #include "forms/ListBar.h"
 
+#include "forms/FocusPassOn.h"
+
 #include <QContextMenuEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -33,8 +35,12 @@ int ListBar::groupCount() const
 void ListBar::showGroup(int index)
 {
     m_current = index;
+    // The group shown first, so a list with the focus that goes hands it on to the new one.
+    if (index >= 0 && index < m_groups.size())
+        m_groups[index].list->setVisible(true);
     for (int i = 0; i < m_groups.size(); ++i)
-        m_groups[i].list->setVisible(i == index);
+        if (i != index)
+            forms::setVisible(m_groups[i].list, false);
 }
 
 void ListBar::addGroup(int position, const QString &key, const QString &caption)
