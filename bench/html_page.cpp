@@ -23,6 +23,7 @@ void mettiLinea(int i, qint16 es, const char *descr, const char *um, const char 
     ae.desAtt[i] = QStringLiteral("BILANC");
     ae.desMod[i] = QString::fromLatin1(attrezzo);
     ae.AttrezzoCalcolato[i] = QString::fromLatin1(attrezzo);
+    ae.MetriCalcolati[i] = ae.AttrezzoCalcolato[i] == QLatin1String("m1000") ? 1000 : 0;
     ae.desImp[i] = QStringLiteral("4'00'' km");
     ae.ImpugnaturaCalcolata[i] = ae.desImp[i];
     ae.UM[i] = QString::fromLatin1(um);

@@ -83,7 +83,7 @@ struct tAllenamentoEspanso
     tPerLinea<QString> EsImg;
     tPerLinea<QString> EsStretch;
     tPerLinea<QString> desAtt;
-    tPerLinea<QString> desMod; // key of the equipment-list row used; "m" and a number is metres
+    tPerLinea<QString> desMod; // key (mnemonic) of the equipment-list row used
     tPerLinea<QString> desImp; // the grip; for "MT" lines the pace per kilometre
     tPerLinea<QString> UM;
     tPerLinea<double> Arrotondamento;        // rounding step; 0 when the unit is unknown
@@ -103,6 +103,10 @@ struct tAllenamentoEspanso
     tPerLinea<QString> QMnem;
     tPerLinea<QString> QName;
     tPerLinea<bool> RipetizioneSingola;
+    // The metres of the line's modality row when it is a distance (EquipmentTable::metres), else 0;
+    // set by the linear expansion. The series balancing counts them, and the viewer and the sheet
+    // take a line for a running line by them before any training is computed.
+    tPerLinea<double> MetriModalita;
 
     // ---- per line, computed for the current training ----------------------------------------
     // The computation reads only the loaders' values above and writes the values below (the
@@ -118,8 +122,10 @@ struct tAllenamentoEspanso
     tPerLinea<QString> VelocitaCalcolata;    // the speed code, or the speed a running line worked out
     tPerLinea<qint16> PosizioneAttrezzo; // 1-based position in the equipment list; 0 when none
     tPerLinea<double> ValoreAttrezzo;
-    tPerLinea<bool> DistanzaAttrezzo; // the modality's row is a distance row: its value is metres
     tPerLinea<qint16> PosizioneCalcolata;
+    // The metres of the row actually used (PosizioneCalcolata) when it is a distance, else 0: a time
+    // line over them counts them and is a running line, in the computation and on the page.
+    tPerLinea<double> MetriCalcolati;
     tPerLinea<QString> TestoCarico; // the viewer's load text
 
     // ---- totals of the workout computed last ---------------------------------------------

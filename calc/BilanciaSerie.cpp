@@ -90,8 +90,8 @@ tScarto scarto(int first, int last, bool massimo, const tPerLinea<qint16> &serie
             carico = a.CaricoCalcolato[i];
         } else if (isTimeUnit(a.UM[i])) {
             ripetizioniMassime = a.UM[i] == u"tM";
-            if (ripetizioniMassime && a.DistanzaAttrezzo[i]) {
-                carico = a.ValoreAttrezzo[i];
+            if (ripetizioniMassime && a.MetriModalita[i] != 0) {
+                carico = a.MetriModalita[i];
             } else {
                 a.CaricoCalcolato[i] = caricoDiLivello(i, p);
                 carico = a.CaricoCalcolato[i];

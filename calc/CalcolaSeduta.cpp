@@ -77,10 +77,9 @@ qint16 ripetizioniEPercentuale(const tCorsaSeduta &run, int i)
 void scaricoRipetizioneSingola(tCorsaSeduta &run, int i)
 {
     tAllenamentoEspanso &a = ae();
-    const QString &modalita = a.AttrezzoCalcolato[i];
     // The load itself is tested, not its text read back: a load below 1 is not 0.
     if (a.CaricoCalcolato[i] != 0) {
-        const double d = distanceMetres(modalita);
+        const double d = run.attrezzi.metres(a.PosizioneAttrezzo[i]);
         if (d != 0)
             run.v = runtime::Round1(d / a.CaricoCalcolato[i] * 3.6);
     }
@@ -115,7 +114,6 @@ qint16 ValoriRiga(tCorsaSeduta &run, int i)
     const int posizione = run.attrezzi.find(a.desMod[i]);
     a.PosizioneAttrezzo[i] = qint16(posizione);
     a.ValoreAttrezzo[i] = run.attrezzi.value(posizione);
-    a.DistanzaAttrezzo[i] = run.attrezzi.isDistance(posizione);
 
     a.Serie[i] = serieDelPasso(run, i);
     const qint16 p = ripetizioniEPercentuale(run, i);
@@ -130,6 +128,7 @@ qint16 ValoriRiga(tCorsaSeduta &run, int i)
     const int usata = run.attrezzi.find(a.AttrezzoCalcolato[i]);
     a.PosizioneCalcolata[i] = qint16(usata);
     a.AttrezzoCalcolato[i] = run.attrezzi.description(usata);
+    a.MetriCalcolati[i] = run.attrezzi.metres(usata);
     return p;
 }
 

@@ -35,8 +35,8 @@ double tempoRiga(tCorsaSeduta &run, const tRiga &r)
     // A line balanced down to no series has no recoveries, not a negative count of them.
     const double recuperi = r.R * std::max(r.S - 1, 0);
     if (isTimeUnit(um)) {
-        if (run.attrezzi.isDistance(a.PosizioneCalcolata[r.i])) {
-            const qint32 metri = runtime::CLng(run.attrezzi.value(a.PosizioneCalcolata[r.i]));
+        if (a.MetriCalcolati[r.i] != 0) {
+            const qint32 metri = runtime::CLng(a.MetriCalcolati[r.i]);
             // A 32-bit count of repetitions: N × S overflows 16 bits on long sets.
             a.TotaleMetri[0] += double(metri) * (qint32(r.N) * r.S);
         }
@@ -84,20 +84,18 @@ QString testoTempo(double c, qint32 &secondi)
            runtime::Format(s, QStringLiteral("00")) + u':' + runtime::Format(f, QStringLiteral("0"));
 }
 
-// A running line: its speed and pace over a distance, then its recoveries and pause walked.
+// A running line, a time line over a distance: its speed and pace, then its recoveries and pause
+// walked.
 void corsa(tCorsaSeduta &run, const tRiga &r, qint32 ts)
 {
     tAllenamentoEspanso &a = ae();
-    const double d = distanceMetres(a.AttrezzoCalcolato[r.i]);
-    if (d != 0) {
-        run.v = runtime::Round1(d / r.C * 3.6);
-        a.TempoCorsa += double(r.S) * ts * r.N / 60;
-        if (run.v != 0) { // a speed that rounds to 0 has no pace and burns nothing
-            a.TotaleKcal += run.v / 3600 * ts * dPesoAtleta * r.S * r.N;
-            a.VelocitaCalcolata[r.i] = runtime::Format(run.v, QStringLiteral("#0.00"));
-            run.v = 60 / run.v;
-            a.ImpugnaturaCalcolata[r.i] = TestoPasso(run.v);
-        }
+    run.v = runtime::Round1(a.MetriCalcolati[r.i] / r.C * 3.6);
+    a.TempoCorsa += double(r.S) * ts * r.N / 60;
+    if (run.v != 0) { // a speed that rounds to 0 has no pace and burns nothing
+        a.TotaleKcal += run.v / 3600 * ts * dPesoAtleta * r.S * r.N;
+        a.VelocitaCalcolata[r.i] = runtime::Format(run.v, QStringLiteral("#0.00"));
+        run.v = 60 / run.v;
+        a.ImpugnaturaCalcolata[r.i] = TestoPasso(run.v);
     }
     double cammino = 0;
     if (r.S > 1) {
@@ -172,7 +170,7 @@ void TempiRiga(tCorsaSeduta &run, int i, qint16 p)
     else
         a.TestoCaricoStampa[i] = runtime::Format(r.C, QStringLiteral("######0.0"));
 
-    if (isTimeUnit(um) && r.C != 0 && a.AttrezzoCalcolato[i].startsWith(u'm'))
+    if (isTimeUnit(um) && r.C != 0 && a.MetriCalcolati[i] != 0)
         corsa(run, r, ts);
     else if (!isTimeUnit(um) && a.EsNum[i] == 110)
         camminata(run, r);

@@ -51,13 +51,9 @@ void EquipmentTable::appendRow(const QVariant &mnemonic, const QString &descript
     } catch (const runtime::RuntimeError &) {
     }
     m_values.append(number);
-    bool distance = storedDistancePosition(int(m_descriptions.size()));
-    try {
-        distance = distance || isDistanceModality(description);
-    } catch (const runtime::RuntimeError &) {
-        distance = true; // an m and a number too large: the use of its metres reports it
-    }
-    m_distances.append(distance);
+    const bool writtenAsDistance = description.startsWith(u'm') || storedDistancePosition(int(m_descriptions.size()));
+    // A number too large stays a distance: the use of its metres reports it.
+    m_distances.append(writtenAsDistance && (std::isnan(number) || number > 0));
     if (mnemonic.isNull())
         return;
     const QString key = mnemonic.toString().toCaseFolded();
@@ -83,6 +79,11 @@ double EquipmentTable::value(int position) const
     return std::isnan(number) ? numberAfterFirst(m_descriptions[position - 1]) : number;
 }
 
+double EquipmentTable::metres(int position) const
+{
+    return isDistance(position) ? value(position) : 0;
+}
+
 bool EquipmentTable::isDistance(int position) const
 {
     return position >= 1 && position <= count() && m_distances[position - 1];
@@ -91,11 +92,6 @@ bool EquipmentTable::isDistance(int position) const
 double numberAfterFirst(const QString &text)
 {
     return runtime::Val(text.mid(1));
-}
-
-double distanceMetres(const QString &modality)
-{
-    return modality.startsWith(u'm') ? numberAfterFirst(modality) : 0;
 }
 
 } // namespace modKorlib

@@ -30,9 +30,15 @@ public:
     // The number written in the description after its first character (m400 is 400, V10.0 is 10);
     // 0 when it does not continue with a number, and outside the rows.
     double value(int position) const;
-    // A distance row, whose value is metres run: a row whose description is a distance modality,
-    // wherever it stands, and every row at positions 121 to 160, where archives kept from before
-    // hold their distances however they are written.
+    // The metres a distance row stands for; 0 for any other row and outside the rows. This alone tells
+    // a distance: the computation counts its metres and takes a time line over it for a running line,
+    // and the viewer, the sheet and the page take the same lines for running lines. A distance row
+    // is written as one, the lowercase letter m and its metres ("m400"), wherever it stands, or stands
+    // at positions 121 to 160, where archives kept from before hold their distances however they
+    // are written; and its value is a positive number of metres: "m-400", "m0" and "mabc" are no
+    // distance. A number too large for a double is thrown as a run-time error, as value() throws it.
+    double metres(int position) const;
+    // A distance row (its metres are not 0), told without reading its metres: never throws.
     bool isDistance(int position) const;
 
 private:
@@ -42,18 +48,11 @@ private:
     // The number of each description, worked out once; NaN where working it out fails, which is
     // then reported where the number is used.
     QVector<double> m_values;
-    QVector<bool> m_distances;
+    QVector<bool> m_distances; // by metres(): a distance row
     QHash<QString, int> m_positions; // case-folded mnemonic -> first position
 };
 
 // The number a text holds after its first character.
 double numberAfterFirst(const QString &text);
-
-// The metres a distance modality names: the lowercase letter m followed by a number ("m400" names
-// 400 metres); 0 for any other text. The computation's totals and running lines, the viewer's and
-// the sheet's running flags recognise a distance by this alone. A number too large for a double is
-// thrown as a run-time error, as runtime::Val throws it.
-double distanceMetres(const QString &modality);
-inline bool isDistanceModality(const QString &modality) { return distanceMetres(modality) != 0; }
 
 } // namespace modKorlib

@@ -138,11 +138,9 @@ void copiaQualitaLineare(clsQCorLun &q, const clsRecord &riga, int L, qint16 cod
 
 } // namespace
 
-bool LineaDiCorsa(const QString &um, const QString &desMod)
+bool LineaDiCorsa(const QString &um, double metriModalita)
 {
-    if (isTimeUnit(um))
-        return true;
-    return isDistanceModality(desMod);
+    return isTimeUnit(um) || metriModalita != 0;
 }
 
 double CaricoDiRiferimento(const QString &carico, const QString &um)
@@ -153,7 +151,8 @@ double CaricoDiRiferimento(const QString &carico, const QString &um)
            + runtime::Val(carico.mid(5, 2)) + runtime::Val(carico.right(1)) / 10;
 }
 
-bool EspandiLineare(qint32 numero, const db::ConnectionPtr &cn, const tBilanciaSerie &bilancia)
+bool EspandiLineare(qint32 numero, const db::ConnectionPtr &cn, const EquipmentTable &attrezzi,
+                    const tBilanciaSerie &bilancia)
 {
     tAllenamentoEspanso &ae = AllenamentoEspanso;
     clsEsercizi es;
@@ -177,6 +176,7 @@ bool EspandiLineare(qint32 numero, const db::ConnectionPtr &cn, const tBilanciaS
             const int L = Linea(i, j);
             ae.NumRighe[i] = qint16(j);
             copiaEsercizio(es, riga, L);
+            ae.MetriModalita[L] = attrezzi.metres(attrezzi.find(ae.desMod[L]));
             if (ae.UMPrincipale == " " && !runtime::Trim(riga.UM()).isEmpty())
                 ae.UMPrincipale = riga.UM();
             ae.Arrotondamento[L] = arrotondamentoDi(um, riga.UM());
@@ -186,7 +186,7 @@ bool EspandiLineare(qint32 numero, const db::ConnectionPtr &cn, const tBilanciaS
             bilancia(Linea(i, 1), Linea(i, ae.NumRighe[i]));
         corsa = false;
         for (int L = Linea(i, 1); L <= Linea(i, ae.NumRighe[i]); ++L)
-            corsa = corsa || LineaDiCorsa(ae.UM[L], ae.desMod[L]);
+            corsa = corsa || LineaDiCorsa(ae.UM[L], ae.MetriModalita[L]);
     }
     return corsa;
 }

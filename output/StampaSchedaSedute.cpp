@@ -4,7 +4,6 @@
 
 #include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
-#include "calc/EquipmentTable.h"
 #include "output/SchedaCalcolo.h"
 #include "output/SchedaStampa.h"
 #include "output/modStampa.h"
@@ -104,8 +103,7 @@ bool ProgrammaDiCorsa()
         const QString &um = ae.UM[i];
         if (um.compare(QLatin1String("MT"), Qt::CaseInsensitive) == 0)
             continue;
-        const QString &mod = ae.desMod[i];
-        if (!um.startsWith(QLatin1Char('T'), Qt::CaseInsensitive) || !modKorlib::isDistanceModality(mod))
+        if (!um.startsWith(QLatin1Char('T'), Qt::CaseInsensitive) || ae.MetriModalita[i] == 0)
             return false;
     }
     return true;

@@ -4,7 +4,6 @@
 
 #include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
-#include "calc/EquipmentTable.h"
 #include "calc/Periodizzazione.h"
 #include "output/modHTMLInterno.h"
 
@@ -13,7 +12,6 @@
 #include "runtime/NumberText.h"
 #include "runtime/Numbers.h"
 #include "runtime/Trim.h"
-#include "runtime/Val.h"
 
 namespace modHTML {
 
@@ -26,12 +24,6 @@ struct Celle
 {
     QString esercizio, att, mod, imp, um, carico, rip, rec, vel, ser, pau, stretch;
 };
-
-// The leading number of the text after its first character; 0 for a text shorter than two.
-double numeroDopoPrimo(const QString &testo)
-{
-    return testo.size() < 2 ? 0 : runtime::Val(testo.mid(1));
-}
 
 Celle celleNormali(int i)
 {
@@ -52,17 +44,14 @@ Celle celleNormali(int i)
     return c;
 }
 
-// The pace of a timed run over the metres its modality names; the load is the time in seconds, taken
-// as the number it is. A speed that rounds to 0 has no pace, and the cell keeps its text.
+// The pace of a timed run over the metres of the distance it used; the load is the time in seconds,
+// taken as the number it is. A speed that rounds to 0 has no pace, and the cell keeps its text.
 void passoRigaTempo(int i, Celle &c)
 {
     const auto &ae = AllenamentoEspanso;
     const double carico = ae.CaricoCalcolato[i];
-    const QString &attrezzo = ae.AttrezzoCalcolato[i];
-    if (carico == 0)
-        return;
-    const double metri = modKorlib::distanceMetres(attrezzo);
-    if (metri == 0)
+    const double metri = ae.MetriCalcolati[i];
+    if (carico == 0 || metri == 0)
         return;
     const double v = runtime::Round1(runtime::Mul(runtime::Div(metri, carico), 3.6));
     if (v == 0)
@@ -97,8 +86,7 @@ bool rigaDiCorsa(int i)
     const QString um = ae.UM[i].toUpper();
     if (um == QLatin1String("MT"))
         return true;
-    return um.startsWith(QLatin1Char('T')) && ae.desMod[i].startsWith(QLatin1Char('m')) &&
-           numeroDopoPrimo(ae.AttrezzoCalcolato[i]) != 0;
+    return um.startsWith(QLatin1Char('T')) && ae.MetriCalcolati[i] != 0;
 }
 
 void scriviCella(HtmlWriter &w, QStringView apertura, const QString &valore)

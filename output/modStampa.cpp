@@ -2,6 +2,7 @@
 
 #include "calc/AllenamentoEspanso.h"
 #include "calc/BilanciaSerie.h"
+#include "calc/ComputationJob.h"
 #include "calc/PreparaVisione.h"
 #include "data/De01.h"
 
@@ -17,7 +18,9 @@ QString sFileHTML;
 void PreparaStampa(qint32 numero, qint16 all)
 {
     using namespace modKorlib;
-    EspandiLineare(numero, De01::instance().Cn01(), [](int first, int last) {
+    // The job in force, when the caller runs one, reads the equipment list once for all.
+    std::optional<ComputationJob> own;
+    EspandiLineare(numero, De01::instance().Cn01(), ComputationJob::inForce(own).equipment(), [](int first, int last) {
         qint16 ultimo = qint16(last);
         BilanciaSerie(qint16(first), ultimo);
     });

@@ -149,14 +149,14 @@ void frmShowAll::PrimaAttivazione()
     a.CaricoMinimo[0] = numeroCampo(m_programma.CaricoMinimo);
     a.CaricoMassimo[0] = numeroCampo(m_programma.CaricoMassimo);
     try {
+        m_job.emplace(De01::instance(), modKorlib::ComputationJob::Sessione{});
         bCorsa = modKorlib::EspandiLineare(m_programma.NumeroAllenamento, De01::instance().Cn01(),
-                                           [](int first, int last) {
+                                           m_job->equipment(), [](int first, int last) {
                                                qint16 ultimo = qint16(last);
                                                modKorlib::BilanciaSerie(qint16(first), ultimo);
                                            });
-        m_job.emplace(De01::instance(), modKorlib::ComputationJob::Sessione{});
-        m_job->equipment();
     } catch (const std::exception &e) {
+        m_job.reset(); // nothing of the programme to compute
         chiudiConMessaggio(testoErrore(e));
         return;
     }

@@ -135,9 +135,7 @@ TEST_F(BilanciaSerieTest, DistanceTimeLinesCountTheirModalityValue)
     a.UMPrincipale = "tM";
     limiti(0, 1000, 1000);
     seduta({{.um = "tM", .dc = -1, .r1 = 2, .r2 = 1, .serie = 2}});
-    a.PosizioneAttrezzo[1] = 125;
-    a.DistanzaAttrezzo[1] = true;
-    a.ValoreAttrezzo[1] = 500;
+    a.MetriModalita[1] = 500; // as the expansion reads the modality's row
     a.CaricoCalcolato[1] = 7;
     // Two series of 500 a repetition: the first level counts the first repetitions (R1 + R2 under
     // code 13), the top level the top repetitions 5 under every code, also above code 14.
@@ -154,8 +152,7 @@ TEST_F(BilanciaSerieTest, DistanceTimeLinesCountTheirModalityValue)
     }
     EXPECT_EQ(a.CaricoCalcolato[1], 7) << "the load is left alone";
     a.CodicePeriodizzazione = 1;
-    a.PosizioneAttrezzo[1] = 120; // not a distance row: the level load, rounded to the step
-    a.DistanzaAttrezzo[1] = false;
+    a.MetriModalita[1] = 0; // not a distance: the level load, rounded to the step
     EXPECT_EQ(ScartoMinimo(1, 1), 2 * 100 * 2 - 1000);
 }
 

@@ -113,8 +113,11 @@ protected:
         sFormulaInt = r.scegli({QString(), QStringLiteral("GR(0)*GC(0)/100"), QStringLiteral("1/0")});
         for (int k = 0; k < a.NumSedute; ++k) {
             const int righe = r.intero(1, 20);
-            for (int riga = 1; riga <= righe; ++riga)
-                linea(Linea(k, riga), estremo ? lineaEstrema(r) : lineaPlausibile(r));
+            for (int riga = 1; riga <= righe; ++riga) {
+                const int L = Linea(k, riga);
+                linea(L, estremo ? lineaEstrema(r) : lineaPlausibile(r));
+                a.MetriModalita[L] = elenco.metres(elenco.find(a.desMod[L]));
+            }
             if (k == 0)
                 a.UMPrincipale = a.UM[1];
             const bool minuti = isTimeUnit(a.UMPrincipale) && a.UMPrincipale != "tM";

@@ -79,12 +79,14 @@ TEST_F(CalcolaSedutaTempiTest, RunningLine)
 }
 
 // The equipment archive of a new installation: its distances m400 and m1000 stand right after the
-// treadmill speeds, far before position 121, and a coach adds rows of his own after the grips.
+// treadmill speeds, far before position 121, and a coach adds rows of his own after the grips, some
+// of whose mnemonics differ from their descriptions.
 EquipmentTable archivioNuovo()
 {
     EquipmentTable t;
     for (const char *riga : {"BIL|Bilanciere", "V09.0|V09.0", "DIST|Distanze", "m400|m400", "m1000|m1000",
-                             "PRONA|Presa prona", "m1500|m1500", "MANO|mano", "M2K|M2000", "m0|m0"}) {
+                             "PRONA|Presa prona", "m1500|m1500", "MANO|mano", "M2K|M2000", "m0|m0",
+                             "PISTA12|m1200", "m1200|PISTA12", "m-400|m-400", "mabc|mabc"}) {
         const QStringList campi = QString::fromLatin1(riga).split('|');
         t.append(campi[0], campi[1]);
     }
@@ -102,6 +104,42 @@ EquipmentTable archivioStorico()
     return t;
 }
 
+// The metres of each row of an archive, as every reader of a distance takes them.
+TEST(EquipmentTable, ADistanceIsAPositiveNumberOfMetresWrittenAsOne)
+{
+    const EquipmentTable nuovo = archivioNuovo();
+    const EquipmentTable storico = archivioStorico();
+    struct Case
+    {
+        const char *nome;
+        const EquipmentTable &archivio;
+        QString mnemonico;
+        double metri;
+    };
+    const Case cases[] = {
+        {"m and its metres", nuovo, "m400", 400},
+        {"described m1200 under another mnemonic", nuovo, "PISTA12", 1200},
+        {"an m1200 mnemonic described otherwise", nuovo, "m1200", 0},
+        {"negative metres", nuovo, "m-400", 0},
+        {"m followed by 0", nuovo, "m0", 0},
+        {"m followed by letters", nuovo, "mabc", 0},
+        {"an m word", nuovo, "MANO", 0},
+        {"a capital M", nuovo, "M2K", 0},
+        {"a speed", nuovo, "V09.0", 0},
+        {"a row of no number", nuovo, "DIST", 0},
+        {"no row", nuovo, "NESSUNO", 0},
+        {"a stored distance row at 121, however written", storico, "M1K", 1000},
+        {"before the stored distance rows", storico, "A120", 0},
+    };
+    for (const Case &c : cases) {
+        const int riga = c.archivio.find(c.mnemonico);
+        EXPECT_EQ(c.archivio.metres(riga), c.metri) << c.nome;
+        EXPECT_EQ(c.archivio.isDistance(riga), c.metri != 0) << c.nome;
+    }
+}
+
+// A time line over a distance counts its metres and is a running line (its speed, pace, running time
+// and its recoveries and pause walked); over anything else it is neither.
 TEST_F(CalcolaSedutaTempiTest, ADistanceRowCountsItsMetresWhereverItStands)
 {
     struct Case
@@ -110,28 +148,39 @@ TEST_F(CalcolaSedutaTempiTest, ADistanceRowCountsItsMetresWhereverItStands)
         EquipmentTable archivio;
         QString modalita;
         double metri;     // two series of one repetition, walks apart
-        double cammino;   // a modality beginning with m walks its recoveries and pause (375 m)
+        QString velocita; // empty on a line that is no running line, which walks nothing either
     };
     const Case cases[] = {
-        {"a distance of the new archive", archivioNuovo(), "m400", 800, 375},
-        {"the sample track repeats", archivioNuovo(), "m1000", 2000, 375},
-        {"a distance the coach added after the grips", archivioNuovo(), "m1500", 3000, 375},
-        {"an m without a number", archivioNuovo(), "MANO", 0, 375},
-        {"a capital M", archivioNuovo(), "M2K", 0, 0},
-        {"m followed by 0", archivioNuovo(), "m0", 0, 375},
+        {"a distance of the new archive", archivioNuovo(), "m400", 800, "7,20"},
+        {"the sample track repeats", archivioNuovo(), "m1000", 2000, "18,00"},
+        {"a distance the coach added after the grips", archivioNuovo(), "m1500", 3000, "27,00"},
+        {"a distance under a mnemonic of the coach's", archivioNuovo(), "PISTA12", 2400, "21,60"},
+        {"an m1200 mnemonic of a row that is no distance", archivioNuovo(), "m1200", 0, ""},
+        {"negative metres", archivioNuovo(), "m-400", 0, ""},
+        {"m followed by 0", archivioNuovo(), "m0", 0, ""},
+        {"m followed by letters", archivioNuovo(), "mabc", 0, ""},
+        {"an m without a number", archivioNuovo(), "MANO", 0, ""},
+        {"a capital M", archivioNuovo(), "M2K", 0, ""},
         {"a coach's distance after the stored distance rows", [] {
              EquipmentTable t = elencoProva();
              t.append(QStringLiteral("m5000"), QStringLiteral("m5000"));
              return t;
-         }(), "m5000", 10000, 375},
-        {"a stored distance row at 121", archivioStorico(), "M1K", 2000, 0},
+         }(), "m5000", 10000, "90,00"},
+        {"a stored distance row at 121", archivioStorico(), "M1K", 2000, "18,00"},
     };
+    dPesoAtleta = 70;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.nome);
         seduta({corsa(200, 2, c.modalita), vuota()});
         CalcolaSeduta(1, 1, 1, a.NumRighe[0], c.archivio);
+        const bool corre = !c.velocita.isEmpty();
+        EXPECT_DOUBLE_EQ(a.MetriCalcolati[1], c.metri / 2);
         EXPECT_DOUBLE_EQ(a.TotaleMetri[0] - a.TotaleMetri[1], c.metri);
-        EXPECT_DOUBLE_EQ(a.TotaleMetri[1], c.cammino);
+        EXPECT_DOUBLE_EQ(a.TotaleMetri[1], corre ? 375 : 0) << "recoveries and pause walked";
+        EXPECT_EQ(a.VelocitaCalcolata[1], c.velocita);
+        EXPECT_EQ(a.ImpugnaturaCalcolata[1].isEmpty(), !corre) << "the pace";
+        EXPECT_DOUBLE_EQ(a.TempoCorsa, corre ? 400.0 / 60 : 0);
+        EXPECT_EQ(a.TotaleKcal > 0, corre);
     }
 }
 

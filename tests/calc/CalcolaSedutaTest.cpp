@@ -140,9 +140,9 @@ TEST_F(CalcolaSedutaTest, ModalityLookup)
     EXPECT_EQ(a.ValoreAttrezzo[3], 0);
     EXPECT_EQ(a.PosizioneCalcolata[3], 0);
     EXPECT_EQ(a.AttrezzoCalcolato[3], "");
-    // The series balancing reads which modalities are distances from here.
-    EXPECT_EQ(std::vector<bool>({a.DistanzaAttrezzo[1], a.DistanzaAttrezzo[2], a.DistanzaAttrezzo[3]}),
-              std::vector<bool>({true, false, false}));
+    // The metres of the row used, which the page reads: a speed or no row has none.
+    EXPECT_EQ(std::vector<double>({a.MetriCalcolati[1], a.MetriCalcolati[2], a.MetriCalcolati[3]}),
+              std::vector<double>({400, 0, 0}));
 }
 
 TEST_F(CalcolaSedutaTest, SingleTimedRepetitionStepsDownItsDistance)

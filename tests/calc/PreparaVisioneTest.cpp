@@ -4,6 +4,7 @@
 #include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/BilanciaSerie.h"
+#include "calc/EquipmentTable.h"
 #include "calc/PreparaVisione.h"
 #include "calc/TestoEsercizi.h"
 #include "calc/clsAllenamento.h"
@@ -58,6 +59,7 @@ void salva(TempDatabase &db, int n, int k, const QList<Riga> &righe)
 struct Fixture : DbFixture
 {
     QList<QPair<int, int>> balanced;
+    EquipmentTable attrezzi; // the modalities' metres come from here
     Fixture() : DbFixture(TempDatabase::WithSampleData)
     {
         for (auto &w : modStd::objSedute)
@@ -68,7 +70,7 @@ struct Fixture : DbFixture
     bool espandi(int n, qint16 code)
     {
         AllenamentoEspanso.CodicePeriodizzazione = code;
-        return EspandiLineare(n, cn, [this](int a, int b) { balanced.append({a, b}); });
+        return EspandiLineare(n, cn, attrezzi, [this](int a, int b) { balanced.append({a, b}); });
     }
 };
 
@@ -229,10 +231,9 @@ TEST(LinearExpansion, SingleTimedRepetitionAndRunningLines)
     EXPECT_EQ(CaricoDiRiferimento("0.01.30.5", "T"), 90.5);
     EXPECT_EQ(CaricoDiRiferimento("0.01.30.5", "tm"), 90.5);
     EXPECT_EQ(CaricoDiRiferimento("012.50", "KG"), 12.5);
-    struct Case { const char *um, *mod; bool corsa; };
-    for (const Case &c : {Case{"KG", "m0", false}, Case{"KG", "M400", false}, Case{"KG", "m400", true},
-                          Case{"t", "LIBERA", true}, Case{"KG", "m", false}})
-        EXPECT_EQ(LineaDiCorsa(c.um, c.mod), c.corsa) << c.um << " " << c.mod;
+    struct Case { const char *um; double metri; bool corsa; };
+    for (const Case &c : {Case{"KG", 0, false}, Case{"KG", 400, true}, Case{"t", 0, true}, Case{"MT", 0, false}})
+        EXPECT_EQ(LineaDiCorsa(c.um, c.metri), c.corsa) << c.um << " " << c.metri;
 
     Fixture f;
     ASSERT_TRUE(f.db.exec("UPDATE TabQualita SET Q_CORR1 = 1, Q_CORR2 = 0, Q_CORSE = 1 WHERE Q_NUMB = '7'"));
@@ -251,6 +252,34 @@ TEST(LinearExpansion, SingleTimedRepetitionAndRunningLines)
         salva(g.db, 91, 0, {{110, c.um, "000320", 7, "m1000"}});
         g.espandi(91, 2);
         EXPECT_EQ(AllenamentoEspanso.RipetizioneSingola[1], c.singola) << c.r1 << " " << c.r2 << " " << c.serie << c.um;
+    }
+}
+
+// A line's modality is a distance by the row its mnemonic finds in the archive, as the computation
+// takes it: the viewer's running flag (a line of "MT", no time unit, runs over a distance only) and
+// the series balancing, which runs before any training is computed, read its metres.
+TEST(LinearExpansion, ALinesModalityIsADistanceByItsRowInTheArchive)
+{
+    Fixture f;
+    for (const char *riga : {"BIL|Bilanciere", "PISTA12|m1200", "m1200|PISTA12", "m-400|m-400", "m0|m0", "mabc|mabc",
+                             "m400|m400"}) {
+        const QStringList campi = QString::fromLatin1(riga).split('|');
+        f.attrezzi.append(campi[0], campi[1]);
+    }
+    struct Case { const char *mod; double metri; };
+    const Case cases[] = {{"PISTA12", 1200}, {"m1200", 0}, {"m-400", 0}, {"m0", 0}, {"mabc", 0}, {"m400", 400},
+                          {"BIL", 0}, {"NESSUNO", 0}};
+    int numero = 95;
+    for (const Case &c : cases) {
+        salva(f.db, ++numero, 0, {{99, "MT", "003000", 9, c.mod}});
+        AllenamentoEspanso.MetriModalita[1] = -1; // left by another programme
+        double bilanciati = -1;
+        AllenamentoEspanso.CodicePeriodizzazione = 2;
+        const bool corsa = EspandiLineare(numero, f.cn, f.attrezzi,
+                                          [&](int, int) { bilanciati = AllenamentoEspanso.MetriModalita[1]; });
+        EXPECT_EQ(AllenamentoEspanso.MetriModalita[1], c.metri) << c.mod;
+        EXPECT_EQ(bilanciati, c.metri) << c.mod << ": the balancing reads the metres of this programme";
+        EXPECT_EQ(corsa, c.metri != 0) << c.mod;
     }
 }
 
@@ -293,7 +322,7 @@ TEST(LinearExpansion, AWorkoutWithoutLinesIsBalancedAsAnEmptyRange)
                           " WHERE NumeroAllenamento = 94"));
     AllenamentoEspanso.SerieBase[1] = 7;
     AllenamentoEspanso.CodicePeriodizzazione = 3;
-    EspandiLineare(94, f.cn, [](int first, int last) {
+    EspandiLineare(94, f.cn, f.attrezzi, [](int first, int last) {
         qint16 ultimo = qint16(last);
         BilanciaSerie(qint16(first), ultimo);
     });

@@ -102,7 +102,7 @@ void allenamento(QTextStream &out, qint16 n, const EquipmentTable &attrezzi)
 void programmaLineare(QTextStream &out, qint32 numero, const db::ConnectionPtr &cn, const EquipmentTable &attrezzi)
 {
     tAllenamentoEspanso &a = ae();
-    const bool corsa = EspandiLineare(numero, cn, [](int first, int last) {
+    const bool corsa = EspandiLineare(numero, cn, attrezzi, [](int first, int last) {
         qint16 ultimo = qint16(last);
         BilanciaSerie(qint16(first), ultimo);
     });

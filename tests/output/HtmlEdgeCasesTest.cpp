@@ -94,24 +94,26 @@ TEST_F(HtmlEdgeCases, ZeroRepetitionsAndSeriesAreEmptyCells)
 
 TEST_F(HtmlEdgeCases, PaceOfATimeLine)
 {
+    // The modality used as the computation leaves it: its description and its row's metres.
     struct Case
     {
         const char *name;
         double load;
         const char *modality;
+        double metres;
         const char *imp;
     };
     const Case cases[] = {
-        {"m1000 in 240 seconds is 15 km/h", 240, "m1000", "4'00''"},
-        {"18 km/h", 200, "m1000", "3'20''"},
-        {"a load below 1 is a load, not 0", 0.8, "m1000", "0'01''"},
-        {"a speed rounding to 0 keeps the cell", 100000, "m1", "4'00'"},
-        {"no load, no pace", 0, "m1000", "4'00'"},
-        {"modality not in metres", 240, "M1000", "4'00'"},
-        {"no metres after the m", 240, "m", "4'00'"},
+        {"m1000 in 240 seconds is 15 km/h", 240, "m1000", 1000, "4'00''"},
+        {"18 km/h", 200, "m1000", 1000, "3'20''"},
+        {"a load below 1 is a load, not 0", 0.8, "m1000", 1000, "0'01''"},
+        {"a speed rounding to 0 keeps the cell", 100000, "m1", 1, "4'00'"},
+        {"no load, no pace", 0, "m1000", 1000, "4'00'"},
+        {"a row that is no distance", 240, "m1200", 0, "4'00'"},
+        {"a distance described otherwise (a stored row at 121 to 160)", 240, "1000 m", 1000, "4'00''"},
     };
     for (const Case &c : cases) {
-        block({linee::corsaTempo(c.load, QString::fromLatin1(c.modality))});
+        block({linee::corsaTempo(c.load, QString::fromLatin1(c.modality), c.metres)});
         EXPECT_EQ(cells(0)[Imp].toStdString(), c.imp) << c.name;
     }
 }
@@ -151,9 +153,12 @@ TEST_F(HtmlEdgeCases, SpecialFormsOfWalkAndDistanceLines)
 
 TEST_F(HtmlEdgeCases, RunningTotalsNeedEveryLineRunning)
 {
-    LineaProva timeNotRun = linee::corsaTempo();
-    timeNotRun.mod = QStringLiteral("M1000"); // a modality that is not metres
-    LineaProva timeNoMetres = linee::corsaTempo(240, QStringLiteral("mx"));
+    // Whether a time line runs is told by the row the computation used, whatever its mnemonic.
+    LineaProva distanceOfTheCoach = linee::corsaTempo(240, QStringLiteral("m1200"), 1200);
+    distanceOfTheCoach.mod = QStringLiteral("PISTA12");
+    LineaProva mnemonicNotADistance = linee::corsaTempo(240, QStringLiteral("PISTA12"), 0);
+    mnemonicNotADistance.mod = QStringLiteral("m1200");
+    LineaProva timeNoMetres = linee::corsaTempo(240, QStringLiteral("mx"), 0);
     struct Case
     {
         const char *name;
@@ -166,7 +171,9 @@ TEST_F(HtmlEdgeCases, RunningTotalsNeedEveryLineRunning)
         {"no running time drops only Vo2", {linee::corsaMetri()}, 0, " - kCal: 450,00 - g: 50,00"},
         {"an empty block is running", {}, 30, " - kCal: 450,00 - g: 50,00 - Vo2: 12,00"},
         {"one weight line drops all three", {linee::corsaMetri(), linee::pesi()}, 30, ""},
-        {"a time line without metres modality", {timeNotRun}, 30, ""},
+        {"a time line over a distance under another mnemonic", {distanceOfTheCoach}, 30,
+         " - kCal: 450,00 - g: 50,00 - Vo2: 12,00"},
+        {"a time line whose mnemonic reads as metres over a row that is no distance", {mnemonicNotADistance}, 30, ""},
         {"a time line without metres", {timeNoMetres}, 30, ""},
     };
     for (const Case &c : cases) {

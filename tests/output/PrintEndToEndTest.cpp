@@ -3,6 +3,7 @@
 // made of micro-cycles, the totals of the sample running programme, and the pictures the pages link.
 #include "ModalAnswerer.h"
 #include "ProgramState.h"
+#include "ProgrammaFixture.h"
 #include "RecordingPrinter.h"
 #include "TextFit.h"
 #include "UnwritableFolder.h"
@@ -154,6 +155,55 @@ TEST(PrintEndToEnd, TheSampleRunningProgrammeCountsItsTrackRepeatsOnTheSheetAndT
         const QString html = QString::fromUtf8(page.readAll());
         EXPECT_TRUE(html.contains("Totale metri:  5800  - ")) << html.toStdString();
         EXPECT_EQ(html.contains(" - Vo2: 59,49"), c.vo2Pagina);
+    }
+}
+
+TEST(PrintEndToEnd, ARowIsADistanceOnTheSheetAndThePageByItsDescriptionWhateverItsMnemonic)
+{
+    // The running lines of the sample running programme, the track repeats over a row of the coach's:
+    // over a distance they count its metres and the programme is a running programme on the sheet
+    // (its kilocalorie line) and on the page (its kilocalories and oxygen uptake), 4 x 1200 m and
+    // 1800 m on the treadmill in 14.4 + 9 running minutes; over a row that is no distance neither,
+    // whatever its mnemonic reads, and only the treadmill's 1800 m are left.
+    struct Case
+    {
+        const char *nome;
+        const char *modalita;
+        QString metri, vo2; // vo2 "" when neither prints a kilocalorie line
+    };
+    const Case cases[] = {
+        {"described m1200 under a mnemonic of the coach's", "060#PISTA12", "6600", "67,69"},
+        {"a mnemonic m1200 of a row described otherwise", "061#m1200", "1800", ""},
+        {"negative metres", "062#m-400", "1800", ""},
+        {"no metres", "063#m0", "1800", ""},
+        {"letters after the m", "064#mabc", "1800", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nome);
+        Printing p;
+        ProgrammaFixture::aggiungiModalitaDelCoach(p.state.db);
+        ProgrammaFixture::salvaProgrammaDiCorsa(
+            p.state.db, 21,
+            {QStringLiteral("110#Corsa in pista#008#PISTA#%1#000##T#004000#007#PAERO#^").arg(QLatin1String(c.modalita)),
+             QStringLiteral("099#Corsa su tapis roulant#006#TAPIS#000##000#5.00#MT#003000#009#FLENTO#^")});
+        modStampa::iDaSeduta = 1;
+        modStampa::iASeduta = 1;
+        EXPECT_EQ(p.print(21, 0), "");
+        const QStringList printed = p.texts();
+        EXPECT_TRUE(printed.contains("    Totale metri:  " + c.metri + " ")) << printed.join('\n').toStdString();
+        EXPECT_EQ(printed.filter("    Totale kCal: ").size(), c.vo2.isEmpty() ? 0 : 1);
+        EXPECT_EQ(printed.filter("    VO2 : "), c.vo2.isEmpty() ? QStringList() : QStringList{"    VO2 : " + c.vo2});
+
+        const QString file = p.state.folder("HTML") + "corsa.html";
+        modStampa::sFileHTML = file;
+        EXPECT_EQ(p.print(21, 0), "");
+        modStampa::sFileHTML.clear();
+        QFile page(file);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        EXPECT_TRUE(html.contains("Totale metri:  " + c.metri + "  - ")) << html.toStdString();
+        EXPECT_EQ(html.contains(" - kCal: "), !c.vo2.isEmpty());
+        EXPECT_EQ(html.contains(" - Vo2: " + c.vo2), !c.vo2.isEmpty());
     }
 }
 

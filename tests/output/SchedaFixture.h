@@ -86,6 +86,7 @@ protected:
             ae.CaricoMax[i] = 50 + r;
             ae.desAtt[i] = QStringLiteral("BIL");
             ae.desMod[i] = QStringLiteral("m400");
+            ae.MetriModalita[i] = 400; // as the expansion reads a distance of the archive
             ae.desImp[i] = QStringLiteral("PRO");
             ae.QMnem[i] = QStringLiteral("Forza");
             ae.Recupero[i] = QStringLiteral("2.00");

@@ -146,14 +146,14 @@ TEST_F(SeduteTest, RunningProgrammeKilocalorieLineWithAndWithoutVo2)
 TEST_F(SeduteTest, RunningFlagReadsEveryLineOfTheFirstWorkout)
 {
     auto &ae = modKorlib::AllenamentoEspanso;
-    const struct { const char *um; const char *mod; bool corsa; } cases[] = {
-        {"MT", "BIL", true}, {"mt", "", true}, {"T", "m400", true}, {"tm", "m1200", true},
-        {"T", "M400", false}, {"T", "m0", false}, {"T", "mx", false}, {"KG", "m400", false}};
+    // The metres of each line's modality, as the expansion read them from the archive.
+    const struct { const char *um; double metri; bool corsa; } cases[] = {
+        {"MT", 0, true}, {"mt", 0, true}, {"T", 400, true}, {"tm", 1200, true}, {"T", 0, false}, {"KG", 400, false}};
     for (const auto &c : cases) {
         workout(0, 2, QStringLiteral("MT"));
         ae.UM[2] = c.um;
-        ae.desMod[2] = c.mod;
-        EXPECT_EQ(modStampa::ProgrammaDiCorsa(), c.corsa) << c.um << " " << c.mod;
+        ae.MetriModalita[2] = c.metri;
+        EXPECT_EQ(modStampa::ProgrammaDiCorsa(), c.corsa) << c.um << " " << c.metri;
     }
     ae.NumRighe[0] = 0;
     EXPECT_TRUE(modStampa::ProgrammaDiCorsa());

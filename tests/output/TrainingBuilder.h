@@ -13,6 +13,7 @@ struct LineaProva
     double carico = 0;
     qint16 ripetizioni = 0, serie = 0;
     QString recupero, velocita, pausa, stretch, tempoRiga;
+    double metri = 0; // of the row used, when it is a distance
 };
 
 inline void mettiLinea(int i, const LineaProva &l)
@@ -36,6 +37,7 @@ inline void mettiLinea(int i, const LineaProva &l)
     ae.Pausa[i] = l.pausa;
     ae.EsStretch[i] = l.stretch;
     ae.TempoRiga[i] = l.tempoRiga;
+    ae.MetriCalcolati[i] = l.metri;
 }
 
 inline void mettiTotali(double tempo, double metri, double metriCammino, double kg, double kcal, double corsa)
@@ -59,11 +61,12 @@ inline LineaProva pesi()
             QStringLiteral("1.30"), QStringLiteral("2"), QStringLiteral("2.00"), QStringLiteral("PETT1"), QString()};
 }
 
-inline LineaProva corsaTempo(double secondi = 240, const QString &attrezzo = QStringLiteral("m1000"))
+// A time line over a modality whose row used is the given distance (0: no distance).
+inline LineaProva corsaTempo(double secondi = 240, const QString &attrezzo = QStringLiteral("m1000"), double metri = 1000)
 {
     return {101, QStringLiteral("Ripetute in pista"), QStringLiteral("PISTA"), attrezzo, attrezzo,
             QStringLiteral("4'00'' km"), QStringLiteral("T"), QStringLiteral("0:04:00:0"), secondi, 1, 2,
-            QStringLiteral("3.00"), QStringLiteral("15,00"), QStringLiteral("2.00"), QString(), QString()};
+            QStringLiteral("3.00"), QStringLiteral("15,00"), QStringLiteral("2.00"), QString(), QString(), metri};
 }
 
 inline LineaProva cammino()

@@ -75,4 +75,26 @@ void caricaProgrammiGolden(TempDatabase &db)
         throw std::runtime_error(("periodisations: " + db.lastError()).toStdString());
 }
 
+void salvaProgrammaDiCorsa(TempDatabase &db, qint32 numero, const QStringList &righe)
+{
+    QString testo = righe.join(QString());
+    for (qsizetype k = righe.size(); k < 20; ++k)
+        testo += QStringLiteral("############^");
+    testo.replace(u'\'', QStringLiteral("''"));
+    const QString sql = QStringLiteral(
+        "INSERT INTO TestataAllenamenti SELECT %1, CodiceSoggetto, '03', DataAllenamento, Qualifica, Ciclicita,"
+        " Periodizzazione, Stampato, 0, UserName, DataMod FROM TestataAllenamenti WHERE NumeroAllenamento = 20;"
+        "INSERT INTO DettaglioAllenamenti VALUES (%1, '0', '00003', '00001', 0, 0, 0, 10, '%2', 'Prova',"
+        " '2026-01-19')");
+    if (!db.exec(sql.arg(numero).arg(testo)))
+        throw std::runtime_error(("running programme: " + db.lastError()).toStdString());
+}
+
+void aggiungiModalitaDelCoach(TempDatabase &db)
+{
+    if (!db.exec("INSERT INTO TabAttrezzi(AtNum, AtDescrizione, AtMnemo) VALUES ('60', 'm1200', 'PISTA12'),"
+                 " ('61', 'PISTA12', 'm1200'), ('62', 'm-400', 'm-400'), ('63', 'm0', 'm0'), ('64', 'mabc', 'mabc')"))
+        throw std::runtime_error(("coach's modalities: " + db.lastError()).toStdString());
+}
+
 } // namespace ProgrammaFixture

@@ -22,4 +22,14 @@ ProgrammaCorrente daArchivio(TempDatabase &db, qint32 numero, const QDate &oggi 
 // Throws std::runtime_error when the SQL fails.
 void caricaProgrammiGolden(TempDatabase &db);
 
+// On the sample data: stores programme `numero`, of the athlete and periodisation of the sample
+// running programme (20), with a first workout of the given rows of the stored workout text (each
+// twelve fields followed by "#", then "^"), the rest empty. Throws std::runtime_error when the SQL fails.
+void salvaProgrammaDiCorsa(TempDatabase &db, qint32 numero, const QStringList &righe);
+
+// On the sample data: a coach's equipment rows after the grips, each described and named its own
+// way: 60 described "m1200" under the mnemonic "PISTA12", 61 the other way round, and 62 to 64
+// described and named "m-400", "m0" and "mabc". Throws std::runtime_error when the SQL fails.
+void aggiungiModalitaDelCoach(TempDatabase &db);
+
 } // namespace ProgrammaFixture

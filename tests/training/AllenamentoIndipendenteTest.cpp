@@ -146,7 +146,7 @@ protected:
         AllenamentoEspanso = {};
         InizializzaPeriodizzazioni();
         ae().CodicePeriodizzazione = code;
-        EspandiLineare(numero, De01::instance().Cn01(), [](int first, int last) {
+        EspandiLineare(numero, De01::instance().Cn01(), EquipmentTable::read(De01::instance()), [](int first, int last) {
             qint16 ultimo = qint16(last);
             BilanciaSerie(qint16(first), ultimo);
         });

@@ -4,6 +4,7 @@
 #include "GridFixture.h"
 
 #include "calc/AllenamentoEspanso.h"
+#include "calc/EquipmentTable.h"
 #include "calc/PreparaVisione.h"
 #include "data/De01.h"
 #include "data/modStdLoad.h"
@@ -20,7 +21,7 @@ std::vector<double> caricatiDalVisore(int righe)
     AllenamentoEspanso = {};
     InizializzaPeriodizzazioni();
     AllenamentoEspanso.CodicePeriodizzazione = 4;
-    EXPECT_TRUE(EspandiLineare(1, De01::instance().Cn01(), {}));
+    EXPECT_TRUE(EspandiLineare(1, De01::instance().Cn01(), EquipmentTable::read(De01::instance()), {}));
     std::vector<double> out;
     for (int r = 1; r <= righe; ++r)
         out.push_back(AllenamentoEspanso.CaricoMax[Linea(0, r)]);

@@ -49,20 +49,31 @@ TEST(ShowAllCorsa, TheSampleRunningProgrammeShowsItsRunningFigures)
 
 TEST(ShowAllCorsa, ADistanceTheCoachAddsCountsItsMetresWhereverItStands)
 {
-    // The coach's own distances, numbered after the grips (the sample archive ends at 53) or among the
-    // equipment, and the track repeats of the sample running programme run over them.
+    // The coach's own rows, numbered after the grips (the sample archive ends at 53) or among the
+    // equipment, and the track repeats of the sample running programme run over them. A row is a
+    // distance by its description, whatever its mnemonic: then the repeats count its metres and run
+    // (their pace and speed shown, their running minutes in the oxygen uptake); else they count no
+    // metres, keep the quality's speed code, and only the treadmill's 1800 m in 9 minutes are left.
     struct Case
     {
         const char *nome;
         const char *riga; // number, description and mnemonic of the row added, "" for none
         const char *modalita;
         QString metri, vo2;
+        QString pista; // the repeats' modality, pace and speed cells
     };
     const Case cases[] = {
-        {"the sample distance", "", "041#m1000", "5.800,0 ", "59,49"},
-        {"after the grips", "('60', 'm1200', 'm1200')", "060#m1200", "6.600,0 ", "67,69"},
+        {"the sample distance", "", "041#m1000", "5.800,0 ", "59,49", "m1000|3'36'' km|16,7"},
+        {"after the grips", "('60', 'm1200', 'm1200')", "060#m1200", "6.600,0 ", "67,69", "m1200|3'00'' km|20,0"},
         {"among the equipment, before the sample distances", "('15', 'm450', 'm450')", "015#m450", "3.600,0 ",
-         "36,92"},
+         "36,92", "m450|8'00'' km|7,50"},
+        {"described m1200 under a mnemonic of the coach's", "('60', 'm1200', 'PISTA12')", "060#PISTA12", "6.600,0 ",
+         "67,69", "m1200|3'00'' km|20,0"},
+        {"a mnemonic m1200 of a row described otherwise", "('60', 'PISTA12', 'm1200')", "060#m1200", "1.800,0 ",
+         "48,00", "PISTA12||9"},
+        {"negative metres", "('60', 'm-400', 'm-400')", "060#m-400", "1.800,0 ", "48,00", "m-400||9"},
+        {"no metres", "('60', 'm0', 'm0')", "060#m0", "1.800,0 ", "48,00", "m0||9"},
+        {"letters after the m", "('60', 'mabc', 'mabc')", "060#mabc", "1.800,0 ", "48,00", "mabc||9"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.nome);
@@ -76,9 +87,48 @@ TEST(ShowAllCorsa, ADistanceTheCoachAddsCountsItsMetresWhereverItStands)
                                 .arg(QLatin1String(c.modalita))))
             << fx.state.db.lastError().toStdString();
         auto f = fx.apri(20);
-        ASSERT_EQ(ShowAllFixture::righe(*f).size(), 4);
+        const QStringList righe = ShowAllFixture::righe(*f);
+        ASSERT_EQ(righe.size(), 4);
+        EXPECT_EQ(righe[1].section('|', 3, 4) + '|' + righe[1].section('|', 9, 9), c.pista);
         EXPECT_EQ(ShowAllFixture::totali(*f)[1], c.metri);
         EXPECT_EQ(f->lblKCal[5]->text(), c.vo2);
+    }
+}
+
+TEST(ShowAllCorsa, ARunOverADistanceShowsTheRunningFiguresWhateverTheDistancesMnemonic)
+{
+    // A programme of one treadmill run in metres, no time line: it is a running programme (the
+    // kilocalorie figures shown, the treadmill runner at hand) when its modality's row is a distance.
+    struct Case
+    {
+        const char *nome;
+        const char *modalita;
+        bool corsa;
+    };
+    const Case cases[] = {
+        {"a sample distance", "041#m1000", true},
+        {"described m1200 under a mnemonic of the coach's", "060#PISTA12", true},
+        {"a mnemonic m1200 of a row described otherwise", "061#m1200", false},
+        {"negative metres", "062#m-400", false},
+        {"no metres", "063#m0", false},
+        {"letters after the m", "064#mabc", false},
+        {"no distance", "020#LIBERA", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nome);
+        ShowAllFixture fx;
+        ProgrammaFixture::aggiungiModalitaDelCoach(fx.state.db);
+        ProgrammaFixture::salvaProgrammaDiCorsa(
+            fx.state.db, 22,
+            {QStringLiteral("099#Corsa su tapis roulant#006#TAPIS#%1#000#5.00#MT#003000#009#FLENTO#^")
+                 .arg(QLatin1String(c.modalita))});
+        auto f = fx.apri(22);
+        ASSERT_EQ(ShowAllFixture::righe(*f).size(), 1);
+        EXPECT_EQ(f->corsa(), c.corsa);
+        for (QLabel *l : f->lblKCal)
+            EXPECT_EQ(l->isVisible(), c.corsa);
+        EXPECT_EQ(f->cmdCarpet->isEnabled(), c.corsa);
+        EXPECT_EQ(ShowAllFixture::totali(*f)[1], "1.800,0 ");
     }
 }
 
