@@ -132,6 +132,19 @@ int places(const QString &mask)
     return int(mask.count(u'#'));
 }
 
+// Where a text whose decimals are begun shows a decimal mask's point outside the selection; -1 when
+// it does not. A text that fills the mask (laid by a separator, or every place typed) reads as it
+// shows, so its point stays its only one: a second separator would send decimals into the whole
+// part. A shorter text is digits still read from the right; the point it may show is only the
+// mask's layout, and a separator says where the whole part ends ("0080,5" is 080.50).
+int keptPoint(const QString &mask, const kxEdit &edit)
+{
+    const int point = NumberMaskPoint(mask);
+    if (point < 0 || edit.text.size() != mask.size() || edit.text[point] != mask[point])
+        return -1;
+    return point < edit.selStart || point >= edit.selStart + edit.selLength ? point : -1;
+}
+
 } // namespace
 
 int NumberMaskPoint(const QString &mask)
@@ -160,7 +173,7 @@ std::optional<kxEdit> NumberMaskInsert(const QString &mask, const kxEdit &edit, 
         else if (c == u'#' || !mask.contains(c))
             return std::nullopt;
     }
-    if (separators > 1 || (separators == 0 && before.isEmpty()))
+    if (separators > 1 || (separators == 0 && before.isEmpty()) || (separators == 1 && keptPoint(mask, edit) >= 0))
         return std::nullopt;
     const QString &text = edit.text;
     const int start = qBound(0, edit.selStart, int(text.size()));
@@ -193,6 +206,13 @@ kxKeyOutcome NumberMaskKeyPress(const QString &mask, const kxEdit &edit, int max
     kxKeyOutcome o; // refused: consumed, nothing written
     if (keyAscii < 0 || NumberMaskPoint(mask) < 0 || (ch != u'.' && ch != u','))
         return o;
+    // Beside a point already shown the separator is only a way into the decimals: typed before the
+    // point it takes the caret past it, typed after it it is refused.
+    if (const int point = keptPoint(mask, edit); point >= 0) {
+        if (edit.selStart <= point)
+            o.caret = point + 1;
+        return o;
+    }
     if (const std::optional<kxEdit> laid = NumberMaskInsert(mask, edit, QString(ch))) {
         o.usedGuard = true;
         o.write = true;

@@ -23,19 +23,24 @@ KXTEXTBOX_EXPORT kxChangeOutcome MaskChange(const QString &mask, const kxEdit &e
 // only. A decimal mask, whose one character other than "#" is a "." or a ",", also takes a decimal
 // separator typed or pasted, "," or ".", which puts the digits after it into the places after the
 // mask's own separator and those before it, zeros in front, into the places before ("80,5" in
-// "###.##" is 080.50); such a text fills the mask, so it reads back as it shows. The mask's other
-// characters may stand in a pasted text ("0.03.20.0" in "#.##.##.#") and are left out as typed.
+// "###.##" is 080.50); such a text fills the mask, so it reads back as it shows. In a text that
+// fills the mask the decimals are begun: while its separator stands outside the selection no
+// second one is taken, and the decimals never move into the whole part. The mask's other characters may stand in a pasted text ("0.03.20.0" in
+// "#.##.##.#") and are left out as typed. What the places have no room for is refused whole.
 
 // The position of a decimal mask's separator; -1 for any other mask.
 KXTEXTBOX_EXPORT int NumberMaskPoint(const QString &mask);
 // `inserted` put in place of the selection of `edit`, as typed or pasted (blanks around it left
 // out): the new text with the caret after the insertion in selStart. Nothing when the mask refuses
 // it: a character that is neither a digit, nor a separator of a decimal mask, nor one of the mask's
-// own; two separators; more digits before or after the separator than the mask has places for; a
-// text with no digit and no separator.
+// own; two separators, one of them the point of a text that fills the mask, outside the selection; more
+// digits, with those the text keeps, than the mask has places for, before or after the separator;
+// a text with no digit and no separator.
 KXTEXTBOX_EXPORT std::optional<kxEdit> NumberMaskInsert(const QString &mask, const kxEdit &edit,
                                                         const QString &inserted);
 // A key typed into a number mask: digits as in any mask, a separator by NumberMaskInsert, every
-// other character refused.
+// other character refused. A separator typed into a text that fills the mask, its point outside
+// the selection, changes no text: before the point it takes the caret just past it, after it it is
+// refused.
 KXTEXTBOX_EXPORT kxKeyOutcome NumberMaskKeyPress(const QString &mask, const kxEdit &edit, int maxLength,
                                                  qint16 keyAscii);

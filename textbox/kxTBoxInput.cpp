@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -132,8 +131,8 @@ void kxTBox::dropHeldBlank()
     m_editLength = 1;
 }
 
-// A text the line edit put into a number mask itself (a paste, a drop): digits go on as into any
-// mask; a text holding anything else is laid in by the number rules, or refused, the text, caret and
+// A text the line edit put into a number mask itself (a paste, a drop) is laid in by the number
+// rules, or refused whole (one the places have no room for is never cut to fit), the text, caret and
 // selection staying as they were. False when refused: no change took place.
 bool kxTBox::takeNumberEdit()
 {
@@ -144,8 +143,6 @@ bool kxTBox::takeNumberEdit()
     if (tail < 0 || insertedLength <= 0 || !now.startsWith(old.left(start)) || !now.endsWith(old.right(tail)))
         return true; // a deletion, or not an insertion at the caret (an undo restores a text that was there)
     const QString inserted = now.mid(start, insertedLength);
-    if (std::all_of(inserted.cbegin(), inserted.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return true;
     const std::optional<kxEdit> laid = NumberMaskInsert(m_Mask, {old, start, removed}, inserted);
     m_inWrite = true;
     if (laid) {

@@ -4,12 +4,55 @@
 #include "SpecialitaFixture.h"
 
 #include "DialogAnswers.h"
+#include "LoadEntry.h"
 #include "QStringPrinter.h"
 #include "calc/PreparaVisione.h"
 #include "calc/TestoEsercizi.h"
 #include "data/modStdLoad.h"
 
 #include <QClipboard>
+
+#include <optional>
+
+namespace {
+
+// The sample template shown, its row 03 (Lat machine, KG, 045.00) in the row editor with the focus
+// on the load field.
+struct RigaInModifica
+{
+    ProgramState state;
+    Answers answers;
+    frmSpecialita w;
+    std::optional<MessageAnswers> boxes;
+
+    RigaInModifica()
+    {
+        showActive(w);
+        showTemplate(w, answers);
+        boxes.emplace();
+        clickRow(w, 2);
+        focusEditor(w, frmSpecialita::kCarico);
+    }
+
+    // "Salva": the load the template stores for the row.
+    QString salva()
+    {
+        click(w, 4);
+        const QString testo = state.db.scalar("SELECT Esercizi FROM Specialita WHERE CodTipologia = '00001' "
+                                              "AND CodElemento = '00001'");
+        return modKorlib::CampiDellaRiga(modKorlib::RigheDelTesto(testo)[2])[9];
+    }
+};
+
+// A stored load as a programme the template is applied to reads it: the row holds the load's six
+// digits, and the viewer reads them through the unit.
+double letto(const QString &stored)
+{
+    const QString applicato = modKorlib::CaricoSeiCifre(stored);
+    return modKorlib::CaricoDiRiferimento(modStd::FormatByUM(applicato, "KG"), "KG");
+}
+
+} // namespace
 
 TEST(SpecialitaCarico, TypedOrPastedShownStoredAndReadAlike)
 {
@@ -32,14 +75,8 @@ TEST(SpecialitaCarico, TypedOrPastedShownStoredAndReadAlike)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE((c.paste ? "pasted " : "typed ") + c.entered.toStdString());
-        ProgramState state;
-        Answers answers;
-        frmSpecialita w;
-        showActive(w);
-        showTemplate(w, answers);
-        MessageAnswers boxes;
-        clickRow(w, 2);
-        focusEditor(w, frmSpecialita::kCarico);
+        RigaInModifica riga;
+        frmSpecialita &w = riga.w;
         if (c.paste) {
             QApplication::clipboard()->setText(c.entered);
             key(w, Qt::Key_Insert, Qt::ShiftModifier);
@@ -52,13 +89,30 @@ TEST(SpecialitaCarico, TypedOrPastedShownStoredAndReadAlike)
         clickRow(w, 2);
         EXPECT_EQ(w.kxMsk[7]->Text(), c.kept) << "shown again from the row";
 
-        click(w, 4); // Salva
-        const QString testo = state.db.scalar("SELECT Esercizi FROM Specialita WHERE CodTipologia = '00001' "
-                                              "AND CodElemento = '00001'");
-        const QString stored = modKorlib::CampiDellaRiga(modKorlib::RigheDelTesto(testo)[2])[9];
+        const QString stored = riga.salva();
         EXPECT_EQ(stored, c.stored);
-        // Applied, the row holds the load's six digits; the viewer reads them through the unit.
-        const QString applicato = modKorlib::CaricoSeiCifre(stored);
-        EXPECT_DOUBLE_EQ(modKorlib::CaricoDiRiferimento(modStd::FormatByUM(applicato, "KG"), "KG"), c.load);
+        EXPECT_DOUBLE_EQ(letto(stored), c.load);
+    }
+}
+
+// The row editor's load field walks the grid's table: a second separator never sends decimals into
+// the whole part, and a paste the field has no room for leaves it as it was; the row, the stored
+// template and a programme it is applied to read the load the field shows.
+TEST(SpecialitaCarico, ASecondSeparatorOrALongPasteKeepsTheLoad)
+{
+    for (const LoadEntryCase &c : loadEntryCases()) {
+        SCOPED_TRACE(c.what);
+        RigaInModifica riga;
+        frmSpecialita &w = riga.w;
+        playLoadSteps(c.steps, [&](const QString &text) { type(w, text); },
+                      [&](Qt::Key k, Qt::KeyboardModifiers m) { key(w, k, m); });
+        key(w, Qt::Key_Tab);
+        EXPECT_EQ(row(w, 2).Carico(), c.shown);
+        EXPECT_EQ(w.ssDbgrid[0]->cellText(2, 7), c.shown);
+
+        const QString stored = riga.salva();
+        // An unchanged row keeps the template's own text.
+        EXPECT_EQ(stored, c.shown == "045.00" ? QString("004500") : c.shown);
+        EXPECT_DOUBLE_EQ(letto(stored), c.load);
     }
 }

@@ -21,6 +21,8 @@ QString typed(const QString &mask, const QString &keys)
         } else if (o.keyAscii != 0 && e.text.size() < mask.size()) {
             e.text.insert(e.selStart, QChar(quint16(o.keyAscii))); // left to the inner text box, if not full
             ++e.selStart;
+        } else if (o.caret >= 0) {
+            e.selStart = o.caret; // only the caret moves
         }
         e.selLength = 0;
     }
@@ -58,6 +60,10 @@ TEST(kxNumberMask, TypedKeys)
         {"###.##", "-8 0#", "80"},      {"###.##", "1234,5", "123.45"}, // no room for 1234: the comma refused
         {"#,##", "8.5", "8,50"},        {"###", "80,5", "805"},         {"###", "8.05", "805"},
         {"#.##.##.#", "1.30", "1.30"},  {"#.##.##.#", "1,3a0", "1.30"}, {"#####", "1e5", "15"},
+        // Once the decimals are begun a further separator never sends them into the whole part.
+        {"###.##", "80,5,", "080.50"},  {"###.##", "80,5,5", "080.55"}, {"###.##", "1,2,3", "001.23"},
+        {"###.##", "80.,5", "080.50"},  {"###.##", ",,5", "000.50"},    {"###.##", "80,55,", "080.55"},
+        {"###.##", "8050,", "805.0"},   {"#,##", "8,5,", "8,50"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(typed(c.mask, c.keys), c.shown) << c.mask.toStdString() << " <- " << c.keys.toStdString();
@@ -69,7 +75,7 @@ TEST(kxNumberMask, ASeparatorSplitsAtTheCaret)
     struct Case { kxEdit edit; QString shown; int caret; };
     const Case cases[] = {
         {{"805", 2, 0}, "080.50", 4},     {{"123.45", 0, 6}, "000.00", 4}, {{"123.45", 1, 3}, "001.45", 4},
-        {{"080.50", 4, 0}, "080.50", 4},
+        {{"123.45", 3, 2}, "123.50", 4}, {{"008.0", 5, 0}, "080.00", 4}, // digits typed past the whole places
     };
     for (const Case &c : cases) {
         const kxKeyOutcome o = NumberMaskKeyPress("###.##", c.edit, 6, ',');
@@ -77,6 +83,24 @@ TEST(kxNumberMask, ASeparatorSplitsAtTheCaret)
         EXPECT_EQ(o.text, c.shown) << c.edit.text.toStdString();
         EXPECT_EQ(o.caret, c.caret) << c.edit.text.toStdString();
         EXPECT_EQ(o.keyAscii, 0);
+    }
+    // In a text that fills the mask the point, outside the selection, stays the only one: a separator
+    // typed before it takes the caret past it, one typed after it is refused; the text stays as it was.
+    struct Kept { kxEdit edit; int caret; };
+    const Kept kept[] = {
+        {{"080.50", 5, 0}, -1}, {{"080.50", 6, 0}, -1}, {{"080.50", 4, 0}, -1}, {{"080.50", 5, 1}, -1},
+        {{"080.50", 4, 2}, -1}, {{"123.45", 5, 0}, -1}, {{"080.50", 3, 0}, 4},  {{"080.50", 0, 0}, 4},
+        {{"080.50", 1, 2}, 4},  {{"123.45", 1, 0}, 4},
+    };
+    for (const Kept &c : kept) {
+        for (const qint16 separator : {qint16(','), qint16('.')}) {
+            SCOPED_TRACE(c.edit.text.toStdString() + " at " + std::to_string(c.edit.selStart) + "+"
+                         + std::to_string(c.edit.selLength) + " " + char(separator));
+            const kxKeyOutcome o = NumberMaskKeyPress("###.##", c.edit, 6, separator);
+            EXPECT_FALSE(o.write);
+            EXPECT_EQ(o.caret, c.caret);
+            EXPECT_EQ(o.keyAscii, 0);
+        }
     }
     // Decimals the mask has no room for: refused, nothing written.
     const kxKeyOutcome tooMany = NumberMaskKeyPress("###.##", {"12345", 1, 0}, 6, ',');
@@ -113,6 +137,15 @@ TEST(kxNumberMask, TypedAndPastedIntoTheControl)
         {"#.##.##.#", "", true, "0.03.20.0", "0.03.20.0", "003200"},
         {"#.##.##.#", "", true, "1:30", "", ""},
         {"#.##.##.#", "", false, "1,30", "1.30", "130"},
+        // A paste the field has no room for is refused whole, never cut to fit.
+        {"###.##", "", true, "123456", "", ""},
+        {"###.##", "6000", true, "100000", "600.0", "6000"},
+        {"###.##", "6000", true, " 123456 ", "600.0", "6000"},
+        {"###.##", "6000", true, "1234,5", "600.0", "6000"},
+        {"###.##", "6000", true, "  80,5  ", "080.50", "08050"},
+        {"#.##.##.#", "", true, "1234567", "", ""},
+        {"#.##.##.#", "", true, "123456", "1.23.45.6", "123456"},
+        {"###", "", true, "8050", "", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mask.toStdString() + " " + c.before.toStdString() + (c.paste ? " pasted " : " typed ")
@@ -156,4 +189,26 @@ TEST(kxNumberMask, ARefusedPasteChangesNothing)
     plain.focusBox();
     QTest::keyClicks(plain.text1(), "1a2");
     EXPECT_EQ(plain.box->Text(), "1a2");
+}
+
+// A separator typed where the field already shows its point changes nothing but the caret: no change
+// is raised and the field is not marked as edited.
+TEST(kxNumberMask, ASeparatorBesideThePointIsNoChange)
+{
+    struct Case { int selStart, selLength, caret; };
+    const Case cases[] = {{0, 0, 4}, {1, 2, 4}, {3, 0, 4}, {5, 0, 5}, {6, 0, 6}, {5, 1, 5}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.selStart) + "+" + std::to_string(c.selLength));
+        kxTestHost host(7);
+        numberField(host, "###.##");
+        host.box->setValue("08050");
+        host.box->setSelStart(c.selStart);
+        host.box->setSelLength(c.selLength);
+        host.clearLog();
+        QTest::keyClick(host.text1(), Qt::Key_Comma);
+        EXPECT_EQ(host.box->Text(), "080.50");
+        EXPECT_EQ(host.changes, 0);
+        EXPECT_FALSE(host.box->Dirty());
+        EXPECT_EQ(host.box->SelStart(), c.caret);
+    }
 }

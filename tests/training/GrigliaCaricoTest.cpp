@@ -2,6 +2,7 @@
 // a decimal comma or point, letters among them) shows once the cell is left exactly as it is stored
 // and as the viewer's computation reads it.
 #include "GridFixture.h"
+#include "LoadEntry.h"
 
 #include "calc/AllenamentoEspanso.h"
 #include "calc/EquipmentTable.h"
@@ -14,18 +15,32 @@
 namespace {
 
 // The reference load of each line the linear viewer computes for programme 1 (periodisation 4),
-// from what is stored.
-std::vector<double> caricatiDalVisore(int righe)
+// from what is stored; `corsa`: the workout holds a running line (a time load).
+std::vector<double> caricatiDalVisore(int righe, bool corsa = true)
 {
     using namespace modKorlib;
     AllenamentoEspanso = {};
     InizializzaPeriodizzazioni();
     AllenamentoEspanso.CodicePeriodizzazione = 4;
-    EXPECT_TRUE(EspandiLineare(1, De01::instance().Cn01(), EquipmentTable::read(De01::instance()), {}));
+    EXPECT_EQ(EspandiLineare(1, De01::instance().Cn01(), EquipmentTable::read(De01::instance()), {}), corsa);
     std::vector<double> out;
     for (int r = 1; r <= righe; ++r)
         out.push_back(AllenamentoEspanso.CaricoMax[Linea(0, r)]);
     AllenamentoEspanso = {};
+    return out;
+}
+
+// "Salva" from row 1's exercise ("Salvataggio in data odierna?" answered "No"): the loads rows 1 to
+// `righe` of workout 0 store.
+std::vector<QString> salvaCarichi(GridFixture &e, int righe)
+{
+    e.focusCell(1, 1);
+    EditorFixture::answer([&] { e.press(4); }, "No");
+    const auto salvate = modKorlib::RigheDelTesto(e.state.db.scalar(
+        "SELECT Esercizi FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'"));
+    std::vector<QString> out;
+    for (int r = 1; r <= righe; ++r)
+        out.push_back(modKorlib::CampiDellaRiga(salvate.at(size_t(r - 1)))[9]);
     return out;
 }
 
@@ -73,20 +88,47 @@ TEST(GrigliaCarico, TypedOrPastedShownStoredAndComputedAlike)
         e.key(Qt::Key_Tab);
         EXPECT_EQ(e.cell(r, GrigliaAllenamento::Carico)->Text(), c.shown);
     }
-    e.focusCell(1, 1);
-    EditorFixture::answer([&] { e.press(4); }, "No");
+    const std::vector<QString> salvati = salvaCarichi(e, righe);
     ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
-
-    const auto salvate = modKorlib::RigheDelTesto(e.state.db.scalar(
-        "SELECT Esercizi FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'"));
     const std::vector<double> calcolati = caricatiDalVisore(righe);
     for (int r = 1; r <= righe; ++r) {
         const Case &c = cases[r - 1];
         SCOPED_TRACE(std::string(c.unit) + (c.paste ? " pasted " : " typed ") + c.entered.toStdString());
-        const QString stored = modKorlib::CampiDellaRiga(salvate[r - 1])[9];
-        EXPECT_EQ(stored, c.stored);
+        EXPECT_EQ(salvati[size_t(r - 1)], c.stored);
         EXPECT_DOUBLE_EQ(calcolati[size_t(r - 1)], c.computed);
         // What the cell shows is what the viewer reads.
         EXPECT_DOUBLE_EQ(modKorlib::CaricoDiRiferimento(c.shown, c.unit), c.computed);
+    }
+}
+
+// A second decimal separator, typed or pasted, never sends decimals into the whole part, and a paste
+// the cell has no room for leaves it as it was: what the cell shows once left is what "Salva" stores
+// and what the viewer computes. Row 1 takes the first case of the table, "80,5,".
+TEST(GrigliaCarico, ASecondSeparatorOrALongPasteKeepsTheLoad)
+{
+    const std::vector<LoadEntryCase> &cases = loadEntryCases();
+    ASSERT_LE(cases.size(), size_t(20)) << "one grid row a case";
+    GridFixture e;
+    e.search(0);
+    const int righe = int(cases.size());
+    for (int r = 1; r <= righe; ++r) {
+        const LoadEntryCase &c = cases[size_t(r - 1)];
+        SCOPED_TRACE(c.what);
+        e.setRow(0, r, 1, "KG", "004500", "Panca piana");
+        e.focusCell(r, GrigliaAllenamento::Carico);
+        playLoadSteps(c.steps, [&](const QString &text) { e.type(text); },
+                      [&](Qt::Key k, Qt::KeyboardModifiers m) { e.key(k, m); });
+        e.key(Qt::Key_Tab);
+        EXPECT_EQ(e.cell(r, GrigliaAllenamento::Carico)->Text(), c.shown);
+    }
+    const std::vector<QString> salvati = salvaCarichi(e, righe);
+    ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+    const std::vector<double> calcolati = caricatiDalVisore(righe, false);
+    for (int r = 1; r <= righe; ++r) {
+        const LoadEntryCase &c = cases[size_t(r - 1)];
+        SCOPED_TRACE(c.what);
+        // The grid keeps the digits the cell shows.
+        EXPECT_EQ(salvati[size_t(r - 1)], QString(c.shown).remove(u'.'));
+        EXPECT_DOUBLE_EQ(calcolati[size_t(r - 1)], c.load);
     }
 }

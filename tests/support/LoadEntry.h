@@ -1,0 +1,103 @@
+#pragma once
+// A coach's hand on a load field under "###.##" that holds 045.00 when the focus arrives (all of it
+// selected): what is typed, the keys that move the caret or select, what is pasted from the clipboard
+// (Shift+Insert: Ctrl+V pastes a workout in the windows that hold one), and the load the field shows
+// once left. The programme grid and the template's row editor walk the same table: a second decimal
+// separator never sends decimals into the whole part, and a paste the field has no room for leaves it
+// as it was.
+#include <QApplication>
+#include <QClipboard>
+#include <QString>
+
+#include <vector>
+
+struct LoadStep
+{
+    enum Kind { Type, Key, Paste } kind;
+    QString text; // typed or pasted
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+inline LoadStep typing(const QString &text)
+{
+    return {LoadStep::Type, text};
+}
+
+inline LoadStep pressing(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    return {LoadStep::Key, {}, key, modifiers};
+}
+
+inline LoadStep pasting(const QString &text)
+{
+    return {LoadStep::Paste, text};
+}
+
+struct LoadEntryCase
+{
+    const char *what;
+    std::vector<LoadStep> steps;
+    QString shown; // by the field once left
+    double load;   // as a programme reads it
+};
+
+inline const std::vector<LoadEntryCase> &loadEntryCases()
+{
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    static const std::vector<LoadEntryCase> cases = {
+        {"a separator after the decimals", {typing("80,5,")}, "080.50", 80.5},
+        {"a separator twice", {typing("80,,5")}, "080.50", 80.5},
+        {"two separators first", {typing(",,5")}, "000.50", 0.5},
+        {"a point then a comma", {typing("80.,5")}, "080.50", 80.5},
+        {"a separator between each digit", {typing("1,2,3")}, "001.23", 1.23},
+        {"a separator with the caret in the whole part",
+         {typing("80,5"), pressing(Qt::Key_Home), typing(",7")}, "080.70", 80.7},
+        {"a separator with the caret in the decimals",
+         {typing("80,5"), pressing(Qt::Key_Left), typing(",9")}, "080.90", 80.9},
+        {"a separator over a selected decimal",
+         {typing("80,5"), pressing(Qt::Key_Right, shift), typing(",9")}, "080.59", 80.59},
+        {"a separator over selected whole digits",
+         {typing("80,5"), pressing(Qt::Key_Home), pressing(Qt::Key_Right, shift), pressing(Qt::Key_Right, shift),
+          typing(",7")},
+         "080.70", 80.7},
+        {"a separator over the whole text", {typing("80,5"), pressing(Qt::Key_Home), pressing(Qt::Key_End, shift),
+                                             typing(",5")},
+         "000.50", 0.5},
+        {"a paste of six digits", {pasting("123456")}, "045.00", 45},
+        {"a paste of a hundred thousand", {pasting("100000")}, "045.00", 45},
+        {"a paste of six digits among blanks", {pasting(" 123456 ")}, "045.00", 45},
+        {"a paste of four whole digits", {pasting("1234,5")}, "045.00", 45},
+        {"a paste of three decimals", {pasting("80,555")}, "045.00", 45},
+        {"a paste among blanks", {pasting("  80,5  ")}, "080.50", 80.5},
+        {"a paste of five digits", {pasting("12345")}, "123.45", 123.45},
+        {"a paste with a separator after the decimals", {typing("1,2"), pasting(",3")}, "001.20", 1.2},
+        {"a paste over the selected decimals",
+         {typing("80,5"), pressing(Qt::Key_End), pressing(Qt::Key_Left, shift), pressing(Qt::Key_Left, shift),
+          pasting("123")},
+         "080.50", 80.5},
+        {"a paste with a separator over a selected decimal",
+         {typing("80,5"), pressing(Qt::Key_Left, shift), pasting("5,5")}, "080.50", 80.5},
+    };
+    return cases;
+}
+
+// The steps through the fixture's own typing and keys.
+template <class Type, class Key>
+void playLoadSteps(const std::vector<LoadStep> &steps, Type type, Key key)
+{
+    for (const LoadStep &s : steps) {
+        switch (s.kind) {
+        case LoadStep::Type:
+            type(s.text);
+            break;
+        case LoadStep::Key:
+            key(s.key, s.modifiers);
+            break;
+        case LoadStep::Paste:
+            QApplication::clipboard()->setText(s.text);
+            key(Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        }
+    }
+}
