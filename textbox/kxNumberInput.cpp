@@ -137,7 +137,25 @@ void typeOverZero(const kxNumberField &f, const kxEdit &e, QChar digit, kxKeyOut
     o.caret = separator >= 0 ? separator : int(o.text.size());
 }
 
+// The caret, or the start of the selection, stands right after the decimal separator, where a
+// separator typed puts it. Further on among a zero's decimals is where a click meant for the end of
+// the number lands as often: only this place says the decimals are meant.
+bool caretAfterSeparator(const kxNumberField &f, const kxEdit &e)
+{
+    return f.decimalCount > 0 && e.selStart == int(e.text.size()) - f.decimalCount;
+}
+
+bool isNonZeroDigit(QChar c)
+{
+    return c >= u'1' && c <= u'9';
+}
+
 } // namespace
+
+bool ShowsZero(const QString &text)
+{
+    return std::none_of(text.cbegin(), text.cend(), isNonZeroDigit);
+}
 
 kxKeyOutcome NumericKeyPress(const kxNumberField &f, const kxEdit &e, bool isNegative, qint16 keyAscii,
                              bool heldZero)
@@ -163,10 +181,12 @@ kxKeyOutcome NumericKeyPress(const kxNumberField &f, const kxEdit &e, bool isNeg
         }
     } else if (key == '-') {
         typeMinus(e, o);
-    } else if (heldZero) {
+    } else if (heldZero && !caretAfterSeparator(f, e)) {
         typeOverZero(f, e, QChar(key), o);
     } else {
         typeDigit(f, e, QChar(key), o);
+        if (o.write)
+            o.heldZero = false; // the digit went into the zero's decimals: a number from here on
     }
     o.keyAscii = 0;
     return o;
@@ -179,28 +199,28 @@ bool isDigits(const QString &s)
     return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// One to three digits, then groups of three, each after the thousands separator.
+// One to three digits, not all zeros (a thousand is never written 0.500), then groups of three, each
+// after the thousands separator.
 bool isGrouped(const QString &s, QChar group)
 {
     const QStringList parts = s.split(group);
-    if (parts.size() < 2 || parts[0].isEmpty() || parts[0].size() > 3)
+    if (parts.size() < 2 || parts[0].isEmpty() || parts[0].size() > 3 || ShowsZero(parts[0]))
         return false;
     return std::all_of(parts.cbegin() + 1, parts.cend(), [](const QString &p) { return p.size() == 3; });
 }
 
-struct PastedNumber {
-    bool ok = false;
-    bool plainDigits = false; // digits only: no sign, no separator
-    bool hasSign = false;
-    bool negative = false;
-    QString whole, decimals;
-};
+bool hasDigit(const QString &s)
+{
+    return std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
 
-PastedNumber readPasted(const QString &pasted, bool pointLocale)
+} // namespace
+
+kxPastedNumber ReadPastedNumber(const QString &pasted, bool pointLocale)
 {
     const QChar decimal = pointLocale ? u'.' : u',';
     const QChar group = pointLocale ? u',' : u'.';
-    PastedNumber r;
+    kxPastedNumber r;
     QString s = pasted.trimmed();
     if (s.startsWith(u'-') || s.startsWith(u'+')) {
         r.hasSign = true;
@@ -231,20 +251,17 @@ PastedNumber readPasted(const QString &pasted, bool pointLocale)
     return r;
 }
 
-bool hasDigit(const QString &s)
-{
-    return std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-} // namespace
-
 kxPasteOutcome NumericPaste(const kxNumberField &f, const kxEdit &e, const QString &pasted, bool heldZero)
 {
     kxPasteOutcome out;
-    const PastedNumber n = readPasted(pasted, f.pointLocale);
-    if (!n.ok)
+    const kxPastedNumber n = ReadPastedNumber(pasted, f.pointLocale);
+    if (!n.ok) {
+        if (pasted.trimmed().isEmpty() && e.selLength > 0)
+            out.kind = kxPasteOutcome::AtCaret; // nothing in place of the selection, as an empty paste
         return out;
-    const QString kept = heldZero ? e.text.left(e.text.startsWith(u'-') ? 1 : 0)
+    }
+    const bool overZero = heldZero && !caretAfterSeparator(f, e);
+    const QString kept = overZero ? e.text.left(e.text.startsWith(u'-') ? 1 : 0)
                                   : e.text.left(e.selStart) + e.text.mid(e.selStart + e.selLength);
     if (n.plainDigits && hasDigit(kept)) {
         out.kind = kxPasteOutcome::AtCaret;

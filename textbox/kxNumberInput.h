@@ -17,19 +17,41 @@ struct kxNumberField {
 // a text without comma is taken to end with its decimal places. The sign is dropped.
 KXTEXTBOX_EXPORT QString NormalizeNumber(const QString &text, int decimalCount, bool pointLocale);
 
+// Whether a number text shows the value zero (no digit but 0), whatever its sign and places.
+KXTEXTBOX_EXPORT bool ShowsZero(const QString &text);
+
 // The key filter of a number field; isNegative is the field's present state. heldZero: the field
-// shows the zero it was given (a cleared or zero value), which the first digit typed replaces
-// wherever the caret stands; a sign typed first keeps it waiting, a separator goes on in its decimals.
+// shows the zero it was cleared to (given a cleared or zero value, or its whole value deleted), which
+// the first digit typed replaces wherever the caret stands, but right after the separator: there the
+// digit goes into the decimals, as after a separator typed. A sign typed first keeps the zero
+// waiting, a separator goes on in its decimals.
 KXTEXTBOX_EXPORT kxKeyOutcome NumericKeyPress(const kxNumberField &field, const kxEdit &edit,
                                               bool isNegative, qint16 keyAscii, bool heldZero = false);
 
-// A text pasted into a number field (edit: the field as the paste found it) is read as the number it
-// writes, the way the field reads typing: blanks around it dropped, a leading sign, the decimal
-// comma, or a point where it cannot be a thousands group ("72.5", while "1.500" is fifteen hundred,
-// as the field itself shows it). Anything else (a unit, a letter, blanks inside, more decimals than
-// the field keeps, a value beyond its range or length) refuses the paste. Plain digits pasted beside
-// digits the field keeps go in at the caret, as typed digits do; any other number replaces the
-// field's number, keeping the sign it shows unless the paste writes one or replaces it.
+// A number as a coach copies it from elsewhere, read whatever holds it (a number field, a load
+// cell): blanks around it dropped, then an optional sign, the whole part and the decimals. The
+// decimal separator of the settings (pointLocale: "." instead of ",") splits them; the other
+// separator groups thousands ("1.500" is fifteen hundred, "1.234.567,5"), unless it stands once
+// where it cannot group them: then it is the decimal one, as a typed point is ("72.5"; "0.500" is
+// 0,5 and "0.050" 0,05, a first group of zeros grouping nothing). ok is false for anything else: a
+// unit, a letter, blanks inside, two decimal separators, groups not of three, no digit.
+struct kxPastedNumber {
+    bool ok = false;
+    bool hasSign = false;     // a leading "+" or "-" was written
+    bool negative = false;    // it was "-"
+    bool plainDigits = false; // digits only: no sign, no separator
+    QString whole;            // digits of the whole part, thousands separators dropped (may be empty)
+    QString decimals;         // digits after the decimal separator (may be empty)
+};
+KXTEXTBOX_EXPORT kxPastedNumber ReadPastedNumber(const QString &pasted, bool pointLocale);
+
+// A text pasted into a number field (edit: the field as the paste found it) is the number
+// ReadPastedNumber reads in it. A paste it cannot read, or holding more decimals than the field
+// keeps, or a value beyond its range or length, is refused; blanks alone delete the selection, as an
+// empty paste does, and are refused where nothing is selected. Plain digits pasted beside digits the
+// field keeps go in at the caret, as typed digits do (into the decimals of a held zero with the caret
+// right after its separator too); any other number replaces the field's number, keeping the sign it
+// shows unless the paste writes one or replaces it.
 KXTEXTBOX_EXPORT kxPasteOutcome NumericPaste(const kxNumberField &field, const kxEdit &edit,
                                              const QString &pasted, bool heldZero);
 

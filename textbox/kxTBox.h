@@ -161,7 +161,7 @@ private:
     void noteEditPlace();
     void dropHeldBlank();
     std::optional<QString> insertion() const;
-    bool readPaste(const QString &inserted);
+    bool readPaste(QString &inserted);
     bool takeNumberEdit();
     bool keepToLimit();
     void markClearedAgain();
@@ -214,8 +214,9 @@ private:
     // The text is the lone blank a Value put wrote (a cleared field): it shows nothing, and what the
     // user enters takes its place instead of going beside it.
     bool m_heldBlank = false;
-    // The number is the zero a Value put wrote for a cleared or zero value (or the kind's first zero):
-    // the first digit typed or number pasted takes its place, wherever the caret stands.
+    // The number is the zero a Value put wrote for a cleared or zero value (or the kind's first zero),
+    // or the zero left when the user deleted the number: the first digit typed or number pasted takes
+    // its place, wherever the caret stands in its whole part.
     bool m_heldZero = false;
     // The blank or zero the last Value put held; brought back by other means than typing or pasting
     // (an undo, deleting back to it) it is held again. Null when that put held neither.

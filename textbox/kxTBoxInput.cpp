@@ -43,10 +43,10 @@ void kxTBox::onUserEdit()
 {
     if (m_inWrite)
         return;
-    const std::optional<QString> inserted = insertion();
-    const bool entered = inserted && !inserted->isEmpty();
-    if (entered && !readPaste(*inserted))
+    std::optional<QString> inserted = insertion();
+    if (inserted && !inserted->isEmpty() && !readPaste(*inserted))
         return;
+    const bool entered = inserted && !inserted->isEmpty();
     dropHeldBlank();
     if (m_numberMask && m_FieldType == 7 && !takeNumberEdit())
         return;
@@ -73,8 +73,9 @@ std::optional<QString> kxTBox::insertion() const
 // A number, date or time field reads what is pasted or dropped into it by its own rule before the
 // text counts as changed (a text field takes it as it is). Refused, the text and the selection are
 // put back and nothing changes; otherwise the text becomes what the rule read, digits going in at
-// the caret or the whole new text. Returns whether the change goes on.
-bool kxTBox::readPaste(const QString &inserted)
+// the caret (blanks only: none, deleting the selection) or the whole new text, which `inserted`
+// becomes. Returns whether the change goes on.
+bool kxTBox::readPaste(QString &inserted)
 {
     if (m_FieldType < 1 || m_FieldType > 6)
         return true;
@@ -102,6 +103,7 @@ bool kxTBox::readPaste(const QString &inserted)
         break;
     }
     m_inWrite = false;
+    inserted = p.text;
     // The edit counts as made where it was, over the whole text when it replaced it.
     m_editStart = p.kind == kxPasteOutcome::Whole ? 0 : before.selStart;
     m_editLength = p.kind == kxPasteOutcome::Whole ? int(before.text.size()) : before.selLength;
@@ -195,10 +197,14 @@ void kxTBox::handleChange()
     runChangeHandler(previous);
 }
 
-// The blank or zero the last Value put held, back in the field, is held again.
+// A change that entered nothing (Backspace, Delete, a cut, an empty paste, an undo) and leaves a
+// number field at zero clears it, as a cleared value does: the zero is what is left of the number
+// deleted, so what is typed next takes its place. The blank the last Value put held, brought back,
+// is held again.
 void kxTBox::markClearedAgain()
 {
-    if (!m_clearedText.isNull() && Text1->text() == m_clearedText)
+    const bool number = m_FieldType >= 1 && m_FieldType <= 4;
+    if ((number && ShowsZero(Text1->text())) || (!m_clearedText.isNull() && Text1->text() == m_clearedText))
         markCleared(true);
 }
 

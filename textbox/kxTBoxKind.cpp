@@ -7,7 +7,6 @@
 #include "kxNumberInput.h"
 #include "kxNumberRules.h"
 
-#include <algorithm>
 #include <optional>
 
 // The characters the key filter takes and the decimal places of the display format. Set when the
@@ -121,8 +120,7 @@ QString kxTBox::Value() const
         // The sign is part of the value: a field showing -12,50 reads -12,50.
         const QString shown = Text1->text();
         const QString plain = NormalizeNumber(shown, m_DecimalCount, m_PointLocale);
-        const bool nonZero = std::any_of(plain.cbegin(), plain.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
-        return shown.contains(u'-') && nonZero ? QLatin1Char('-') + plain : plain;
+        return shown.contains(u'-') && !ShowsZero(plain) ? QLatin1Char('-') + plain : plain;
     }
     case 7:
         return StripMask(Text1->text(), m_Mask);
@@ -147,7 +145,7 @@ bool kxTBox::setValue(const QString &v)
             return fail(kxError::Overflow);
         text = kxRules::formatNumber(n.status == kxRules::Read::Ok ? n.value : kxRules::Decimal{}, m_Mask);
         // A value too small for the places shown shows, and reads back as, the zero too.
-        zero = std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+        zero = ShowsZero(text);
         break;
     }
     case 7:

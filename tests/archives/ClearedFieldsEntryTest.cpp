@@ -1,8 +1,10 @@
 // A coach clicks into a cleared field (one blank that shows nothing) and types: what is stored, and
 // what the window's searches look for, is exactly what was typed. The click lands in a field that
 // already has the focus (the window's own after "Nuovo", "Modifica" or in the idle key field, or a
-// first click), so it places the caret beside the blank; the blank must not go into the text.
+// first click), so it places the caret beside the blank; the blank must not go into the text. A
+// number deleted down to its zero, in any way, is such a cleared field too.
 #include "ArchiveWindowFixture.h"
+#include "CaretClick.h"
 #include "DialogAnswers.h"
 #include "Settle.h"
 #include "archives/frmAnagrafica.h"
@@ -45,6 +47,15 @@ void paste(MaintenanceWindow &w, const QString &text)
     reactivate(w);
     QApplication::clipboard()->setText(text);
     QTest::keyClick(w.focusWidget(), Qt::Key_V, Qt::ControlModifier);
+}
+
+// "Ricerca", the first row of the list, "Modifica", then a click into the field: its value selected.
+void modifyFirst(MaintenanceWindow &w, PickAnswers &p, int field)
+{
+    p.picks << 0;
+    click(w, 3);
+    click(w, 1);
+    clickInto(w, keys(w, field));
 }
 
 // Clicks into the key field of the idle window (it has the focus), types a code and searches it.
@@ -161,6 +172,46 @@ const Case kCases[] = {
          click(w, 4);
      },
      {{"00001"}}, "SELECT Ditta || '|' || Peso FROM Anagrafica WHERE CodiceSoggetto = '00001'", "Atletica Roma|58.5"},
+    {"athletes: Modifica, the weight deleted with Backspace, clicked before its zero and typed",
+     make<frmAnagrafica>, "",
+     [](MaintenanceWindow &w, PickAnswers &p) {
+         modifyFirst(w, p, 17);
+         press(w, Qt::Key_Backspace);
+         clickInto(w, keys(w, 17), 3);
+         type(w, "64,5");
+         click(w, 4);
+     },
+     {{"00001", "00002"}}, measures("00001"), "1991-04-18|64.5|1.8|8"},
+    {"athletes: Modifica, the weight deleted with Delete, End and typed; the height cut, clicked, typed",
+     make<frmAnagrafica>, "",
+     [](MaintenanceWindow &w, PickAnswers &p) {
+         modifyFirst(w, p, 17);
+         press(w, Qt::Key_Delete);
+         press(w, Qt::Key_End);
+         type(w, "64,5");
+         clickInto(w, keys(w, 18));
+         QTest::keyClick(w.focusWidget(), Qt::Key_X, Qt::ControlModifier);
+         clickInto(w, keys(w, 18));
+         type(w, "1,75");
+         click(w, 4);
+     },
+     {{"00001", "00002"}}, measures("00001"), "1991-04-18|64.5|1.75|8"},
+    {"athletes: Modifica, blanks pasted over the weight and the years, Home and typed; half a kilo pasted",
+     make<frmAnagrafica>, "",
+     [](MaintenanceWindow &w, PickAnswers &p) {
+         modifyFirst(w, p, 17);
+         paste(w, "   ");
+         press(w, Qt::Key_Home);
+         type(w, "64,5");
+         clickInto(w, keys(w, 21));
+         paste(w, "");
+         clickInto(w, keys(w, 21), 3);
+         type(w, "12");
+         clickInto(w, keys(w, 18));
+         paste(w, "0.500");
+         click(w, 4);
+     },
+     {{"00001", "00002"}}, measures("00001"), "1991-04-18|64.5|0.5|12"},
     {"athletes: the idle code field finds the code typed after a click", make<frmAnagrafica>, "",
      [](MaintenanceWindow &w, PickAnswers &p) { searchCode(w, p, "00001", 0); },
      {{"00001"}}, {}, {}},
@@ -189,6 +240,23 @@ const Case kCases[] = {
          click(w, 4);
      },
      {{"1"}}, "SELECT EsStretch FROM TabEsercizi WHERE EsNum = '1'", "S09"},
+    {"exercises: Modifica, % Maschi deleted and 90 typed; % Femmine selected, deleted, 5 after its comma",
+     make<frmEsercizi>, "",
+     [](MaintenanceWindow &w, PickAnswers &p) {
+         modifyFirst(w, p, 3);
+         press(w, Qt::Key_Backspace);
+         clickInto(w, keys(w, 3), 3);
+         type(w, "90");
+         clickInto(w, keys(w, 4));
+         QTest::keyClick(w.focusWidget(), Qt::Key_A, Qt::ControlModifier);
+         press(w, Qt::Key_Delete);
+         reactivate(w);
+         clickAtPlace(static_cast<QLineEdit *>(keys(w, 4)), 2); // right after the comma
+         type(w, "5");
+         click(w, 4);
+     },
+     {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "99", "100", "110"}},
+     "SELECT EsPerM || '|' || EsPerF FROM TabEsercizi WHERE EsNum = '1'", "90.0|0.5"},
     {"units: Nuovo, code, description and mask typed after clicks, then found by code", make<frmUM>, "",
      [](MaintenanceWindow &w, PickAnswers &p) {
          click(w, 0); // the code gets the focus

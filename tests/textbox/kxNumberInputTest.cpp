@@ -154,6 +154,26 @@ TEST(kxNumberInput, AGivenZeroGivesWayToTheFirstDigit)
     runSteps(typed, {{"5", "50,000", 1, 2}});
 }
 
+// With the caret put right after the comma of a held zero, a digit goes into the decimals, as after a
+// comma typed, and the zero is held no longer; further on among its zeros it goes into the whole part.
+TEST(kxNumberInput, ADigitRightAfterAHeldZerosCommaGoesIntoTheDecimals)
+{
+    struct Case { int kind; QString text; int caret; std::vector<Step> steps; };
+    const Case cases[] = {
+        {1, "0,00", 2, {{"5", "0,50", 3, 2}, {"2", "0,52", 4, 2}}},
+        {2, "0,000", 2, {{"5", "0,500", 3, 2}}},
+        {1, "-0,00", 3, {{"5", "-0,50", 4, 2}}},
+        {1, "0,00", 3, {{"5", "5,00", 1, 2}}},
+        {2, "0,000", 4, {{"5", "5,000", 1, 2}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 caret %2").arg(c.text).arg(c.caret).toStdString());
+        NumberTyping t{field(c.kind), {c.text, c.caret, 0}, c.text.startsWith(u'-'), true};
+        runSteps(t, c.steps);
+        EXPECT_FALSE(t.heldZero);
+    }
+}
+
 TEST(kxNumberInput, RefusedKeysChangeNothing)
 {
     struct Case { int kind; QString text; int selStart, selLength; char key; QString result; };

@@ -75,12 +75,7 @@ TEST_P(ClearedEntry, TheTextEnteredIsTheWholeText)
         host.prepare(c.shown, -1, 0);
     }
     reach(host, c);
-    if (c.paste) {
-        QApplication::clipboard()->setText(c.typed);
-        QTest::keyClick(host.text1(), Qt::Key_V, Qt::ControlModifier);
-    } else {
-        QTest::keyClicks(host.text1(), c.typed);
-    }
+    host.enter(c.typed, c.paste);
     EXPECT_EQ(host.box->Text(), c.expectText);
     EXPECT_TRUE(host.box->Dirty());
 }

@@ -52,6 +52,19 @@ TEST(kxNumberPaste, ReadAsTheNumberItWritesOrRefused)
         {2, weightZero, true, "12,3400", Kind::Whole, "12,340"},
         {2, weightZero, true, "0", Kind::Whole, "0,000"},
         {2, {"-0,000", 1, 0}, true, "5", Kind::Whole, "-5,000"},
+        // A first group of zeros groups no thousands: the point is the decimal one.
+        {2, weightZero, true, "0.500", Kind::Whole, "0,500"},
+        {2, weightZero, true, "0.050", Kind::Whole, "0,050"},
+        {2, weightZero, true, "0,500", Kind::Whole, "0,500"},
+        {2, weightZero, true, "00.500", Kind::Whole, "0,500"},
+        {2, weightZero, true, "-0.500", Kind::Whole, "-0,500"},
+        {2, weightZero, true, "1.500", Kind::Whole, "1.500,000"},
+        {2, weightZero, true, "0.500.000", Kind::Refused, ""},
+        {1, {"0,00", 0, 0}, true, "0.500", Kind::Whole, "0,50"},
+        {1, {"0,00", 0, 0}, true, "0.050", Kind::Whole, "0,05"},
+        {4, loadZero, true, "0.500", Kind::Refused, ""},
+        {4, loadZero, true, "0.000", Kind::Whole, "0"},
+        {4, loadZero, true, "1.500", Kind::Whole, "1.500"},
         // What a weight field cannot read is refused.
         {2, weightZero, true, "65.4 kg", Kind::Refused, ""},
         {2, weightZero, true, "65,4kg", Kind::Refused, ""},
@@ -82,6 +95,12 @@ TEST(kxNumberPaste, ReadAsTheNumberItWritesOrRefused)
         {2, {"-12,000", 0, 7}, false, "5", Kind::Whole, "5,000"},
         {2, {"-12,000", 7, 0}, false, "+5", Kind::Whole, "5,000"},
         {2, {"12,000", 2, 0}, false, "72.5 kg", Kind::Refused, ""},
+        {2, {"12,000", 12, 0}, false, "0.500", Kind::Whole, "0,500"},
+        // Blanks alone delete the selection, as an empty paste does; with nothing selected, nothing.
+        {2, {"12,000", 0, 6}, false, "  ", Kind::AtCaret, ""},
+        {2, {"12,000", 2, 0}, false, "  ", Kind::Refused, ""},
+        // Digits pasted with the caret in a held zero's decimals go there, as typed ones do.
+        {2, {"0,000", 2, 0}, true, "5", Kind::AtCaret, "5"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("kind %1, \"%2\" into \"%3\"").arg(c.kind).arg(c.pasted, c.field.text).toStdString());
@@ -91,6 +110,44 @@ TEST(kxNumberPaste, ReadAsTheNumberItWritesOrRefused)
             EXPECT_EQ(o.text, c.text);
         }
         EXPECT_EQ(o.isNegative, c.expect == Kind::Whole && c.text.startsWith(u'-'));
+    }
+}
+
+// The reader the number fields and the load cells share: sign, whole part and decimals of what a
+// coach copies, under either setting of the separators.
+TEST(kxPastedNumber, SignWholePartAndDecimals)
+{
+    struct Case { QString pasted; bool pointLocale; bool ok; QString read; }; // read: sign|whole|decimals
+    const Case cases[] = {
+        {"0.500", false, true, "|0|500"},
+        {"0.050", false, true, "|0|050"},
+        {"00.500", false, true, "|00|500"},
+        {"0,500", false, true, "|0|500"},
+        {"1.500", false, true, "|1500|"},
+        {"58.500", false, true, "|58500|"},
+        {"1.234.567,5", false, true, "|1234567|5"},
+        {"72.5", false, true, "|72|5"},
+        {" -3,25 ", false, true, "-|3|25"},
+        {"+7", false, true, "+|7|"},
+        {",5", false, true, "||5"},
+        {"0,500", true, true, "|0|500"},
+        {"1,500", true, true, "|1500|"},
+        {"0.500", true, true, "|0|500"},
+        {"0.500.000", false, false, ""},
+        {"0.500,5", false, false, ""},
+        {"1.50.0", false, false, ""},
+        {"65.4 kg", false, false, ""},
+        {"  ", false, false, ""},
+        {".", false, false, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("\"%1\"%2").arg(c.pasted, c.pointLocale ? " (point)" : "").toStdString());
+        const kxPastedNumber n = ReadPastedNumber(c.pasted, c.pointLocale);
+        EXPECT_EQ(n.ok, c.ok);
+        if (c.ok) {
+            const QString sign = n.hasSign ? (n.negative ? "-" : "+") : "";
+            EXPECT_EQ(sign + u'|' + n.whole + u'|' + n.decimals, c.read);
+        }
     }
 }
 
@@ -160,6 +217,14 @@ TEST(kxTBoxPaste, WhatTheFieldShowsAfterCtrlV)
         {"a weight with a unit, over a value", 2, "58,5", Qt::Key_unknown, "65.4 kg", "58,500", false},
         {"digits into a value at its start", 2, "58,5", Qt::Key_Home, "1", "158,500", true},
         {"a whole-number load in thousands", 4, "0", Qt::Key_End, "3.000", "3.000", true},
+        {"half a kilo written with a point", 2, "0", Qt::Key_unknown, "0.500", "0,500", true},
+        {"fifty grams written with a point", 2, "0", Qt::Key_unknown, "0.050", "0,050", true},
+        {"half a kilo written with a comma", 2, "0", Qt::Key_unknown, "0,500", "0,500", true},
+        {"fifteen hundred in thousands", 2, "0", Qt::Key_unknown, "1.500", "1.500,000", true},
+        {"half a kilo with two zeros in front", 2, "0", Qt::Key_unknown, "00.500", "0,500", true},
+        {"half a kilo over a value", 2, "78,5", Qt::Key_unknown, "0.500", "0,500", true},
+        {"a currency's half", 1, "0", Qt::Key_End, "0.500", "0,50", true},
+        {"blanks over a value", 2, "78,5", Qt::Key_unknown, "   ", "0,000", true},
         {"a date year first", 5, "", Qt::Key_unknown, "2003-12-25", "25/12/2003", true},
         {"a date with points", 5, "", Qt::Key_unknown, "25.12.2003", "25/12/2003", true},
         {"a date with dashes over a date", 5, "01/02/2000", Qt::Key_unknown, "25-12-2003", "25/12/2003", true},

@@ -74,6 +74,17 @@ struct kxTestHost {
         box->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }
+
+    // Types the text into the focused field, or pastes it there with Ctrl+V.
+    void enter(const QString &text, bool paste)
+    {
+        if (paste) {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(text1(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(text1(), text);
+        }
+    }
 };
 
 // Readable texts in test failures.

@@ -66,3 +66,56 @@ TEST(frmAllenamentiCampiNumerici, TheZeroOfANewProgrammeGivesWayToWhatIsTyped)
                                 "NumeroAllenamento = (SELECT max(NumeroAllenamento) FROM TestataAllenamenti)"),
               "3000.0|4500.0|0.0|15");
 }
+
+// A stored programme's loads and unloading percentage, each deleted down to its zero a way of its
+// own and the caret put again by a click or a key: what is typed takes the zero's place, and is what
+// "Salva" stores.
+TEST(frmAllenamentiCampiNumerici, AStoredLoadDeletedToItsZeroGivesWayToWhatIsTyped)
+{
+    EditorFixture e;
+    ASSERT_TRUE(e.state.db.exec("UPDATE DettaglioAllenamenti SET CaricoMinimo = 3000, CaricoMassimo = 4500, "
+                                "PercentualeScarico = 15 WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'"));
+    frmAllenamenti &w = *e.w;
+    e.search(0);
+    ASSERT_EQ(w.lNumeroAllenamento, 1);
+    ASSERT_EQ(w.medField[3]->Text(), "4.500");
+    e.press(1); // "Modifica"
+
+    enum Reach { ClickBefore, End, ClickAtTheEnd };
+    const struct {
+        const char *name;
+        int field;
+        Qt::Key deletion;
+        Qt::KeyboardModifiers modifiers;
+        Reach reach;
+        QString typed, expectText;
+    } steps[] = {
+        {"Carico Min: Backspace, a click before the zero", 2, Qt::Key_Backspace, Qt::NoModifier, ClickBefore, "2500",
+         "2.500"},
+        {"Carico Max: Delete, End", 3, Qt::Key_Delete, Qt::NoModifier, End, "5000", "5.000"},
+        {"% Scarico: Ctrl+X, a click at the end", 5, Qt::Key_X, Qt::ControlModifier, ClickAtTheEnd, "20", "20"},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.name);
+        e.clickInto(s.field); // the focus comes with the click: the value is selected
+        QLineEdit *t = e.edit(s.field);
+        QTest::keyClick(t, s.deletion, s.modifiers);
+        ASSERT_EQ(w.medField[s.field]->Text(), "0");
+        if (s.reach == ClickBefore)
+            e.clickInto(s.field);
+        else if (s.reach == End)
+            QTest::keyClick(t, Qt::Key_End);
+        else
+            QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, QPoint(t->width() - 3, t->height() / 2));
+        QTest::keyClicks(t, s.typed);
+        EXPECT_EQ(w.medField[s.field]->Text(), s.expectText);
+    }
+
+    MessageAnswers boxes({"No"});
+    e.press(4); // "Salva"
+    EXPECT_EQ(boxes.messages, QStringList{"Salvataggio in data odierna?"});
+    EXPECT_EQ(e.state.db.scalar("SELECT CaricoMinimo || '|' || CaricoMassimo || '|' || CaricoLimite || '|' || "
+                                "PercentualeScarico FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 AND "
+                                "FlagAllenamento = '0'"),
+              "2500.0|5000.0|0.0|20");
+}
