@@ -96,7 +96,7 @@ bool frmSpecialita::MemorizzaCampo(int Index)
         const RegoleRiga::Voce voce = regole().cerca(*campo, testo, precedente(objRecord, *campo));
         // A number the row already holds, its exercise gone from the archive, stays as stored.
         if (*campo == Campo::Esercizio && !voce.trovata && !RegoleRiga::nessunEsercizio(testo))
-            return !regole().rifiutoEsercizio(testo, objRecord.numEse());
+            return !regole().rifiuto(*campo, testo, objRecord);
         RegoleRiga::imposta(objRecord, *campo, voce);
         if (*campo == Campo::Esercizio)
             scriviEditore(2, voce.testo);

@@ -231,7 +231,7 @@ std::optional<QString> frmSpecialita::esercizioRifiutato()
 {
     if (!mdFld[1] || !mdFld[1]->isVisible())
         return std::nullopt;
-    return regole().rifiutoEsercizio(mdFld[1]->Value(), objRecord.numEse());
+    return regole().rifiuto(RegoleRiga::Campo::Esercizio, mdFld[1]->Value(), objRecord);
 }
 
 // The focus leaving the exercise editor is checked as a field's (MaintenanceWindow's validation):

@@ -76,17 +76,46 @@ bool RegoleRiga::nessunEsercizio(const QString &digitato)
     return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c == u'0'; });
 }
 
-QString RegoleRiga::esercizioNonInArchivio(const QString &digitato)
+QString RegoleRiga::nonInArchivio(Campo campo, const QString &digitato)
 {
-    return QStringLiteral("L'esercizio %1 non è in archivio.").arg(digitato.trimmed());
+    const char *cosa = nullptr;
+    switch (campo) {
+    case Campo::Esercizio: cosa = "L'esercizio"; break;
+    case Campo::Attrezzo: cosa = "L'attrezzo"; break;
+    case Campo::Modalita: cosa = "La modalità"; break;
+    case Campo::Impugnatura: cosa = "L'impugnatura"; break;
+    case Campo::Unita: cosa = "L'unità di misura"; break;
+    case Campo::Qualita: cosa = "La qualità"; break;
+    case Campo::Carico: return QString();
+    }
+    return QStringLiteral("%1 %2 non è in archivio.").arg(QString::fromUtf8(cosa), digitato.trimmed());
 }
 
-std::optional<QString> RegoleRiga::rifiutoEsercizio(const QString &digitato, qint16 precedente)
+// Whether a typed code is the one the row holds in that field.
+static bool giaNellaRiga(RegoleRiga::Campo campo, const QString &digitato, const clsRecord &riga)
 {
-    if (nessunEsercizio(digitato) || (precedente != 0 && numero(digitato) == precedente)
-        || cercaEsercizio(digitato).trovata)
+    using C = RegoleRiga::Campo;
+    qint16 numero = 0;
+    switch (campo) {
+    case C::Esercizio: numero = riga.numEse(); break;
+    case C::Attrezzo: numero = riga.numAtt(); break;
+    case C::Modalita: numero = riga.numMod(); break;
+    case C::Impugnatura: numero = riga.numImp(); break;
+    case C::Qualita: numero = riga.numQua(); break;
+    case C::Unita:
+        return !riga.UM().trimmed().isEmpty() && riga.UM().trimmed().compare(digitato.trimmed(), Qt::CaseInsensitive) == 0;
+    case C::Carico: return true;
+    }
+    return numero != 0 && RegoleRiga::numero(digitato) == numero;
+}
+
+std::optional<QString> RegoleRiga::rifiuto(Campo campo, const QString &digitato, const clsRecord &riga)
+{
+    if (campo == Campo::Carico || digitato.trimmed().isEmpty()
+        || (campo == Campo::Esercizio && nessunEsercizio(digitato)) || giaNellaRiga(campo, digitato, riga)
+        || cerca(campo, digitato).trovata)
         return std::nullopt;
-    return esercizioNonInArchivio(digitato);
+    return nonInArchivio(campo, digitato);
 }
 
 // An exercise is typed by number only; its field keeps what was typed.

@@ -73,13 +73,14 @@ public:
     // An exercise typed as a blank or as the number 0 ("0", "000"): no exercise, as an empty row
     // shows and stores it.
     static bool nessunEsercizio(const QString &digitato);
-    // The line that refuses an exercise number the archive does not hold, where it is typed.
-    static QString esercizioNonInArchivio(const QString &digitato);
-    // The refusal of an exercise typed over a row holding `precedente`: that line for a number the
-    // archive does not hold (or a text that is no number); nothing for a known exercise, for no
-    // exercise, or for the number the row already holds (one gone from the archive since it was
-    // stored stays as it is).
-    std::optional<QString> rifiutoEsercizio(const QString &digitato, qint16 precedente);
+    // The line that refuses a code typed into a field when its archive does not hold it, the
+    // archive's thing named with its article ("La qualità 99 non è in archivio."); nothing for the load.
+    static QString nonInArchivio(Campo campo, const QString &digitato);
+    // The refusal of a code typed into a field of `riga`: that line for a code its archive does not
+    // hold (or, for a number, a text that is no number); nothing for a code it holds, for a blank
+    // (and an exercise 0), which empties the field, or for the code the row already holds (one gone
+    // from the archive since it was stored stays as it is). Nothing for the load.
+    std::optional<QString> rifiuto(Campo campo, const QString &digitato, const clsRecord &riga);
 
     // Stores a looked-up value into the row (a unit by `applicaUnita`, which also minds the load).
     static void imposta(clsRecord &riga, Campo campo, const Voce &voce);

@@ -55,7 +55,8 @@ public:
     void GridNavigate(qint16 &KeyCode);
     // The cell's index in txt; -1 for any other control.
     int indice(const QWidget *w) const;
-    // Checks a cell being left; a refused code keeps the focus in the cell and stores nothing.
+    // Checks a cell being left; a refused code keeps the focus in the cell, stores nothing and is
+    // told in one line.
     void txt_Validate(int index, bool &Cancel);
     // Stores one cell into its row of the current workout.
     void MemorizzaCella(int colonna, int riga, const QString &testo);

@@ -104,18 +104,16 @@ void GrigliaAllenamento::txt_Validate(int index, bool &Cancel)
         return;
     }
     const RegoleRiga::Voce voce = regole().cerca(*campo, valore);
-    if (!voce.trovata && c == EsN) {
-        // A number typed that the archive does not hold is refused, and said so: the row would be
-        // stored as no row at all. The number the row already holds stays as it was stored.
-        if (const std::optional<QString> motivo = regole().rifiutoEsercizio(valore, rigaDiLavoro(r).numEse())) {
+    if (!voce.trovata) {
+        // A code its archive does not hold is refused, and said so in one line, whichever way the
+        // cell is left (a save or a close stopped by it included): the typed text stays for
+        // correcting and the row keeps what it held. The code the row already holds, gone from the
+        // archive since it was stored, stays as it was stored.
+        if (const std::optional<QString> motivo = regole().rifiuto(*campo, valore, rigaDiLavoro(r))) {
             Cancel = true;
             if (modStd::objMsgBox)
                 modStd::objMsgBox->Show(*motivo, 1, 1, 2, modStd::sTitolo);
         }
-        return;
-    }
-    if (!voce.trovata) {
-        Cancel = true; // the typed text stays for correcting, and nothing of it is stored
         return;
     }
     clsRecord lavoro = rigaDiLavoro(r);

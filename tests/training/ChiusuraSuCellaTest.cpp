@@ -2,10 +2,8 @@
 // closing (F10 in the cell, the close box or Alt+F4, the window's own close that "Esci" runs) hands
 // the cell to its row first, by the check that leaving the cell runs, and only then asks. A text the
 // cell takes is what "Sì" stores; a text it refuses keeps the editor open, the text and the focus in
-// the cell, nothing asked and nothing stored.
-#include "GridFixture.h"
-#include "PersistenzaFixture.h"
-#include "calc/OperazioniRighe.h"
+// the cell, the refusal saying why, nothing asked and nothing stored.
+#include "ProgrammaMostratoFixture.h"
 #include "runtime/Val.h"
 
 #include <QWindow>
@@ -13,46 +11,6 @@
 namespace {
 
 const QString kDomanda = "Alcuni dati sono stati modificati! Vuoi confermare le modifiche effettuate?";
-
-// Row 01 of the first workout of programme 1, as stored: Panca piana on the barbell, 60 kg.
-void registraRiga(EditorFixture &e)
-{
-    clsAllenamento seduta;
-    modKorlib::AzzeraAllenamento(seduta);
-    clsRecord &r = seduta.Item(modKorlib::ChiaveRiga(1));
-    r.setnumEse(1);
-    r.setdesEse("Panca piana");
-    r.setnumAtt(1);
-    r.setdesAtt("BIL");
-    r.setUM("KG");
-    r.setCarico("006000");
-    r.setnumQua(3);
-    r.setdesQua("IPERT");
-    const QString testo = *modKorlib::EserciziInTesto(seduta, modKorlib::tFormaNumeri::Allenamento);
-    ASSERT_TRUE(e.state.db.exec(QString("UPDATE DettaglioAllenamenti SET Esercizi = CAST(X'%1' AS TEXT) "
-                                        "WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'")
-                                    .arg(QString::fromLatin1(testo.toUtf8().toHex()))));
-}
-
-// The stored row 01 of the first workout of programme 1, its fields in order.
-QStringList rigaRegistrata(EditorFixture &e)
-{
-    return e.state.db
-        .scalar("SELECT Esercizi FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'")
-        .split('^')
-        .value(0)
-        .split('#');
-}
-
-// Programme 1 shown, row 01 of its first workout on screen.
-void mostraProgramma(GridFixture &e)
-{
-    registraRiga(e);
-    e.w->ssCmb[0]->setValue("00001");
-    e.search(0);
-    ASSERT_EQ(e.w->lNumeroAllenamento, 1);
-    ASSERT_EQ(e.cell(1, GrigliaAllenamento::Carico)->Text(), "060.00");
-}
 
 // A text typed into a cell of row 01 and left with Tab: the load row 01 then holds, and the field
 // of the stored row the cell writes once "Salva" stored it in place.
@@ -105,18 +63,19 @@ TEST(ChiusuraSuCella, TheOpenCellIsHandedOnBeforeTheQuestion)
         const char *name;
         int colonna;     // the cell of row 01 typed into
         QString digitato;
-        bool rifiutato;  // the cell's own check refuses the text
+        QString rifiuto; // the line the cell's own check refuses the text with; empty when it takes it
         int campo;       // the stored field of the row that the cell writes
     };
     const Case cases[] = {
-        {"a load the cell takes", GrigliaAllenamento::Carico, "80", false, 9},
-        {"an equipment number not in the archive", GrigliaAllenamento::AtN, "999", true, 2},
+        {"a load the cell takes", GrigliaAllenamento::Carico, "80", {}, 9},
+        {"an equipment number not in the archive", GrigliaAllenamento::AtN, "999", "L'attrezzo 999 non è in archivio.", 2},
     };
     for (const Case &c : cases) {
+        const bool rifiutato = !c.rifiuto.isEmpty();
         // Taken, the text is stored as "Salva" stores it after the cell was left; refused, the row
         // keeps what it held.
         const QString atteso =
-            c.rifiutato ? QString("001") : salvatoDopoTab(c.colonna, c.digitato, c.campo).registrato;
+            rifiutato ? QString("001") : salvatoDopoTab(c.colonna, c.digitato, c.campo).registrato;
         ASSERT_NE(atteso, "006000") << "the typed load is not the stored one";
         for (const Via via : {F10, CloseBox, Close}) {
             SCOPED_TRACE(QString("%1, %2").arg(nome(via), c.name).toStdString());
@@ -126,16 +85,17 @@ TEST(ChiusuraSuCella, TheOpenCellIsHandedOnBeforeTheQuestion)
             e.type(c.digitato);
             const QStringList prima = rigaRegistrata(e);
 
-            // Taken: stored in place ("No" to saving as a programme of today) and closed.
-            MessageAnswers boxes(c.rifiutato ? QStringList() : QStringList{"Sì", "No"});
+            // Taken: stored in place ("No" to saving as a programme of today) and closed. Refused:
+            // the refusal says why, and no question follows it.
+            MessageAnswers boxes(rifiutato ? QStringList{"Ok"} : QStringList{"Sì", "No"});
             chiudi(e, via);
 
             EXPECT_EQ(boxes.messages,
-                      c.rifiutato ? QStringList() : QStringList({kDomanda, "Salvataggio in data odierna?"}));
-            EXPECT_EQ(e.w->isVisible(), c.rifiutato);
+                      rifiutato ? QStringList{c.rifiuto} : QStringList({kDomanda, "Salvataggio in data odierna?"}));
+            EXPECT_EQ(e.w->isVisible(), rifiutato);
             const QStringList dopo = rigaRegistrata(e);
             EXPECT_EQ(dopo.value(c.campo).toStdString(), atteso.toStdString());
-            if (c.rifiutato) {
+            if (rifiutato) {
                 EXPECT_EQ(dopo, prima) << "nothing stored";
                 EXPECT_EQ(e.cell(1, c.colonna)->Value(), c.digitato) << "the text stays for correcting";
                 EXPECT_EQ(e.focused(), QString("1,%1").arg(c.colonna));

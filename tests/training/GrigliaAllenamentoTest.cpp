@@ -139,16 +139,18 @@ TEST(GrigliaAllenamento, TypedCodesAreCheckedBeforeTheyAreStored)
     EXPECT_EQ(e.cell(1, 10)->Mask(), "###.##");
 
     // Codes missing from their archives keep the focus and the typed text; the row keeps its values.
-    // An exercise says why: a row without one would be no row at all.
+    // Each says in one line what the archive does not hold.
     struct Case { int c; const char *typed, *before, *message; };
     for (const Case &c : {Case{1, "77", "005", "L'esercizio 77 non è in archivio."},
-                          Case{1, "abc", "005", "L'esercizio abc non è in archivio."}, Case{3, "888", "", nullptr},
-                          Case{9, "QQ", "KG", nullptr}, Case{11, "99", "", nullptr}}) {
+                          Case{1, "abc", "005", "L'esercizio abc non è in archivio."},
+                          Case{3, "888", "", "L'attrezzo 888 non è in archivio."},
+                          Case{9, "QQ", "KG", "L'unità di misura QQ non è in archivio."},
+                          Case{11, "99", "", "La qualità 99 non è in archivio."}}) {
         e.focusCell(1, c.c);
         e.type(c.typed);
-        MessageAnswers box(c.message ? QStringList{"Ok"} : QStringList{});
+        MessageAnswers box({"Ok"});
         e.key(Qt::Key_Down);
-        EXPECT_EQ(box.messages, c.message ? QStringList{c.message} : QStringList{});
+        EXPECT_EQ(box.messages, QStringList{c.message});
         EXPECT_EQ(e.focused(), QString("1,%1").arg(c.c)) << c.typed;
         EXPECT_EQ(e.cell(1, c.c)->Text(), QString(c.typed));
         EXPECT_EQ(e.row(0, 1).numEse(), 5);
