@@ -56,7 +56,7 @@ void fitCaption(QLabel *label)
 void MaintenanceWindow::buildFields()
 {
     m_validator = new FocusValidator(this);
-    bar->markNavigation(*m_validator);
+    bar->markNotValidating(*m_validator);
     m_validator->setHandler([this](QWidget *f, bool &Cancel) {
         const int i = fields.indexOf(static_cast<kxTBox *>(f));
         if (i >= 0)

@@ -143,8 +143,11 @@ void frmSpecialita::CollegaTipologie()
 
 // ---- the template's header and rows as the base shows, reads and clears them -------------------
 
+// The rows shown anew or cleared put away the row editor over the old ones, whatever it held: it is
+// given up with them ("Annulla"), a refused exercise included.
 void frmSpecialita::showExtra()
 {
+    NascondiEditorRiga();
     ssCmb[0]->setValue(objSpecialita()->CodTipologia());
     modKorlib::tOpzioniLettura opzioni;
     opzioni.carichi = modKorlib::tFormaCarico::PerUnita;
@@ -164,6 +167,7 @@ void frmSpecialita::readExtra()
 
 void frmSpecialita::clearExtra()
 {
+    NascondiEditorRiga();
     AzzeraGriglia();
     ssCmb[0]->setValue(QString());
     m_righeModificate = false;

@@ -40,6 +40,8 @@ QPixmap faded(const QPixmap &picture)
     return QPixmap::fromImage(image);
 }
 
+constexpr int kAnnulla = 2;
+
 bool valid(int index)
 {
     return index >= 0 && index < CommandBar::kButtons && kTips[index];
@@ -96,7 +98,11 @@ CommandBar::CommandBar(QWidget *window, int exitWidth)
         b->setToolTip(kTips[i]);
         b->setIcon(picture(i, style()));
         b->setFocusPolicy(Qt::ClickFocus);
-        connect(b, &QToolButton::clicked, this, [this, i] { emit clicked(i); });
+        connect(b, &QToolButton::clicked, this, [this, i] {
+            if (i == kAnnulla && m_validator)
+                m_validator->forgetPending();
+            emit clicked(i);
+        });
         ssCmd[i] = b;
     }
 }
@@ -112,10 +118,12 @@ bool CommandBar::isEnabled(int index) const
     return valid(index) && ssCmd[index]->isEnabled();
 }
 
-void CommandBar::markNavigation(FocusValidator &validator) const
+void CommandBar::markNotValidating(FocusValidator &validator)
 {
     for (int i = 14; i <= 17; ++i)
         validator.setCausesValidation(ssCmd[i], false);
+    validator.setCausesValidation(ssCmd[kAnnulla], false);
+    m_validator = &validator;
 }
 
 // The panel keeps the window's full width.

@@ -5,11 +5,12 @@
 //
 // Usage: create it as a child of the window once the window has its size (it follows later resizes),
 // connect clicked(index), enable buttons with setEnabled(index, on), and call
-// markNavigation(validator) so that 14-17 (Primo, Precedente, Seguente, Ultimo) do not validate the
-// field they take the focus from. Buttons take the focus on a click only, so Enter and Esc in the
-// fields move between fields and never land on a button.
+// markNotValidating(validator) so that 14-17 (Primo, Precedente, Seguente, Ultimo) and 2 (Annulla)
+// do not validate the field they take the focus from. Buttons take the focus on a click only, so
+// Enter and Esc in the fields move between fields and never land on a button.
 #include <QFrame>
 #include <QIcon>
+#include <QPointer>
 #include <array>
 
 class FocusValidator;
@@ -40,8 +41,10 @@ public:
     bool isEnabled(int index) const;
     using QFrame::setEnabled;
 
-    // Marks the navigation buttons 14-17 as not validating in the window's validator.
-    void markNavigation(FocusValidator &validator) const;
+    // Marks the navigation buttons 14-17 and "Annulla" as not validating in the window's validator.
+    // "Annulla" gives up what was typed: its click forgets the field it took the focus from before
+    // the window hears of it, so a text that field would refuse never stops it.
+    void markNotValidating(FocusValidator &validator);
 
     // The left edge of a button in twips; -1 for 13.
     static int leftEdge(int index);
@@ -51,4 +54,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPointer<FocusValidator> m_validator;
 };

@@ -221,7 +221,7 @@ void frmAllenamenti::collegaEventi()
         m_validator->addField(f);
     for (kxTBox *f : Griglia->txt)
         m_validator->addField(f);
-    SSPanel1->markNavigation(*m_validator);
+    SSPanel1->markNotValidating(*m_validator);
     m_validator->setHandler([this](QWidget *field, bool &Cancel) {
         const int index = indexOf(medField, field);
         if (index >= 0)

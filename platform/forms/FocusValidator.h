@@ -34,6 +34,9 @@ public:
 
     // The field left for a control that does not validate, still to be validated.
     QWidget *pendingField() const { return m_pending; }
+    // What the fields hold is given up (a cancel button that does not validate acts): the field left
+    // for it is not asked when the focus next moves on, so nothing given up is refused.
+    void forgetPending() { m_pending = nullptr; }
 
     // Asks, as leaving it would, whether the field that holds the window's focus (else the one still
     // pending) is acceptable, the focus staying where it is: a window closing over a field first

@@ -3,6 +3,7 @@
 #include "SpecialitaFixture.h"
 #include "Settle.h"
 #include "archives/frmSpecialita.h"
+#include "forms/DataCombo.h"
 #include "forms/DataGrid.h"
 
 #include <functional>
@@ -10,6 +11,25 @@
 namespace {
 
 const char *const kTesto = "SELECT Esercizi FROM Specialita WHERE CodTipologia = '00001' AND CodElemento = '00001'";
+
+// The sample template shown and 777 typed into the exercise editor of row 02 (Squat); `prima` is the
+// stored template before.
+struct EsercizioDigitato
+{
+    ProgramState state;
+    Answers answers;
+    frmSpecialita w;
+    QString prima;
+
+    EsercizioDigitato()
+    {
+        showActive(w);
+        showTemplate(w, answers);
+        prima = state.db.scalar(kTesto);
+        clickRow(w, 1);
+        type(w, "777");
+    }
+};
 
 } // namespace
 
@@ -39,14 +59,8 @@ TEST(SpecialitaRighe, AnUnknownExerciseIsRefusedWhereItIsTyped)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ProgramState state;
-        Answers answers;
-        frmSpecialita w;
-        showActive(w);
-        showTemplate(w, answers);
-        const QString prima = state.db.scalar(kTesto);
-        clickRow(w, 1);
-        type(w, "777");
+        EsercizioDigitato d;
+        auto &[state, answers, w, prima] = d;
         answers.buttons << "Ok";
         c.lascia(w);
         settle();
@@ -72,6 +86,33 @@ TEST(SpecialitaRighe, AnUnknownExerciseIsRefusedWhereItIsTyped)
         EXPECT_EQ(answers.messages.size(), 1) << answers.messages.join('|').toStdString();
         EXPECT_EQ(w.iModo(), 2);
         EXPECT_TRUE(state.db.scalar(kTesto).contains("^ 5#Leg press#")) << state.db.scalar(kTesto).toStdString();
+    }
+}
+
+// "Annulla" gives up what was typed, an exercise being refused included: no refusal, the window
+// cleared with its row editor put away, nothing stored. The template found again shows the stored row.
+TEST(SpecialitaRighe, AnnullaGivesTheRefusedExerciseUp)
+{
+    for (const bool giaRifiutato : {false, true}) {
+        SCOPED_TRACE(giaRifiutato ? "refused once already" : "typed");
+        EsercizioDigitato d;
+        auto &[state, answers, w, prima] = d;
+        if (giaRifiutato) {
+            answers.buttons << "Ok";
+            key(w, Qt::Key_Tab);
+            ASSERT_EQ(answers.messages.size(), 1);
+        }
+        click(w, 2); // Annulla
+        EXPECT_EQ(answers.messages.size(), giaRifiutato ? 1 : 0) << answers.messages.join('|').toStdString();
+        EXPECT_EQ(w.iModo(), MaintenanceWindow::Idle);
+        EXPECT_FALSE(w.mdFld[1]->isVisible());
+        EXPECT_EQ(w.ssDbgrid[0]->cellText(1, 1), "");
+        EXPECT_EQ(w.focusWidget(), static_cast<QWidget *>(w.ssCmb[0]));
+        EXPECT_EQ(state.db.scalar(kTesto), prima);
+
+        showTemplate(w, answers);
+        EXPECT_EQ(w.ssDbgrid[0]->cellText(1, 1), "2");
+        EXPECT_EQ(row(w, 1).desEse(), "Squat");
     }
 }
 

@@ -71,7 +71,7 @@ TEST(CommandBar, EnterSkipsTheButtonsAndNavigationButtonsDoNotValidate)
     validator.addField(field[1]);
     int asked = 0;
     validator.setHandler([&](QWidget *, bool &) { ++asked; });
-    bar.markNavigation(validator);
+    bar.markNotValidating(validator);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -90,6 +90,15 @@ TEST(CommandBar, EnterSkipsTheButtonsAndNavigationButtonsDoNotValidate)
     EXPECT_EQ(asked, 0) << "navigation buttons do not validate";
     QTest::mouseClick(bar.ssCmd[4], Qt::LeftButton);
     EXPECT_EQ(asked, 1) << "the field left is asked when a validating button is clicked";
+
+    // "Annulla" gives up what the fields hold: the field left for it is never asked.
+    field[0]->setFocus();
+    asked = 0;
+    QTest::mouseClick(bar.ssCmd[2], Qt::LeftButton);
+    EXPECT_TRUE(focusIn(bar.ssCmd[2]));
+    field[1]->setFocus();
+    EXPECT_EQ(asked, 0) << "a field left for \"Annulla\" is not asked afterwards";
+    EXPECT_EQ(validator.pendingField(), nullptr);
 }
 
 // Every command shows a picture of its own, on every machine (they come with the program), and a

@@ -1,7 +1,7 @@
 // A code typed into a cell of the programme grid that its archive does not hold is refused where it
 // is typed, one line saying what the archive does not hold, however the cell is left or the editor
 // closed: the focus and the text stay in the cell, the row and the stored programme keep what they
-// held.
+// held. "Annulla" gives the changes up without a word, the refused text with them.
 #include "ProgrammaMostratoFixture.h"
 
 #include <QWindow>
@@ -9,7 +9,7 @@
 namespace {
 
 using G = GrigliaAllenamento;
-constexpr int kSalva = 4, kVisione = 5;
+constexpr int kAnnulla = 2, kSalva = 4, kVisione = 5;
 
 // A code typed into row 01 of the stored programme, and the refusal it gets.
 struct Rifiuto
@@ -136,4 +136,37 @@ TEST(CellaRifiutata, VisioneIsNotGivenOverATypedCell)
     }
     frmAllenamenti::apriVisioneLineare = nullptr;
     EXPECT_EQ(aperture, 0);
+}
+
+// "Annulla" gives up what was typed, a refused code included, however often it was refused: no
+// refusal, nothing stored, the editor back to idle. The programme found again shows the stored row.
+TEST(CellaRifiutata, AnnullaGivesTheRefusedCellUp)
+{
+    for (const Rifiuto &r : kRifiuti)
+        for (const bool giaRifiutato : {false, true}) {
+            SCOPED_TRACE(QString("%1%2").arg(r.name, giaRifiutato ? ", refused once already" : "").toStdString());
+            GridFixture e;
+            mostraProgramma(e);
+            const QString tabelle = tables(e), prima = riga(e), mostrato = e.cell(1, r.colonna)->Text();
+            digita(e, r, Immissione::SopraLaSelezione);
+            if (giaRifiutato) {
+                MessageAnswers box({"Ok"});
+                e.key(Qt::Key_Tab);
+                ASSERT_EQ(box.messages.size(), 1);
+            }
+            {
+                MessageAnswers none;
+                e.press(kAnnulla);
+            }
+            EXPECT_EQ(e.w->iModo, frmAllenamenti::Inattivo);
+            EXPECT_EQ(e.focus(), "ssCmb0");
+            EXPECT_EQ(e.cell(1, r.colonna)->Value(), "");
+            EXPECT_EQ(tables(e), tabelle);
+
+            MessageAnswers none;
+            e.w->ssCmb[0]->setValue("00001");
+            e.search(0);
+            EXPECT_EQ(e.cell(1, r.colonna)->Text(), mostrato);
+            EXPECT_EQ(riga(e), prima);
+        }
 }
