@@ -1,8 +1,8 @@
 // The speciality window closed while the row editor still holds what the coach typed: every way of
 // closing (F10 in the editor, the close box or Alt+F4, the window's own close that "Esci" runs)
 // hands the editor's text to its row first, as leaving the editor does, and only then asks. A load
-// the row takes is what "Sì" stores; one it refuses keeps the window open with the text, the coach
-// told why.
+// the row takes is what "Sì" stores; one it refuses, or an exercise the archive does not hold, keeps
+// the window open with the text, the coach told why.
 #include "SpecialitaFixture.h"
 
 #include "DialogAnswers.h"
@@ -56,44 +56,47 @@ TEST(SpecialitaChiusura, TheOpenEditorIsHandedOnBeforeTheQuestion)
     {
         const char *name;
         int riga;           // row 03 is Lat machine, 045.00 KG; row 05 Crunch addominale, 15 UN
+        int editore;        // the editor typed into
         QString digitato;
-        bool rifiutato;     // the row refuses the load: longer than its unit keeps
-        QString registrato; // the stored load of the row afterwards
+        QString rifiuto;    // the line the row refuses the text with; empty when it takes it
+        int campo;          // the stored field the editor writes
+        QString registrato; // that field of the stored row afterwards
     };
     const Case cases[] = {
-        {"a load the row takes", 2, "777", false, "007.77"},
-        {"a load longer than its unit keeps", 4, "1850", true, "000015"},
+        {"a load the row takes", 2, frmSpecialita::kCarico, "777", {}, 9, "007.77"},
+        {"a load longer than its unit keeps", 4, frmSpecialita::kCarico, "1850",
+         "L'unità UN tiene un carico di al massimo 3 cifre: il carico resta com'era.", 9, "000015"},
+        {"an exercise the archive does not hold", 2, 1, "777", "L'esercizio 777 non è in archivio.", 0, "4"},
     };
     for (const Via via : {F10, CloseBox, Close})
         for (const Case &c : cases) {
             SCOPED_TRACE(QString("%1, %2").arg(nome(via), c.name).toStdString());
+            const bool rifiutato = !c.rifiuto.isEmpty();
             ProgramState state;
             Answers answers;
             frmSpecialita w;
             showActive(w);
             showTemplate(w, answers);
             clickRow(w, c.riga);
-            focusEditor(w, frmSpecialita::kCarico);
+            focusEditor(w, c.editore);
             type(w, c.digitato);
             const QStringList prima = rigaRegistrata(state, c.riga);
 
-            MessageAnswers boxes({c.rifiutato ? "Ok" : "Sì"});
+            MessageAnswers boxes({rifiutato ? "Ok" : "Sì"});
             chiudi(w, via);
 
-            EXPECT_EQ(w.isVisible(), c.rifiutato);
+            EXPECT_EQ(w.isVisible(), rifiutato);
             const QStringList dopo = rigaRegistrata(state, c.riga);
-            EXPECT_EQ(dopo.value(9), c.registrato);
-            if (!c.rifiutato) {
+            EXPECT_EQ(dopo.value(c.campo), c.registrato);
+            if (!rifiutato) {
                 EXPECT_EQ(boxes.messages, QStringList{kDomanda});
                 continue;
             }
             // The refusal is the one leaving the editor gives; no question follows it.
-            ASSERT_EQ(boxes.messages.size(), 1);
-            EXPECT_TRUE(boxes.messages[0].startsWith("L'unità UN tiene un carico di al massimo"))
-                << boxes.messages[0].toStdString();
+            EXPECT_EQ(boxes.messages, QStringList{c.rifiuto});
             EXPECT_EQ(dopo, prima) << "nothing stored";
-            EXPECT_EQ(w.kxMsk[frmSpecialita::kCarico]->Value(), c.digitato) << "the text stays for correcting";
-            EXPECT_EQ(focusedEditor(w), frmSpecialita::kCarico);
+            EXPECT_EQ(editor(w, c.editore)->Value(), c.digitato) << "the text stays for correcting";
+            EXPECT_EQ(focusedEditor(w), c.editore);
             EXPECT_EQ(w.iModo(), MaintenanceWindow::Modify);
         }
 }
