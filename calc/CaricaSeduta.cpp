@@ -61,12 +61,18 @@ qint16 ContaSedute(qint32 n) { return ContaSedute(n, De01::instance().Cn01()); }
 
 qint16 ContaSedute(qint32 n, const db::ConnectionPtr &cn)
 {
-    qint16 count = 0;
-    for (int k = 0; k < kSedute; ++k) {
+    return ContaSeduteDaTesti([&](int k) {
         clsDettaglioAllenamenti d;
         leggiSeduta(d, cn, n, k);
-        const QString testo = d.pFound ? d.Esercizi() : QStringLiteral(" ");
-        if (CampiDellaRiga(RigheDelTesto(testo)[0])[0].isEmpty())
+        return d.pFound ? d.Esercizi() : QStringLiteral(" ");
+    });
+}
+
+qint16 ContaSeduteDaTesti(const std::function<QString(int k)> &testo)
+{
+    qint16 count = 0;
+    for (int k = 0; k < kSedute; ++k) {
+        if (CampiDellaRiga(RigheDelTesto(testo(k))[0])[0].isEmpty())
             break;
         ++count;
     }

@@ -4,7 +4,9 @@
 #include "calc/RicercheArchivi.h"
 #include "db/Connection.h"
 
+#include <QString>
 #include <QtGlobal>
+#include <functional>
 
 namespace modKorlib {
 
@@ -19,5 +21,9 @@ void CaricaSeduta(qint32 n, qint16 k, const db::ConnectionPtr &cn, const tRicerc
 // up to the first that does not: 0 to 7.
 qint16 ContaSedute(qint32 n);
 qint16 ContaSedute(qint32 n, const db::ConnectionPtr &cn);
+// The rule of that count, on the workouts' stored texts: testo(k) gives the text of workout k (one
+// blank for a workout not stored) and is asked for in order, up to the first workout whose first
+// field (the exercise of row 1) is empty. Whatever reads a programme's workouts counts them by it.
+qint16 ContaSeduteDaTesti(const std::function<QString(int k)> &testo);
 
 } // namespace modKorlib

@@ -1,5 +1,6 @@
 #include "calc/OperazioniRighe.h"
 
+#include "calc/CaricaSeduta.h"
 #include "calc/TestoEsercizi.h"
 #include "data/modStdLoad.h"
 #include "runtime/Val.h"
@@ -34,6 +35,17 @@ void riscrivi(clsAllenamento &seduta, const Righe &righe)
 bool valida(int r)
 {
     return r >= 1 && r <= kRighePerTesto;
+}
+
+// The stored text of a workout as far as the count of workouts reads it: its row 1's exercise,
+// written as the stored text writes it (nothing else of the text counts there).
+QString primaRigaScritta(const clsAllenamento &seduta)
+{
+    clsAllenamento prima;
+    AzzeraAllenamento(prima);
+    if (seduta.contains(ChiaveRiga(1)))
+        prima.Item(ChiaveRiga(1)).setnumEse(seduta.Item(ChiaveRiga(1)).numEse());
+    return EserciziInTesto(prima, tFormaNumeri::Allenamento).value_or(QString());
 }
 
 } // namespace
@@ -129,6 +141,16 @@ QList<int> RigheEscluse(const clsAllenamento &seduta)
         if (seduta.contains(ChiaveRiga(r)) && seduta.Item(ChiaveRiga(r)).numEse() != 0)
             escluse << r;
     return escluse;
+}
+
+bool ConEsercizi(const clsAllenamento &seduta)
+{
+    return RigheLette(seduta) > 0 || !RigheEscluse(seduta).isEmpty();
+}
+
+int SeduteLette(const std::array<clsAllenamento, 7> &sedute)
+{
+    return ContaSeduteDaTesti([&](int k) { return primaRigaScritta(sedute[std::size_t(k)]); });
 }
 
 bool RigaSenzaEsercizio(const clsRecord &riga)

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <utility>
 
 namespace {
 
@@ -302,6 +303,8 @@ void frmAllenamenti::Form_Activate()
         abilitaChiave(false);
         ssCmb[1]->setFocus(Qt::OtherFocusReason);
     }
+    if (QWidget *cella = std::exchange(m_fuocoAlRitorno, nullptr))
+        cella->setFocus(Qt::OtherFocusReason);
 }
 
 void frmAllenamenti::showEvent(QShowEvent *event)

@@ -18,6 +18,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -209,6 +210,11 @@ private:
     void avanzaFocus(int index);
     void apriListaDopo(DataCombo *combo);
 
+    // Grid (frmAllenamentiGriglia.cpp).
+    // Shows row r (1 to 20) of workout t with the focus on its exercise, where the coach mends what a
+    // box just named; the focus stays there when the editor is active again after the box.
+    void vaiAllaRiga(int t, int r);
+
     // Saving (frmAllenamentiPersistenza.cpp).
     using TestiSedute = std::array<QString, 7>;
     bool preparaSalvataggio(TestiSedute &testi);
@@ -226,4 +232,5 @@ private:
     FocusValidator *m_validator = nullptr;
     QPoint m_posScheda; // where the current tab's workout frame lies on the tab control
     bool m_fuoriPerFinestra = false; // another window of the program became active over the editor
+    QPointer<QWidget> m_fuocoAlRitorno; // where the next activation puts the focus, once (vaiAllaRiga)
 };

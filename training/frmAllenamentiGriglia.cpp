@@ -12,6 +12,8 @@
 
 #include <QStringList>
 #include <QTabWidget>
+#include <QTimer>
+#include <utility>
 
 void frmAllenamenti::AggiornaGriglia()
 {
@@ -66,36 +68,93 @@ void frmAllenamenti::CancellaAllenamento()
     AggiornaGriglia();
 }
 
-// Only the workouts the coach can reach count: a tab the cyclicity disables is never computed.
+namespace {
+
+// The line of a workout whose rows after its first empty row are left out.
+QString righeEscluse(int t, const QList<int> &escluse, int vuota)
+{
+    QStringList numeri;
+    for (const int r : escluse)
+        numeri << QString::number(r);
+    return QStringLiteral("Allenamento %1: %2 %3 (la riga %4 è vuota)")
+        .arg(t + 1)
+        .arg(escluse.size() == 1 ? QStringLiteral("riga") : QStringLiteral("righe"))
+        .arg(numeri.join(QStringLiteral(", ")))
+        .arg(vuota);
+}
+
+// What the box says is left out: rows after an empty row, workouts after an empty workout, or both.
+QString intestazioneEscluse(bool righe, bool sedute)
+{
+    const QString cosa = !sedute ? QStringLiteral("Le righe dopo una riga vuota")
+        : !righe ? QStringLiteral("Gli allenamenti dopo un allenamento con la riga 1 vuota")
+                 : QStringLiteral("Le righe dopo una riga vuota e gli allenamenti dopo un allenamento con la riga 1 "
+                                  "vuota");
+    return cosa + QStringLiteral(" restano fuori dai calcoli (visione, scheda e totali):");
+}
+
+} // namespace
+
+// Only the workouts the coach can reach count: a tab the cyclicity disables is never computed. The
+// workouts are counted by the computation's own rule, on the texts they are stored as; a workout
+// after the first whose row 1 is empty is named whole, whatever gaps it has of its own.
 bool frmAllenamenti::confermaRigheEscluse(const QString &domanda)
 {
+    const int lette = modKorlib::SeduteLette(objSeduteMaschera);
     QStringList righe;
-    int primaScheda = -1;
+    bool dopoRiga = false, dopoSeduta = false;
+    int primaScheda = -1, primaRiga = 0;
     for (int t = 0; t < 7; ++t) {
-        const QList<int> escluse = modKorlib::RigheEscluse(objSeduteMaschera[t]);
-        if (escluse.isEmpty() || !SSTab1->isTabEnabled(t))
+        const clsAllenamento &seduta = objSeduteMaschera[t];
+        if (!SSTab1->isTabEnabled(t))
             continue;
-        if (primaScheda < 0)
-            primaScheda = t;
-        QStringList numeri;
-        for (const int r : escluse)
-            numeri << QString::number(r);
-        righe << QStringLiteral("Allenamento %1: %2 %3 (la riga %4 è vuota)")
-                     .arg(t + 1)
-                     .arg(escluse.size() == 1 ? QStringLiteral("riga") : QStringLiteral("righe"))
-                     .arg(numeri.join(QStringLiteral(", ")))
-                     .arg(modKorlib::RigheLette(objSeduteMaschera[t]) + 1);
+        int scheda = t, vuota = 0;
+        if (t > lette) {
+            if (!modKorlib::ConEsercizi(seduta))
+                continue;
+            dopoSeduta = true;
+            scheda = lette;
+            vuota = 1;
+            righe << QStringLiteral("Allenamento %1: tutte le righe (la riga 1 dell'allenamento %2 è vuota)")
+                         .arg(t + 1)
+                         .arg(lette + 1);
+        } else {
+            const QList<int> escluse = modKorlib::RigheEscluse(seduta);
+            if (escluse.isEmpty())
+                continue;
+            dopoRiga = true;
+            vuota = modKorlib::RigheLette(seduta) + 1;
+            righe << righeEscluse(t, escluse, vuota);
+        }
+        if (primaScheda < 0) {
+            primaScheda = scheda;
+            primaRiga = vuota;
+        }
     }
     if (righe.isEmpty() || !modStd::objMsgBox)
         return true;
-    const QString testo =
-        QStringLiteral("Le righe dopo una riga vuota restano fuori dai calcoli (visione, scheda e totali):\n")
-        + righe.join(u'\n') + u'\n' + domanda;
+    const QString testo = intestazioneEscluse(dopoRiga, dopoSeduta) + u'\n' + righe.join(u'\n') + u'\n' + domanda;
     if (modStd::objMsgBox->Show(testo, 2, 2, 1, modStd::sTitolo) == 1)
         return true;
-    // Where the coach mends it: the first empty row with rows after it.
-    SSTab1->setCurrentIndex(primaScheda);
-    const int vuota = modKorlib::RigheLette(objSeduteMaschera[primaScheda]) + 1;
-    Griglia->cella(vuota, GrigliaAllenamento::EsN)->setFocus(Qt::OtherFocusReason);
+    // Where the coach mends it: the first empty row with rows after it, or row 1 of the first empty
+    // workout with workouts after it.
+    vaiAllaRiga(primaScheda, primaRiga);
     return false;
+}
+
+void frmAllenamenti::vaiAllaRiga(int t, int r)
+{
+    SSTab1->setCurrentIndex(t);
+    kxTBox *cella = Griglia->cella(r, GrigliaAllenamento::EsN);
+    cella->setFocus(Qt::OtherFocusReason);
+    // The editor is active again once the box is gone, which would put the focus of a programme only
+    // shown back on the qualification; it goes to the cell instead. Should the editor be active
+    // already, nothing waits for that.
+    m_fuocoAlRitorno = cella;
+    QTimer::singleShot(0, this, [this] {
+        if (!isActiveWindow())
+            return;
+        if (QWidget *attesa = std::exchange(m_fuocoAlRitorno, nullptr))
+            attesa->setFocus(Qt::OtherFocusReason);
+    });
 }

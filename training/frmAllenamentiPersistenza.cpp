@@ -224,8 +224,7 @@ bool frmAllenamenti::preparaSalvataggio(TestiSedute &testi)
                               "Indicare l'esercizio o svuotare la riga.")
                    .arg(t + 1)
                    .arg(senza));
-        SSTab1->setCurrentIndex(t);
-        Griglia->cella(senza, GrigliaAllenamento::EsN)->setFocus(Qt::OtherFocusReason);
+        vaiAllaRiga(t, senza);
         return false;
     }
     for (int t = 0; t < 7; ++t) {

@@ -5,6 +5,7 @@
 #include "base/modStd.h"
 #include "calc/AllenamentoEspanso.h"
 #include "calc/CaricaSeduta.h"
+#include "calc/OperazioniRighe.h"
 #include "calc/TestoEsercizi.h"
 #include "calc/clsAllenamento.h"
 #include "calc/modStdSedute.h"
@@ -198,6 +199,43 @@ TEST_F(CaricaSeduta, CountOfStoredWorkoutsWithExercises)
     EXPECT_EQ(modKorlib::ContaSedute(5, fx.cn), 0);
     EXPECT_EQ(modKorlib::ContaSedute(6, fx.cn), 1);
     EXPECT_EQ(modKorlib::ContaSedute(99, fx.cn), 0);
+}
+
+// The programme editor counts the workouts of a programme not yet stored as the computation will
+// count them once stored: the same count, by the same rule, for every shape of programme.
+TEST_F(CaricaSeduta, WorkoutsInMemoryCountAsTheyWillBeStored)
+{
+    struct Case { const char *name; std::array<std::vector<int>, 7> esercizi; int lette; };
+    const Case cases[] = {
+        {"none", {}, 0},
+        {"the first only", {{{1}}}, 1},
+        {"three in sequence", {{{1}, {2, 3}, {4}}}, 3},
+        {"all seven", {{{1}, {2}, {3}, {4}, {5}, {6}, {7}}}, 7},
+        {"an empty second before a third", {{{1}, {}, {3}}}, 1},
+        {"row 1 of the second empty, rows after it", {{{1}, {0, 2, 3}, {4}}}, 1},
+        {"the first empty", {{{}, {2}, {3}}}, 0},
+        {"a gap in the first workout's rows", {{{1, 0, 3}, {4}}}, 2},
+        {"a negative exercise number", {{{-5}, {6}}}, 2},
+        {"the seventh after an empty sixth", {{{1}, {2}, {3}, {4}, {5}, {}, {7}}}, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fx.db.exec("DELETE FROM DettaglioAllenamenti");
+        std::array<clsAllenamento, 7> sedute;
+        for (int k = 0; k < 7; ++k) {
+            modKorlib::AzzeraAllenamento(sedute[k]);
+            for (std::size_t r = 0; r < c.esercizi[k].size(); ++r)
+                sedute[k].Item(modKorlib::ChiaveRiga(int(r) + 1)).setnumEse(qint16(c.esercizi[k][r]));
+            store(7, k, *modKorlib::EserciziInTesto(sedute[k], modKorlib::tFormaNumeri::Allenamento));
+        }
+        EXPECT_EQ(modKorlib::SeduteLette(sedute), c.lette);
+        EXPECT_EQ(modKorlib::ContaSedute(7, fx.cn), c.lette);
+    }
+    // A workout lacking its row 1 counts as one whose row 1 is empty.
+    std::array<clsAllenamento, 7> corte;
+    corte[0].Add(1, "Panca piana", 0, "", 0, "", 0, "", "KG", "", 0, "", "01");
+    corte[2].Add(3, "Lat machine", 0, "", 0, "", 0, "", "KG", "", 0, "", "01");
+    EXPECT_EQ(modKorlib::SeduteLette(corte), 1);
 }
 
 TEST_F(CaricaSeduta, ArchiveLookUpsOnTheConnection)

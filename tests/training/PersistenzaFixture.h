@@ -27,8 +27,9 @@ inline int count(EditorFixture &e, const QString &sql)
     return e.state.db.scalar(sql).toInt();
 }
 
-// "Nuovo" and a "Composto" programme of athlete 00001 with workouts 1, 3 and 6 filled, each in its
-// first row (a row after an empty one would be a question of its own at "Salva").
+// "Nuovo" and a "Composto" programme of athlete 00001 with workouts 1 to 6 filled in sequence, each
+// in its first row (a row after an empty row, or a workout after an empty workout, would be a
+// question of its own at "Salva").
 inline void compose(EditorFixture &e)
 {
     frmAllenamenti &w = *e.w;
@@ -39,7 +40,7 @@ inline void compose(EditorFixture &e)
     w.ssCmb[1]->setValue("00002");
     w.ssCmb[2]->setValue("2");
     w.ssCmb[3]->setValue("00016");
-    for (int t : {0, 2, 5}) {
+    for (int t = 0; t < 6; ++t) {
         w.ssCmb[2 * t + 4]->setValue("00001");
         w.ssCmb[2 * t + 5]->setValue("00001");
         w.medField[4 * t + 2]->setValue(QString::number(10 + t));

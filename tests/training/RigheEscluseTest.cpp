@@ -12,6 +12,7 @@
 #include "training/frmShowAll.h"
 
 #include <QTabBar>
+#include <functional>
 
 namespace {
 
@@ -80,7 +81,219 @@ QStringList righeVisione(const frmShowAll &f)
     return out;
 }
 
+// The linear viewer opened as the program opens it, counted, and read once it shows the programme.
+frmAllenamenti::Apertura visioneAperta(int &aperture, const std::function<void(const frmShowAll &)> &leggi)
+{
+    return [&aperture, leggi](frmAllenamenti &editor) {
+        ++aperture;
+        auto f = std::make_unique<frmShowAll>(editor.ProgrammaCorrente());
+        f->show();
+        settle();
+        leggi(*f);
+    };
+}
+
+const QString kPerRighe =
+    "Le righe dopo una riga vuota restano fuori dai calcoli (visione, scheda e totali):\n";
+const QString kPerAllenamenti =
+    "Gli allenamenti dopo un allenamento con la riga 1 vuota restano fuori dai calcoli (visione, scheda e totali):\n";
+const QString kPerEntrambi = "Le righe dopo una riga vuota e gli allenamenti dopo un allenamento con la riga 1 vuota "
+                             "restano fuori dai calcoli (visione, scheda e totali):\n";
+
+// The workout's tab, clicked.
+void scheda(GridFixture &e, int t)
+{
+    QTabBar *schede = e.w->SSTab1->tabBar();
+    QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(t).center());
+    settle();
+}
+
+// Row r of workout t, clicked in its exercise cell, then the grid menu's entry of Ctrl+letter.
+void menuRiga(GridFixture &e, int t, int r, Qt::Key lettera)
+{
+    scheda(e, t);
+    QTest::mouseClick(e.cell(r, GrigliaAllenamento::EsN)->focusProxy(), Qt::LeftButton);
+    settle();
+    e.key(lettera, Qt::ControlModifier);
+}
+
+// The exercise typed in row r of workout t.
+void digita(GridFixture &e, int t, int r, const QString &esercizio)
+{
+    scheda(e, t);
+    QTest::mouseClick(e.cell(r, GrigliaAllenamento::EsN)->focusProxy(), Qt::LeftButton);
+    settle();
+    e.type(esercizio);
+    e.key(Qt::Key_Tab);
+}
+
+// Gaps a coach makes in the composed programme (workouts 1 to 6, each in its row 1), with what the
+// box names, where "No" leaves the coach (tab, row) and how many workouts the viewer computes.
+struct Vuoto
+{
+    const char *name;
+    std::function<void(GridFixture &)> componi;
+    QString elenco; // the box without its question; empty: nothing is asked
+    int scheda, riga;
+    int sedute;
+};
+
+const Vuoto kVuoti[] = {
+    {"the row of workout 2 deleted",
+     [](GridFixture &e) { menuRiga(e, 1, 1, Qt::Key_D); },
+     kPerAllenamenti + "Allenamento 3: tutte le righe (la riga 1 dell'allenamento 2 è vuota)\n"
+                       "Allenamento 4: tutte le righe (la riga 1 dell'allenamento 2 è vuota)\n"
+                       "Allenamento 5: tutte le righe (la riga 1 dell'allenamento 2 è vuota)\n"
+                       "Allenamento 6: tutte le righe (la riga 1 dell'allenamento 2 è vuota)",
+     1, 1, 1},
+    {"the row of workout 3 deleted, the tab the coach is on",
+     [](GridFixture &e) { menuRiga(e, 2, 1, Qt::Key_D); },
+     kPerAllenamenti + "Allenamento 4: tutte le righe (la riga 1 dell'allenamento 3 è vuota)\n"
+                       "Allenamento 5: tutte le righe (la riga 1 dell'allenamento 3 è vuota)\n"
+                       "Allenamento 6: tutte le righe (la riga 1 dell'allenamento 3 è vuota)",
+     2, 1, 2},
+    {"an empty row inserted over row 1 of workout 5",
+     [](GridFixture &e) { menuRiga(e, 4, 1, Qt::Key_I); },
+     kPerEntrambi + "Allenamento 5: riga 2 (la riga 1 è vuota)\n"
+                    "Allenamento 6: tutte le righe (la riga 1 dell'allenamento 5 è vuota)",
+     4, 1, 4},
+    {"row 3 of workout 1 after an empty row 2, and workout 6 after an emptied workout 5",
+     [](GridFixture &e) {
+         digita(e, 0, 3, "2");
+         menuRiga(e, 4, 1, Qt::Key_D);
+     },
+     kPerEntrambi + "Allenamento 1: riga 3 (la riga 2 è vuota)\n"
+                    "Allenamento 6: tutte le righe (la riga 1 dell'allenamento 5 è vuota)",
+     0, 2, 4},
+    {"workout 7 typed after an emptied workout 6",
+     [](GridFixture &e) {
+         digita(e, 6, 1, "2");
+         menuRiga(e, 5, 1, Qt::Key_D);
+     },
+     kPerAllenamenti + "Allenamento 7: tutte le righe (la riga 1 dell'allenamento 6 è vuota)", 5, 1, 5},
+    {"the last workout emptied", [](GridFixture &e) { menuRiga(e, 5, 1, Qt::Key_D); }, {}, 0, 0, 5},
+    {"workout 7 typed in sequence", [](GridFixture &e) { digita(e, 6, 1, "2"); }, {}, 0, 0, 7},
+};
+
+// The composed programme with the case's gaps, as the coach leaves it: another tab current and the
+// focus away from the grid.
+void componi(GridFixture &e, const Vuoto &c)
+{
+    compose(e);
+    e.w->setRigheDaSalvare(true);
+    c.componi(e);
+    scheda(e, 2);
+    e.w->ssCmb[1]->setFocus(Qt::OtherFocusReason);
+    settle();
+}
+
+// The workout texts the window holds, as they are stored.
+QStringList testiMostrati(EditorFixture &e)
+{
+    QStringList out;
+    for (const clsAllenamento &s : e.w->objSeduteMaschera)
+        out << modKorlib::EserciziInTesto(s, modKorlib::tFormaNumeri::Allenamento).value_or("#");
+    return out;
+}
+
+QStringList testiSalvati(EditorFixture &e, int numero)
+{
+    QStringList out;
+    for (int t = 0; t < 7; ++t)
+        out << esercizi(e, numero, t);
+    return out;
+}
+
 } // namespace
+
+// "Salva" names the rows after an empty row and the workouts after an empty workout in one box and
+// asks; "No" stores nothing and shows the first gap, "Sì" stores every workout as composed.
+TEST(RigheEscluse, SalvaNamesTheWorkoutsAfterAnEmptyWorkout)
+{
+    for (const Vuoto &c : kVuoti) {
+        for (const bool salva : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (salva ? ": Sì" : ": No"));
+            if (c.elenco.isEmpty() && !salva)
+                continue;
+            GridFixture e;
+            componi(e, c);
+            const QString prima = instantanea(e);
+            const QStringList composti = testiMostrati(e);
+            Boxes boxes(c.elenco.isEmpty() ? QStringList{} : QStringList{salva ? "Sì" : "No"});
+            e.press(kSalva);
+            EXPECT_EQ(boxes.messages,
+                      c.elenco.isEmpty() ? QStringList{} : QStringList{c.elenco + "\nSalvare comunque?"});
+            if (!salva) {
+                EXPECT_EQ(instantanea(e), prima);
+                EXPECT_EQ(e.w->iModo, frmAllenamenti::Nuovo);
+                EXPECT_EQ(e.w->SSTab1->currentIndex(), c.scheda);
+                e.activate();
+                EXPECT_EQ(e.focused(), QString("%1,1").arg(c.riga));
+                EXPECT_EQ(e.cell(c.riga, GrigliaAllenamento::EsN)->Text(), "");
+                continue;
+            }
+            EXPECT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+            EXPECT_EQ(count(e, "SELECT count(*) FROM TestataAllenamenti"), 4);
+            EXPECT_EQ(testiSalvati(e, 4), composti);
+        }
+    }
+}
+
+// "Visione" of a stored programme asks the same before the viewer opens. "Sì" opens the viewer,
+// which computes the workouts before the first empty one; "No" opens nothing and puts the coach on
+// the first gap, though the programme is only shown (the qualification, where the editor puts a
+// shown programme's focus when it is active again, does not take it back). Showing another workout
+// there is what a click on its tab does: the programme shown goes to modify mode.
+TEST(RigheEscluse, VisioneNamesTheWorkoutsAfterAnEmptyWorkout)
+{
+    for (const Vuoto &c : kVuoti) {
+        SCOPED_TRACE(c.name);
+        GridFixture e;
+        statoVisione();
+        QString titolo;
+        int aperture = 0;
+        frmAllenamenti::apriVisioneLineare =
+            visioneAperta(aperture, [&](const frmShowAll &f) { titolo = f.windowTitle(); });
+        componi(e, c);
+        {
+            Boxes boxes(c.elenco.isEmpty() ? QStringList{} : QStringList{"Sì"});
+            e.press(kSalva);
+        }
+        ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+        const QString domanda = c.elenco + "\nAprire comunque la visione?";
+        {
+            Boxes boxes(c.elenco.isEmpty() ? QStringList{} : QStringList{"Sì"});
+            e.press(kVisione);
+            EXPECT_EQ(boxes.messages, c.elenco.isEmpty() ? QStringList{} : QStringList{domanda});
+        }
+        EXPECT_EQ(aperture, 1);
+        EXPECT_EQ(modKorlib::AllenamentoEspanso.NumSedute, c.sedute);
+        // The caption names the workout of the cycle when there are two or more.
+        EXPECT_EQ(titolo.contains(" - Sed. "), c.sedute >= 2) << titolo.toStdString();
+        if (c.sedute >= 2)
+            EXPECT_TRUE(titolo.contains(QString(" - Sed. 1/%1 - ").arg(c.sedute))) << titolo.toStdString();
+        if (c.elenco.isEmpty()) {
+            frmAllenamenti::apriVisioneLineare = nullptr;
+            continue;
+        }
+
+        e.activate();
+        ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+        ASSERT_EQ(e.w->SSTab1->currentIndex(), 2);
+        const QString salvato = instantanea(e);
+        Boxes boxes({"No"});
+        e.press(kVisione);
+        EXPECT_EQ(boxes.messages, QStringList{domanda});
+        EXPECT_EQ(aperture, 1);
+        EXPECT_EQ(e.w->SSTab1->currentIndex(), c.scheda);
+        EXPECT_EQ(e.w->iModo, c.scheda == 2 ? frmAllenamenti::Visualizzato : frmAllenamenti::Modifica);
+        e.activate();
+        EXPECT_EQ(e.focused(), QString("%1,1").arg(c.riga));
+        EXPECT_EQ(e.cell(c.riga, GrigliaAllenamento::EsN)->Text(), "");
+        EXPECT_EQ(instantanea(e), salvato);
+        frmAllenamenti::apriVisioneLineare = nullptr;
+    }
+}
 
 // "Salva" names the rows after a gap in one box and asks; "No" stores nothing and shows the first
 // gap, "Sì" stores every row as composed.
@@ -136,13 +349,8 @@ TEST(RigheEscluse, VisioneNamesThemBeforeTheViewerOpens)
     statoVisione();
     QStringList visto;
     int aperture = 0;
-    frmAllenamenti::apriVisioneLineare = [&](frmAllenamenti &editor) {
-        ++aperture;
-        auto f = std::make_unique<frmShowAll>(editor.ProgrammaCorrente());
-        f->show();
-        settle();
-        visto = righeVisione(*f);
-    };
+    frmAllenamenti::apriVisioneLineare =
+        visioneAperta(aperture, [&](const frmShowAll &f) { visto = righeVisione(f); });
     conVuoti(e);
     {
         Boxes boxes({"Sì"});
@@ -171,10 +379,10 @@ TEST(RigheEscluse, VisioneNamesThemBeforeTheViewerOpens)
     frmAllenamenti::apriVisioneLineare = nullptr;
 }
 
-// The pyramidal viewer is asked for in the same way.
+// The pyramidal viewer is asked for in the same way; "No" puts the coach on the empty row.
 TEST(RigheEscluse, VisioneOfAPyramidalProgrammeAsksToo)
 {
-    EditorFixture e;
+    GridFixture e;
     int aperture = 0;
     frmAllenamenti::apriVisionePiramidale = [&](frmAllenamenti &) { ++aperture; };
     e.w->ssCmb[0]->setValue("00002");
@@ -189,6 +397,11 @@ TEST(RigheEscluse, VisioneOfAPyramidalProgrammeAsksToo)
         EXPECT_EQ(boxes.messages, QStringList{"Le righe dopo una riga vuota restano fuori dai calcoli (visione, scheda e "
                                            "totali):\nAllenamento 1: riga 4 (la riga 2 è vuota)\nAprire comunque la "
                                            "visione?"});
+        if (QString(risposta) == "No") {
+            EXPECT_EQ(aperture, 0);
+            e.activate();
+            EXPECT_EQ(e.focused(), "2,1");
+        }
     }
     EXPECT_EQ(aperture, 1);
     frmAllenamenti::apriVisionePiramidale = nullptr;
