@@ -193,8 +193,26 @@ void frmAllenamenti::mostraScheda(int tab)
         if (t == tab)
             continue;
         frAllenamento[t]->move(QPoint(-30000, m_posScheda.y()));
-        forms::setEnabled(frAllenamento[t], false);
+        forms::setEnabled(frAllenamento[t], false,
+                          m_schedaIndietro ? forms::Going::Backwards : forms::Going::AsTheMove);
     }
+}
+
+bool frmAllenamenti::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == SSTab1 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool back = key->key() == Qt::Key_Backtab
+                          || (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier));
+        if (back && key->modifiers().testFlag(Qt::ControlModifier)) {
+            // The tab control turns the workout as ever, knowing the way.
+            const bool was = std::exchange(m_schedaIndietro, true);
+            static_cast<QObject *>(SSTab1)->event(event);
+            m_schedaIndietro = was;
+            return true; // a key it ignores still goes on to the window
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmAllenamenti::collegaEventi()
@@ -212,6 +230,7 @@ void frmAllenamenti::collegaEventi()
         connect(c, &DataCombo::DropDown, this, [this, i] { ssCmb_DropDown(i); });
         connect(c, &DataCombo::KeyDown, this, [this, i](qint16 &k, qint16 &s) { ssCmb_KeyDown(i, k, s); });
     }
+    SSTab1->installEventFilter(this);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
         mostraScheda(tab);
         SSTab1_Click(tab);

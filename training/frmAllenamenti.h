@@ -177,6 +177,8 @@ protected:
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Ctrl+Shift+Tab on the workouts turns back: the focus of the workout left goes backwards.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void Form_Activate();
@@ -231,6 +233,7 @@ private:
     bool m_righeDaSalvare = false;
     FocusValidator *m_validator = nullptr;
     QPoint m_posScheda; // where the current tab's workout frame lies on the tab control
+    bool m_schedaIndietro = false; // the workout shown is changing by Ctrl+Shift+Tab
     bool m_fuoriPerFinestra = false; // another window of the program became active over the editor
     QPointer<QWidget> m_fuocoAlRitorno; // where the next activation puts the focus, once (vaiAllaRiga)
 };

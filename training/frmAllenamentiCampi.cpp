@@ -69,8 +69,9 @@ void frmAllenamenti::medField_Validate(int index, bool &Cancel)
         kxTBox *limite = medField[index + 1];
         if (runtime::Val(field->Value()) != 0) {
             limite->setValue("0");
-            // Left by Tab or Enter, the focus has already come into the limit: it goes on to the
-            // next field, as when the limit was grey before.
+            // A click into the limit hands the focus on. Left by the keys, the focus goes where
+            // the key leads once this check is over, whether the limit greys or is typed again
+            // (FocusValidator).
             forms::setEnabled(limite, false);
         } else {
             limite->setEnabled(true);

@@ -1,42 +1,16 @@
 #include "forms/FocusPassOn.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
+#include "forms/FocusValidator.h"
+
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 namespace {
 
-// The direction the coach was going: backwards after Shift+Tab (with Ctrl too, a workout tab back)
-// or Esc (which the fields turn into Shift+Tab), forwards after any other key or a click.
-bool g_backwards = false;
-
-class InputWatcher : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            g_backwards = key->key() == Qt::Key_Backtab
-                          || (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier));
-        } else if (event->type() == QEvent::MouseButtonPress) {
-            g_backwards = false;
-        }
-        return false;
-    }
-};
-
-// From the application's start, so the first control taken away already knows the way.
-void watchInput()
-{
-    QCoreApplication *app = QCoreApplication::instance();
-    app->installEventFilter(new InputWatcher(app));
-}
-Q_COREAPP_STARTUP_FUNCTION(watchInput)
+// The controls passFocusOn is taking away while it runs (nested when a check it causes takes away
+// more): a focus move made meanwhile never lands in one of them.
+QList<QWidget *> g_goingAway;
 
 bool among(const QWidget *w, const QList<QWidget *> &controls)
 {
@@ -55,13 +29,29 @@ QWidget *focusAmong(const QList<QWidget *> &controls)
     return nullptr;
 }
 
-// The next control of the tab chain, from `from`, that Tab (Shift+Tab) could put the focus on.
-QWidget *nextTaker(QWidget *from, const QList<QWidget *> &leaving, bool back)
+bool backwards(forms::Going way, const QWidget *control)
+{
+    switch (way) {
+    case forms::Going::Forwards:
+        return false;
+    case forms::Going::Backwards:
+        return true;
+    case forms::Going::AsTheMove:
+        break;
+    }
+    return FocusValidator::checkedMoveBackwards(control).value_or(false);
+}
+
+} // namespace
+
+namespace forms {
+
+QWidget *nextInTabChain(QWidget *from, bool back, const QList<QWidget *> &leaving)
 {
     QWidget *window = from->window();
     for (QWidget *w = back ? from->previousInFocusChain() : from->nextInFocusChain(); w && w != from;
          w = back ? w->previousInFocusChain() : w->nextInFocusChain()) {
-        if (w->window() != window || among(w, leaving) || w->focusProxy())
+        if (w->window() != window || among(w, leaving) || among(w, g_goingAway) || w->focusProxy())
             continue;
         if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisibleTo(window))
             return w;
@@ -69,18 +59,15 @@ QWidget *nextTaker(QWidget *from, const QList<QWidget *> &leaving, bool back)
     return nullptr;
 }
 
-} // namespace
-
-namespace forms {
-
-void passFocusOn(const QList<QWidget *> &leaving)
+void passFocusOn(const QList<QWidget *> &leaving, Going way)
 {
     QWidget *focus = focusAmong(leaving);
     if (!focus)
         return;
-    const bool back = g_backwards;
+    const bool back = backwards(way, focus);
     const Qt::FocusReason reason = back ? Qt::BacktabFocusReason : Qt::TabFocusReason;
-    const QPointer<QWidget> next = nextTaker(focus, leaving, back);
+    QScopedValueRollback<QList<QWidget *>> going(g_goingAway, g_goingAway + leaving);
+    const QPointer<QWidget> next = nextInTabChain(focus, back);
     if (next)
         next->setFocus(reason); // as Tab moves it: the window's checks ask the control left
     // A check that refused took the focus back, but the coach cannot mend a control taken away: the

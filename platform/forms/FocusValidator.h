@@ -6,11 +6,17 @@
 // focus without asking; the field left for them is asked when the focus next moves on to a
 // validating control.
 //
+// A move by the keys (Tab, Shift+Tab, and Enter and Esc, which the fields turn into them) goes where
+// the key leads as the window stands once the check is over: a check that enables or greys controls
+// between the field and where the focus had landed moves the focus on to the control the key now
+// leads to.
+//
 // Focus only moves in an active window, so validation happens there too.
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -45,6 +51,11 @@ public:
     // concerned.
     bool validateFocused(const std::function<bool(QWidget *field)> &concerned = {});
 
+    // While a field's check runs in the control's window: whether the focus move it checks goes
+    // backwards (Shift+Tab, or Esc). Nothing when no check runs there; a check asked in place (a
+    // window closing, a save) goes forwards.
+    static std::optional<bool> checkedMoveBackwards(const QWidget *control);
+
 signals:
     // Raised when the handler refused leaving the field.
     void refused(QWidget *field);
@@ -62,10 +73,12 @@ protected:
 private:
     void focusChanged(QWidget *old, QWidget *now);
     // False when the field left refused and the focus went back to it.
-    bool acceptLeaving(QWidget *left, QWidget *now, QWidget *entered);
+    bool acceptLeaving(QWidget *left, QWidget *now, QWidget *entered, bool backwards);
     QWidget *fieldOf(QWidget *w) const;
     QWidget *controlOf(QWidget *w) const;
-    bool validate(QWidget *field);
+    bool validate(QWidget *field, bool backwards);
+    // After a key's move whose check ran: the focus goes where the key leads from `from` now.
+    void followTheKey(QWidget *from, QWidget *landed, QWidget *before, Qt::FocusReason reason);
 
     QWidget *m_window;
     Handler m_handler;
@@ -75,4 +88,9 @@ private:
     QPointer<QWidget> m_swallowPress; // a control the focus was just refused to
     bool m_restoring = false;
     bool m_asking = false; // a field's check is running
+    bool m_backwards = false; // the way of the move the running check was asked for
+    bool m_checked = false; // a check ran for the move being handled
+    // The control the focus last came into in the window, and why.
+    QPointer<QWidget> m_in;
+    Qt::FocusReason m_inReason = Qt::OtherFocusReason;
 };

@@ -5,12 +5,14 @@
 #include "forms/FieldNavigate.h"
 #include "forms/FocusPassOn.h"
 #include "forms/FocusValidator.h"
+#include "ModalAnswerer.h"
 #include "QStringPrinter.h"
 #include "kxTBox.h"
 
 #include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -23,7 +25,8 @@ struct RowWindow
     QFrame *frame;
     FocusValidator *validator;
     QStringList asked, told;
-    // What a field's check does to the second field on leaving: "grey" disables it, "hide" hides it.
+    // What a field's check does to the second field on leaving: "grey" disables it, "hide" hides it
+    // (both through the pass-on), "plain grey" disables it and "enable" enables it as a widget does.
     QString action = "grey";
 
     RowWindow()
@@ -42,16 +45,21 @@ struct RowWindow
         validator = new FocusValidator(&window);
         for (kxTBox *f : field)
             validator->addField(f);
-        // The first and the third take the second away when they hold "x"; the second refuses "no".
+        // The first and the third act on the second when they hold "x" (after a message box when they
+        // hold "box"); the second refuses "no".
         validator->setHandler([this](QWidget *f, bool &Cancel) {
             asked << f->objectName();
             auto *box = static_cast<kxTBox *>(f);
             Cancel = box == field[1] && box->Value() == "no";
-            if ((box == field[0] || box == field[2]) && box->Value() == "x") {
+            if ((box == field[0] || box == field[2]) && (box->Value() == "x" || box->Value() == "box")) {
+                if (box->Value() == "box")
+                    QMessageBox::question(&window, "Riga", "Proseguire?");
                 if (action == "grey")
                     forms::setEnabled(field[1], false);
-                else
+                else if (action == "hide")
                     forms::setVisible(field[1], false);
+                else
+                    field[1]->setEnabled(action == "enable");
             }
         });
         QObject::connect(validator, &FocusValidator::fieldEntered, [this](QWidget *f) { told << "in " + f->objectName(); });
@@ -63,7 +71,7 @@ struct RowWindow
 
     QString focus() const
     {
-        QWidget *f = QApplication::focusWidget();
+        QWidget *f = window.focusWidget();
         for (kxTBox *b : field)
             if (f && (f == b || b->isAncestorOf(f)))
                 return b->objectName();
@@ -167,4 +175,117 @@ TEST(FocusPassOn, ContainersGroupsRefusalsAndNothingLeft)
     w.field[1]->setFocus(Qt::TabFocusReason);
     forms::passFocusOn({w.field[0], w.field[1], w.field[2], w.field[3]});
     EXPECT_EQ(w.window.focusWidget(), nullptr) << "nothing left to take it";
+}
+
+// A check that enables or greys a field between the field left and where the key had put the focus:
+// Tab and Enter (Shift+Tab and Esc backwards) go where the key leads once the check is over, told
+// as one move; a click stays where it was put.
+TEST(FocusValidator, AKeyGoesWhereItLeadsAsTheWindowStandsAfterTheCheck)
+{
+    struct Case
+    {
+        const char *name;
+        int from;
+        std::function<void(RowWindow &)> leave;
+        QString action;
+        QString focus;
+        QStringList told;
+    };
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        return [k, m](RowWindow &) { QTest::keyClick(QApplication::focusWidget(), k, m); };
+    };
+    const auto click = [](int field) {
+        return [field](RowWindow &w) {
+            QLineEdit *edit = w.field[field]->findChild<QLineEdit *>();
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(5, edit->height() / 2));
+        };
+    };
+    const Case cases[] = {
+        {"enabled, Tab", 0, key(Qt::Key_Tab), "enable", "field1", {"out field0", "in field1"}},
+        {"enabled, Enter", 0, key(Qt::Key_Return), "enable", "field1", {"out field0", "in field1"}},
+        {"enabled, Shift+Tab", 2, key(Qt::Key_Backtab, Qt::ShiftModifier), "enable", "field1",
+         {"out field2", "in field1"}},
+        {"enabled, Esc", 2, key(Qt::Key_Escape), "enable", "field1", {"out field2", "in field1"}},
+        {"enabled, a click past it", 0, click(2), "enable", "field2", {"out field0", "in field2"}},
+        {"enabled, a click before it", 2, click(0), "enable", "field0", {"out field2", "in field0"}},
+        {"greyed as a widget does, Shift+Tab", 2, key(Qt::Key_Backtab, Qt::ShiftModifier), "plain grey", "field0",
+         {"out field2", "in field0"}},
+        {"greyed as a widget does, Esc", 2, key(Qt::Key_Escape), "plain grey", "field0",
+         {"out field2", "in field0"}},
+        {"greyed as a widget does, Tab", 0, key(Qt::Key_Tab), "plain grey", "field2", {"out field0", "in field2"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RowWindow w;
+        w.action = c.action;
+        w.field[1]->setEnabled(c.action != "enable");
+        w.field[c.from]->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "x");
+        w.told.clear();
+        c.leave(w);
+        EXPECT_EQ(w.focus(), c.focus);
+        EXPECT_EQ(w.field[1]->isEnabled(), c.action == "enable");
+        EXPECT_EQ(w.told, c.told) << "one move told, to where the focus rests";
+        w.field[c.focus.back().digitValue()]->setValue(QString());
+        QTest::keyClicks(QApplication::focusWidget(), "15");
+        EXPECT_EQ(w.field[c.focus.back().digitValue()]->Value(), "15");
+    }
+}
+
+// The way a control taken away hands the focus on is the way of the move whose check takes it away,
+// whatever keys answered a message box the check showed on the way; a caller that says the way is
+// followed, and with no move nor way the focus goes forwards.
+TEST(FocusPassOn, TheWayIsTheMovesEvenAfterABoxAnsweredOnTheWay)
+{
+    struct Case
+    {
+        const char *name;
+        int from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<void(QWidget *box)> answer;
+        QString focus;
+    };
+    // The keys go where the box has its focus, its default button.
+    const auto keys = [](QWidget *box) { return box->focusWidget() ? box->focusWidget() : box; };
+    const auto enter = [keys](QWidget *box) { QTest::keyClick(keys(box), Qt::Key_Return); };
+    const auto backThenSpace = [keys](QWidget *box) {
+        QTest::keyClick(keys(box), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(keys(box), Qt::Key_Space);
+    };
+    const Case cases[] = {
+        {"Shift+Tab, the box answered by Enter", 2, Qt::Key_Backtab, Qt::ShiftModifier, enter, "field0"},
+        {"Esc, the box answered by Enter", 2, Qt::Key_Escape, Qt::NoModifier, enter, "field0"},
+        {"Tab, the box answered by Shift+Tab and Space", 0, Qt::Key_Tab, Qt::NoModifier, backThenSpace, "field2"},
+        {"Enter, the box answered by Shift+Tab and Space", 0, Qt::Key_Return, Qt::NoModifier, backThenSpace,
+         "field2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RowWindow w;
+        w.field[c.from]->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "box");
+        {
+            ModalAnswerer box(c.answer, "QMessageBox");
+            QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+            EXPECT_TRUE(box.answered());
+        }
+        // The offscreen platform does not always give the activation back when a box closes.
+        w.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+        EXPECT_FALSE(w.field[1]->isEnabled());
+        EXPECT_EQ(w.focus(), c.focus);
+    }
+
+    // Outside a check: the caller's way, else forwards, whatever key came last.
+    RowWindow w;
+    w.field[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    w.field[1]->setFocus(Qt::TabFocusReason);
+    forms::setEnabled(w.field[1], false);
+    EXPECT_EQ(w.focus(), "field2") << "no move decides it: forwards";
+    forms::setEnabled(w.field[1], true);
+    w.field[1]->setFocus(Qt::TabFocusReason);
+    forms::setEnabled(w.field[1], false, forms::Going::Backwards);
+    EXPECT_EQ(w.focus(), "field0") << "the caller's way";
 }
