@@ -146,6 +146,8 @@ void frmSpecialita::nuovaUnita(const RegoleRiga::Voce &unita)
     scriviEditore(6, unita.mostrato);
     regolaCarico(unita.testo);
     scriviEditore(kCarico, QString());
+    // Emptied for the new unit: what is typed next is the load, wherever the caret was put.
+    kxMsk[kCarico]->holdForEntry();
     regole().applicaUnita(objRecord, unita);
 }
 

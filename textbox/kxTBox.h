@@ -105,6 +105,11 @@ public:
     // Selects the text as the focus arriving in the field does, so that what is typed next replaces
     // it (for a host that puts a value back into the field being edited).
     void selectEntry();
+    // For a host that lays anew, for the user, the number mask being edited (a load written again
+    // for another unit): that text is no value the user chose, so it is selected and the first
+    // character typed or text pasted takes the place of all of it, wherever the caret was put
+    // meanwhile, as in a cleared field. Leaving it untouched keeps it.
+    void holdForEntry();
 
     // For a host that stands the field in for a plain edit box of its own look: the alignment and
     // the colours set so far stay, showing the field does not give it its kind's alignment and the
@@ -159,7 +164,7 @@ private:
     void runChangeHandler(const QString &previousText);
     void onUserEdit();
     void noteEditPlace();
-    void dropHeldBlank();
+    void dropHeldText();
     std::optional<QString> insertion() const;
     bool readPaste(QString &inserted);
     bool takeNumberEdit();
@@ -172,7 +177,7 @@ private:
     void onKeyPress(QKeyEvent *event);
     qint16 runKeyFilter(qint16 keyAscii);
     qint16 applyKeyOutcome(const kxKeyOutcome &outcome);
-    void enterOverHeldBlank();
+    void enterOverHeldText();
     void insertTyped(const QString &typed);
     void onFocusIn();
     void onFocusOut();
@@ -216,7 +221,8 @@ private:
     bool m_heldBlank = false;
     // The number is the zero a Value put wrote for a cleared or zero value (or the kind's first zero),
     // or the zero left when the user deleted the number: the first digit typed or number pasted takes
-    // its place, wherever the caret stands in its whole part.
+    // its place, wherever the caret stands in its whole part. In a number mask, the text a host laid
+    // anew (holdForEntry): the first character typed or text pasted takes the place of all of it.
     bool m_heldZero = false;
     // The blank or zero the last Value put held; brought back by other means than typing or pasting
     // (an undo, deleting back to it) it is held again. Null when that put held neither.

@@ -47,7 +47,7 @@ void kxTBox::onUserEdit()
     if (inserted && !inserted->isEmpty() && !readPaste(*inserted))
         return;
     const bool entered = inserted && !inserted->isEmpty();
-    dropHeldBlank();
+    dropHeldText();
     if (m_numberMask && m_FieldType == 7 && !takeNumberEdit())
         return;
     if (m_MaxLength > 0 && Text1->text().size() > m_MaxLength && !keepToLimit())
@@ -112,8 +112,21 @@ bool kxTBox::readPaste(QString &inserted)
 
 // Text put in beside the held blank (a paste, a drop, a key the line edit handles itself) takes the
 // blank's place, as if the field had been empty: wherever the caret stood, before or after the blank.
-void kxTBox::dropHeldBlank()
+// Put into a number mask's held text, it takes the place of all of it.
+void kxTBox::dropHeldText()
 {
+    if (m_heldZero && m_FieldType == 7 && m_numberMask) {
+        const std::optional<QString> inserted = insertion();
+        if (!inserted || inserted->isEmpty())
+            return;
+        m_inWrite = true;
+        Text1->setText(*inserted);
+        Text1->setCursorPosition(int(inserted->size()));
+        m_inWrite = false;
+        m_editStart = 0;
+        m_editLength = int(m_lastText.size());
+        return;
+    }
     if (!std::exchange(m_heldBlank, false) || m_lastText != QLatin1String(" ") || m_editLength != 0)
         return;
     const QString now = Text1->text();
@@ -210,7 +223,7 @@ void kxTBox::markClearedAgain()
 
 void kxTBox::markCleared(bool cleared)
 {
-    const bool number = m_FieldType >= 1 && m_FieldType <= 4;
+    const bool number = (m_FieldType >= 1 && m_FieldType <= 4) || (m_FieldType == 7 && m_numberMask);
     m_heldZero = cleared && number;
     m_heldBlank = cleared && !number && Text1->text() == QLatin1String(" ");
 }
@@ -284,7 +297,7 @@ void kxTBox::onKeyPress(QKeyEvent *event)
     if (typed == 13 || typed == 27)
         return; // Enter and Esc reach the host only
     if (keyAscii < 0 || keyAscii >= 32)
-        enterOverHeldBlank();
+        enterOverHeldText();
     keyAscii = runKeyFilter(keyAscii);
     if (keyAscii == 0)
         return;
@@ -302,10 +315,13 @@ void kxTBox::onKeyPress(QKeyEvent *event)
 
 // A character typed into a cleared field replaces its blank, wherever the caret was put (a click,
 // the arrows, Home or End): the field shows nothing, so nothing of it goes before or after the text.
-void kxTBox::enterOverHeldBlank()
+// Typed into a number mask's held text, it replaces all of it, as typed into the field emptied.
+void kxTBox::enterOverHeldText()
 {
     if (m_heldBlank && Text1->text() == QLatin1String(" ") && SelLength() != 1)
         Text1->setSelection(0, 1);
+    if (m_heldZero && m_FieldType == 7 && m_numberMask && SelLength() != Text1->text().size())
+        Text1->setSelection(0, int(Text1->text().size()));
 }
 
 qint16 kxTBox::runKeyFilter(qint16 keyAscii)
@@ -389,6 +405,13 @@ void kxTBox::selectEntry()
     Text1->setCursorPosition(0);
     if (m_MaxLength > 0)
         Text1->setSelection(0, qMin(int(m_MaxLength), int(Text1->text().size())));
+}
+
+void kxTBox::holdForEntry()
+{
+    m_clearedText = Text1->text();
+    markCleared(true);
+    selectEntry();
 }
 
 void kxTBox::onFocusIn()

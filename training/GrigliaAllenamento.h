@@ -99,6 +99,7 @@ private:
     clsRecord rigaDiLavoro(int r);
     void memorizzaRiga(int r, const clsRecord &lavoro);
     void unitaDaFiltro(int r, qint16 esercizio);
+    void caricoRilegato(int r, const clsRecord &lavoro);
     void Ricerca(int r, int c);
     void CaricoCalcolato(int r);
     void CaricoFC(int r);

@@ -118,10 +118,18 @@ void GrigliaAllenamento::txt_Validate(int index, bool &Cancel)
     }
     clsRecord lavoro = rigaDiLavoro(r);
     if (c == UM) {
+        const bool altra = lavoro.UM() != voce.testo;
         regole().applicaUnita(lavoro, voce);
         memorizzaRiga(r, lavoro);
         t->setValue(voce.mostrato);
-        mostraCarico(r, lavoro.Carico(), lavoro.UM());
+        if (altra) {
+            caricoRilegato(r, lavoro);
+        } else {
+            mostraCarico(r, lavoro.Carico(), lavoro.UM());
+            // The load the focus went on to is selected again, as the focus arriving left it.
+            if (cella(r, Carico)->hasFocus())
+                cella(r, Carico)->selectEntry();
+        }
         return;
     }
     RegoleRiga::imposta(lavoro, *campo, voce);
@@ -145,7 +153,16 @@ void GrigliaAllenamento::unitaDaFiltro(int r, qint16 esercizio)
     regole().applicaUnita(lavoro, *unita);
     memorizzaRiga(r, lavoro);
     cella(r, UM)->setValue(lavoro.UM());
+    caricoRilegato(r, lavoro);
+}
+
+// The load laid anew under another unit is no number the coach typed (060.00 shows 000 under a
+// three-place unit, 0.06.00.0 as a time): it stays as laid, selected, and the first key typed into
+// it, or text pasted, begins a new load as in an empty cell, wherever the caret was put meanwhile.
+void GrigliaAllenamento::caricoRilegato(int r, const clsRecord &lavoro)
+{
     mostraCarico(r, lavoro.Carico(), lavoro.UM());
+    cella(r, Carico)->holdForEntry();
 }
 
 // ---- F4 and F5 -----------------------------------------------------------------------------------
