@@ -5,6 +5,7 @@
 #include "SpecialitaFixture.h"
 
 #include "CaretClick.h"
+#include "UnitChangeWays.h"
 #include "DialogAnswers.h"
 #include "QStringPrinter.h"
 #include "calc/PreparaVisione.h"
@@ -17,25 +18,7 @@
 
 namespace {
 
-enum class Via { Tab, Enter, Click, F4, Paste, Exercise };
-
-const char *nome(Via v)
-{
-    switch (v) {
-    case Via::Tab: return "typed, Tab";
-    case Via::Enter: return "typed, Enter";
-    case Via::Click: return "typed between clicks";
-    case Via::F4: return "picked with F4";
-    case Via::Paste: return "pasted";
-    case Via::Exercise: return "given by the exercise";
-    }
-    return "";
-}
-
-QLineEdit *interno(kxTBox *t)
-{
-    return t->findChild<QLineEdit *>(QStringLiteral("Text1"));
-}
+using Via = UnitVia;
 
 // The sample template shown, its row 03 (Lat machine, KG, 045.00) in the row editor.
 struct RigaInModifica
@@ -67,23 +50,19 @@ struct RigaInModifica
             break;
         case Via::Click: {
             reactivate(w);
-            QLineEdit *t = interno(um);
+            QLineEdit *t = innerEdit(um);
             clickAtPlace(t, int(t->text().size()));
             key(w, Qt::Key_Backspace);
             key(w, Qt::Key_Backspace);
             type(w, unita);
             reactivate(w);
-            QTest::mouseClick(interno(carico), Qt::LeftButton, Qt::NoModifier, QPoint(3, carico->height() / 2));
+            QTest::mouseClick(innerEdit(carico), Qt::LeftButton, Qt::NoModifier, QPoint(3, carico->height() / 2));
             settle();
             break;
         }
         case Via::F4: {
             focusEditor(w, 6);
-            dialogs::Scoped<std::function<void(frmVisione &)>> scelta(frmVisione::MostraVisione, [&](frmVisione &p) {
-                for (int i = 0; i < p.ssDbgVisione->Rows(); ++i)
-                    if (p.ssDbgVisione->cellText(i, 0).trimmed() == unita)
-                        dialogs::choose(*p.ssDbgVisione, i);
-            });
+            const UnitPick scelta(unita);
             key(w, Qt::Key_F4);
             key(w, Qt::Key_Tab);
             break;
@@ -100,7 +79,7 @@ struct RigaInModifica
             type(w, "10");
             key(w, Qt::Key_Tab);
             reactivate(w);
-            clickAtPlace(interno(carico), int(interno(carico)->text().size()));
+            clickAtPlace(innerEdit(carico), int(innerEdit(carico)->text().size()));
             settle();
             break;
         }
@@ -146,7 +125,7 @@ TEST(SpecialitaUnitaCarico, WhatIsTypedAfterAUnitChangeIsTheLoad)
         {"FC", Via::Click, "150", "150", 150},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.unit) + ", " + nome(c.via) + ", then " + c.typed);
+        SCOPED_TRACE(std::string(c.unit) + ", " + unitViaName(c.via) + ", then " + c.typed);
         RigaInModifica riga;
         riga.cambiaUnita(c.via, c.unit);
         type(riga.w, c.typed);

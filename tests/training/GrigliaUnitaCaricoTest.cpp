@@ -3,6 +3,7 @@
 // or a click, picked with F4, pasted, or given by a typed exercise). Checked in the cell, in what
 // "Salva" stores and in what the viewer computes.
 #include "CaretClick.h"
+#include "UnitChangeWays.h"
 #include "GridFixture.h"
 
 #include "calc/AllenamentoEspanso.h"
@@ -17,25 +18,7 @@ namespace {
 
 using G = GrigliaAllenamento;
 
-enum class Via { Tab, Enter, Click, F4, Paste, Exercise };
-
-const char *nome(Via v)
-{
-    switch (v) {
-    case Via::Tab: return "typed, Tab";
-    case Via::Enter: return "typed, Enter";
-    case Via::Click: return "typed between clicks";
-    case Via::F4: return "picked with F4";
-    case Via::Paste: return "pasted";
-    case Via::Exercise: return "given by the exercise";
-    }
-    return "";
-}
-
-QLineEdit *interno(kxTBox *t)
-{
-    return t->findChild<QLineEdit *>(QStringLiteral("Text1"));
-}
+using Via = UnitVia;
 
 // The unit of row r changed the given way; the load cell has the focus afterwards.
 void cambiaUnita(GridFixture &e, int r, Via via, const QString &unita)
@@ -50,22 +33,18 @@ void cambiaUnita(GridFixture &e, int r, Via via, const QString &unita)
         break;
     case Via::Click: {
         e.activate();
-        QLineEdit *t = interno(um);
+        QLineEdit *t = innerEdit(um);
         clickAtPlace(t, int(t->text().size()));
         e.key(Qt::Key_Backspace);
         e.key(Qt::Key_Backspace);
         e.type(unita);
         // Into the load, near its left end.
-        QTest::mouseClick(interno(carico), Qt::LeftButton, Qt::NoModifier, QPoint(3, carico->height() / 2));
+        QTest::mouseClick(innerEdit(carico), Qt::LeftButton, Qt::NoModifier, QPoint(3, carico->height() / 2));
         break;
     }
     case Via::F4: {
         e.focusCell(r, G::UM);
-        dialogs::Scoped<std::function<void(frmVisione &)>> scelta(frmVisione::MostraVisione, [&](frmVisione &p) {
-            for (int i = 0; i < p.ssDbgVisione->Rows(); ++i)
-                if (p.ssDbgVisione->cellText(i, 0).trimmed() == unita)
-                    dialogs::choose(*p.ssDbgVisione, i);
-        });
+        const UnitPick scelta(unita);
         e.key(Qt::Key_F4);
         e.activate();
         EXPECT_EQ(um->Text(), unita);
@@ -84,7 +63,7 @@ void cambiaUnita(GridFixture &e, int r, Via via, const QString &unita)
         e.type("010");
         e.key(Qt::Key_Tab);
         e.activate();
-        clickAtPlace(interno(carico), int(interno(carico)->text().size()));
+        clickAtPlace(innerEdit(carico), int(innerEdit(carico)->text().size()));
         break;
     }
     EXPECT_EQ(um->Text(), unita);
@@ -144,7 +123,7 @@ TEST(GrigliaUnitaCarico, WhatIsTypedAfterAUnitChangeIsTheLoad)
     const int righe = int(std::size(cases));
     for (int r = 1; r <= righe; ++r) {
         const Case &c = cases[r - 1];
-        SCOPED_TRACE(std::string(c.unit) + ", " + nome(c.via) + ", then " + c.typed);
+        SCOPED_TRACE(std::string(c.unit) + ", " + unitViaName(c.via) + ", then " + c.typed);
         e.setRow(0, r, 1, "KG", "06000", "Panca piana");
         cambiaUnita(e, r, c.via, c.unit);
         e.type(c.typed);
@@ -160,7 +139,7 @@ TEST(GrigliaUnitaCarico, WhatIsTypedAfterAUnitChangeIsTheLoad)
     const std::vector<double> calcolati = caricatiDalVisore(righe);
     for (int r = 1; r <= righe; ++r) {
         const Case &c = cases[r - 1];
-        SCOPED_TRACE(std::string(c.unit) + ", " + nome(c.via) + ", then " + c.typed);
+        SCOPED_TRACE(std::string(c.unit) + ", " + unitViaName(c.via) + ", then " + c.typed);
         const auto campi = modKorlib::CampiDellaRiga(salvate.at(size_t(r - 1)));
         EXPECT_EQ(campi[8], c.unit);
         EXPECT_EQ(campi[9], c.stored);
@@ -191,7 +170,7 @@ TEST(GrigliaUnitaCarico, AReLaidLoadLeftAloneStaysAsShown)
     e.type("UN");
     e.key(Qt::Key_Tab);
     e.activate();
-    clickAtPlace(interno(e.cell(2, G::Carico)), 1);
+    clickAtPlace(innerEdit(e.cell(2, G::Carico)), 1);
     e.type("7");
     e.key(Qt::Key_Tab);
     EXPECT_EQ(e.cell(2, G::Carico)->Text(), "007");
