@@ -90,6 +90,12 @@ void frmTappeto::creaControlli()
         Command1[i]->setAutoDefault(false);
         connect(Command1[i], &QPushButton::clicked, this, &frmTappeto::Command1_Click);
     }
+    // The coach pauses and resumes a recovery with Space on "Start / Stop"; while it is grey the same
+    // Space must not reach "Skip" beside it and abandon the line being run. The focus rests on the
+    // window, where Space and Enter do nothing, from the opening on (the button is grey until the
+    // first recovery), and the button takes it back with each recovery.
+    forms::setFocusRest(Command1[0], this);
+    setFocus(Qt::OtherFocusReason);
 }
 
 // Bar n (0 the effort's, 1 the whole run's) with "0" at its start and a label at its end, framed,

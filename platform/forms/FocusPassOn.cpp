@@ -2,6 +2,7 @@
 
 #include "forms/FocusValidator.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QWidget>
@@ -42,6 +43,67 @@ bool backwards(forms::Going way, const QWidget *control)
     return FocusValidator::checkedMoveBackwards(control).value_or(false);
 }
 
+// Watches a control given a resting place for the focus, and gives it the focus back when it comes
+// back while the focus still rests there.
+class FocusRest : public QObject
+{
+public:
+    FocusRest(QWidget *control, QWidget *rest) : QObject(control), m_control(control), m_rest(rest)
+    {
+        setObjectName(kName);
+        control->installEventFilter(this);
+    }
+
+    // By its name: a class without its own meta-object would match every child of the control.
+    static FocusRest *find(const QWidget *control)
+    {
+        return static_cast<FocusRest *>(control->findChild<QObject *>(kName, Qt::FindDirectChildrenOnly));
+    }
+
+    QWidget *rest() const { return m_rest; }
+    void setRest(QWidget *rest) { m_rest = rest; }
+
+    // The resting place, when the focus can go there.
+    static QWidget *of(const QWidget *control)
+    {
+        const FocusRest *r = find(control);
+        QWidget *rest = r ? r->rest() : nullptr;
+        return rest && rest->window() == control->window() && rest->isEnabled() ? rest : nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if ((event->type() == QEvent::EnabledChange || event->type() == QEvent::Show) && m_rest
+            && m_control->isEnabled() && m_control->isVisibleTo(m_control->window())
+            && m_control->window()->focusWidget() == m_rest)
+            m_control->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+
+private:
+    static constexpr const char *kName = "forms::FocusRest";
+    QWidget *m_control;
+    QPointer<QWidget> m_rest;
+};
+
+// When the control holding the focus has a resting place, the focus goes there.
+bool restFocus(QWidget *focus, const QList<QWidget *> &leaving)
+{
+    for (QWidget *c : leaving) {
+        QWidget *rest = c && among(focus, {c}) ? FocusRest::of(c) : nullptr;
+        if (!rest || among(rest, leaving))
+            continue;
+        rest->setFocus(Qt::OtherFocusReason);
+        if ((focus = focusAmong(leaving))) { // a check refused: the control goes all the same
+            focus->clearFocus();
+            rest->setFocus(Qt::OtherFocusReason);
+        }
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 namespace forms {
@@ -59,10 +121,18 @@ QWidget *nextInTabChain(QWidget *from, bool back, const QList<QWidget *> &leavin
     return nullptr;
 }
 
+void setFocusRest(QWidget *control, QWidget *rest)
+{
+    if (FocusRest *r = FocusRest::find(control))
+        r->setRest(rest);
+    else if (rest)
+        new FocusRest(control, rest);
+}
+
 void passFocusOn(const QList<QWidget *> &leaving, Going way)
 {
     QWidget *focus = focusAmong(leaving);
-    if (!focus)
+    if (!focus || restFocus(focus, leaving))
         return;
     const bool back = backwards(way, focus);
     const Qt::FocusReason reason = back ? Qt::BacktabFocusReason : Qt::TabFocusReason;

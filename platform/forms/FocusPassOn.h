@@ -29,6 +29,13 @@ enum class Going {
 // the focus in a control that is going; with no control to take the focus the window keeps none.
 void passFocusOn(const QList<QWidget *> &leaving, Going way = Going::AsTheMove);
 
+// Where the focus rests while `control` is taken away, instead of on the next control of the tab
+// chain: for a control whose neighbours would act on the key meant for it (a Space that pauses would
+// press the button beside it). `rest` is a place where the keys do nothing, such as the window itself.
+// When the control comes back (enabled or shown) with the focus still resting there, it takes the
+// focus back. A null `rest` lets the focus move on again.
+void setFocusRest(QWidget *control, QWidget *rest);
+
 // The control's own setEnabled / setVisible (a field's keeps its colours), after passFocusOn when
 // it is taken away.
 template <class Control>

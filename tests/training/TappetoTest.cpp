@@ -127,3 +127,78 @@ TEST(Tappeto, TheWindowClosesByItselfAtTheEndAndEveryClosingStopsItsClock)
         EXPECT_TRUE(t.corsa().finita()) << modo;
     }
 }
+
+// The coach pauses and resumes the recoveries with Space on "Start / Stop" (or clicks it, then
+// Space). While the button is grey (from the opening to the first recovery, and from each recovery's
+// end to the next) Space and Enter do nothing to the run: the line being run is not abandoned. With
+// each recovery the button takes the focus back, so Space pauses it; a coach who goes to "Skip" with
+// Tab still abandons the line with Space.
+TEST(Tappeto, SpaceAndEnterNeverAbandonTheLineWhileStartStopIsGrey)
+{
+    // Two repetitions with a 3-second recovery and a 4-second pause, then two more lines; each effort
+    // after a second of acceleration.
+    const std::vector<RigaTappeto> righe{{"M", 1, 2, "0:00:05:0", "00.03", "00.04", "1", "V1000"},
+                                         {"M", 1, 1, "0:00:05:0", "00.03", "00.03", "1", "V500"},
+                                         {"T", 1, 1, "0:00:05:0", "00.03", "00.03", "1", "V300"}};
+    // As the window system delivers a key: to the control holding the focus, or to the window.
+    const auto premi = [](frmTappeto &t, Qt::Key tasto) { QTest::keyClick(t.windowHandle(), tasto); };
+    const Qt::Key grigio[] = {Qt::Key_Space, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
+    for (const bool mouse : {false, true}) {
+        SCOPED_TRACE(mouse ? "a click on Start / Stop, then Space" : "Space twice");
+        frmTappeto t(righe);
+        t.show();
+        t.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+        t.Timer->stop(); // the test plays the run's clock
+        const auto sullaRiga = [&](int riga, int ripetizione, Fase fase, const char *quando) {
+            EXPECT_EQ(t.corsa().riga(), riga) << quando;
+            EXPECT_EQ(t.corsa().ripetizione(), ripetizione) << quando;
+            EXPECT_EQ(t.corsa().fase(), fase) << quando;
+        };
+
+        ASSERT_FALSE(t.Command1[0]->isEnabled());
+        t.Timer_Timer();
+        for (Qt::Key k : grigio)
+            premi(t, k);
+        sullaRiga(0, 0, Fase::Accelerazione, "keys at the opening");
+
+        finoA(t, Fase::Recupero);
+        EXPECT_EQ(t.focusWidget(), t.Command1[0]) << "the first recovery gives the button the focus";
+        if (mouse)
+            QTest::mouseClick(t.Command1[0], Qt::LeftButton);
+        else
+            premi(t, Qt::Key_Space);
+        sullaRiga(0, 1, Fase::Sospesa, "paused");
+        premi(t, Qt::Key_Space);
+        sullaRiga(0, 1, Fase::Recupero, "resumed");
+
+        finoA(t, Fase::Accelerazione);
+        ASSERT_FALSE(t.Command1[0]->isEnabled()) << "the recovery is over";
+        for (Qt::Key k : grigio)
+            premi(t, k);
+        sullaRiga(0, 2, Fase::Accelerazione, "keys as the button greys");
+        finoA(t, Fase::Sforzo);
+        secondi(t, 2);
+        for (Qt::Key k : grigio)
+            premi(t, k);
+        sullaRiga(0, 2, Fase::Sforzo, "keys during the effort");
+        EXPECT_EQ(t.Label1->text(), "0:00:03:0") << "the effort counts down on";
+
+        finoA(t, Fase::Pausa);
+        EXPECT_EQ(t.focusWidget(), t.Command1[0]) << "the button takes the focus back";
+        premi(t, Qt::Key_Space);
+        sullaRiga(0, 2, Fase::Sospesa, "the pause paused");
+        premi(t, Qt::Key_Space);
+        sullaRiga(0, 2, Fase::Pausa, "the pause resumed");
+        EXPECT_EQ(t.Label1->text(), "0:00:04:0");
+
+        finoA(t, Fase::Sforzo);
+        sullaRiga(1, 1, Fase::Sforzo, "the next line, whole");
+        premi(t, Qt::Key_Space);
+        premi(t, Qt::Key_Tab);
+        ASSERT_EQ(t.focusWidget(), t.Command1[1]);
+        premi(t, Qt::Key_Space);
+        t.Timer_Timer();
+        sullaRiga(2, 0, Fase::Accelerazione, "Skip reached by Tab");
+    }
+}
