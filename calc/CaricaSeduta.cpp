@@ -26,6 +26,16 @@ void leggiSeduta(clsDettaglioAllenamenti &d, const db::ConnectionPtr &cn, qint32
     checkRead(d, QStringLiteral("la seduta %1 dell'allenamento %2").arg(k + 1).arg(n));
 }
 
+// The text of stored workout k of programme n as the count reads it: one blank for a workout not stored.
+std::function<QString(int k)> testoSalvato(qint32 n, const db::ConnectionPtr &cn)
+{
+    return [n, &cn](int k) {
+        clsDettaglioAllenamenti d;
+        leggiSeduta(d, cn, n, k);
+        return d.pFound ? d.Esercizi() : QStringLiteral(" ");
+    };
+}
+
 template <class T>
 T &creato(std::unique_ptr<T> &p)
 {
@@ -61,11 +71,7 @@ qint16 ContaSedute(qint32 n) { return ContaSedute(n, De01::instance().Cn01()); }
 
 qint16 ContaSedute(qint32 n, const db::ConnectionPtr &cn)
 {
-    return ContaSeduteDaTesti([&](int k) {
-        clsDettaglioAllenamenti d;
-        leggiSeduta(d, cn, n, k);
-        return d.pFound ? d.Esercizi() : QStringLiteral(" ");
-    });
+    return ContaSeduteDaTesti(testoSalvato(n, cn));
 }
 
 qint16 ContaSeduteDaTesti(const std::function<QString(int k)> &testo)
@@ -77,6 +83,21 @@ qint16 ContaSeduteDaTesti(const std::function<QString(int k)> &testo)
         ++count;
     }
     return count;
+}
+
+bool UnaSedutaPerCiclo(qint16 codice)
+{
+    return codice <= 14;
+}
+
+qint16 SeduteDelCiclo(qint16 codice, const std::function<QString(int k)> &testo)
+{
+    return UnaSedutaPerCiclo(codice) ? qint16(1) : ContaSeduteDaTesti(testo);
+}
+
+qint16 SeduteDelCiclo(qint16 codice, qint32 n, const db::ConnectionPtr &cn)
+{
+    return SeduteDelCiclo(codice, testoSalvato(n, cn));
 }
 
 } // namespace modKorlib

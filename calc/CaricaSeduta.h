@@ -25,5 +25,15 @@ qint16 ContaSedute(qint32 n, const db::ConnectionPtr &cn);
 // blank for a workout not stored) and is asked for in order, up to the first workout whose first
 // field (the exercise of row 1) is empty. Whatever reads a programme's workouts counts them by it.
 qint16 ContaSeduteDaTesti(const std::function<QString(int k)> &testo);
+// True where a micro-cycle of periodisation `codice` is one training (codes up to 14): its cycle reads
+// workout 1 alone.
+bool UnaSedutaPerCiclo(qint16 codice);
+// The workouts a cycle of periodisation `codice` reads, 0 to 7: workout 1 alone up to code 14, where
+// a micro-cycle is one training whatever else the programme holds; for codes 15 to 17 those
+// ContaSeduteDaTesti counts, a micro-cycle being as many trainings. Whatever tells which workouts the
+// figures read, and the computation itself, count them by it.
+qint16 SeduteDelCiclo(qint16 codice, const std::function<QString(int k)> &testo);
+// The same on programme n as stored.
+qint16 SeduteDelCiclo(qint16 codice, qint32 n, const db::ConnectionPtr &cn);
 
 } // namespace modKorlib

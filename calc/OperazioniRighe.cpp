@@ -148,9 +148,9 @@ bool ConEsercizi(const clsAllenamento &seduta)
     return RigheLette(seduta) > 0 || !RigheEscluse(seduta).isEmpty();
 }
 
-int SeduteLette(const std::array<clsAllenamento, 7> &sedute)
+int SeduteLette(const std::array<clsAllenamento, 7> &sedute, qint16 codice)
 {
-    return ContaSeduteDaTesti([&](int k) { return primaRigaScritta(sedute[std::size_t(k)]); });
+    return SeduteDelCiclo(codice, [&](int k) { return primaRigaScritta(sedute[std::size_t(k)]); });
 }
 
 bool RigaSenzaEsercizio(const clsRecord &riga)

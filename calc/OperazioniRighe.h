@@ -54,10 +54,11 @@ int RigheLette(const clsAllenamento &seduta);
 QList<int> RigheEscluse(const clsAllenamento &seduta);
 // True when a row of the workout, wherever it stands, holds an exercise.
 bool ConEsercizi(const clsAllenamento &seduta);
-// The workouts of a programme, 0 to 7, that the computation reads once they are stored: those before
-// the first whose row 1 holds no exercise, counted by the computation's own rule (ContaSeduteDaTesti)
-// on the text each is stored as. The workouts after them are left out, whatever they hold.
-int SeduteLette(const std::array<clsAllenamento, 7> &sedute);
+// The workouts of a programme, 0 to 7, that the computation reads once they are stored under
+// periodisation `codice`: counted by the computation's own rule (SeduteDelCiclo) on the text each is
+// stored as, workout 1 alone up to code 14, those before the first whose row 1 holds no exercise
+// above. The workouts after them are left out, whatever they hold.
+int SeduteLette(const std::array<clsAllenamento, 7> &sedute, qint16 codice);
 
 // A row that holds something (a description, equipment, modality, grip, a unit, a load other than
 // zero, a quality) but no exercise: it is stored as an empty row, so what it holds would be lost.

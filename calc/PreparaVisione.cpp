@@ -163,7 +163,7 @@ bool EspandiLineare(qint32 numero, const db::ConnectionPtr &cn, const EquipmentT
     um.setActiveConnection(cn);
 
     const qint16 code = ae.CodicePeriodizzazione;
-    ae.NumSedute = code > 14 ? ContaSedute(numero, cn) : 1;
+    ae.NumSedute = SeduteDelCiclo(code, numero, cn);
     ae.UMPrincipale = " ";
     bool corsa = false;
     for (int i = 0; i < ae.NumSedute; ++i) {

@@ -216,6 +216,8 @@ private:
     // Shows row r (1 to 20) of workout t with the focus on its exercise, where the coach mends what a
     // box just named; the focus stays there when the editor is active again after the box.
     void vaiAllaRiga(int t, int r);
+    // Puts the focus on `dove`, and again there when the editor is active after the box.
+    void fuocoDopoIlBox(QWidget *dove);
 
     // Saving (frmAllenamentiPersistenza.cpp).
     using TestiSedute = std::array<QString, 7>;
@@ -235,5 +237,5 @@ private:
     QPoint m_posScheda; // where the current tab's workout frame lies on the tab control
     bool m_schedaIndietro = false; // the workout shown is changing by Ctrl+Shift+Tab
     bool m_fuoriPerFinestra = false; // another window of the program became active over the editor
-    QPointer<QWidget> m_fuocoAlRitorno; // where the next activation puts the focus, once (vaiAllaRiga)
+    QPointer<QWidget> m_fuocoAlRitorno; // where the next activation puts the focus, once (fuocoDopoIlBox)
 };

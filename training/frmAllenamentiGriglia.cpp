@@ -3,6 +3,7 @@
 #include "training/frmAllenamenti.h"
 
 #include "base/modStd.h"
+#include "calc/CaricaSeduta.h"
 #include "calc/OperazioniRighe.h"
 #include "core/clsMsgBox.h"
 #include "forms/DataCombo.h"
@@ -83,38 +84,62 @@ QString righeEscluse(int t, const QList<int> &escluse, int vuota)
         .arg(vuota);
 }
 
-// What the box says is left out: rows after an empty row, workouts after an empty workout, or both.
-QString intestazioneEscluse(bool righe, bool sedute)
+// What the box says is left out: rows after an empty row, workouts after an empty workout, workouts
+// the periodisation does not read, or more than one of them.
+QString intestazioneEscluse(bool righe, bool sedute, bool ciclo)
 {
-    const QString cosa = !sedute ? QStringLiteral("Le righe dopo una riga vuota")
-        : !righe ? QStringLiteral("Gli allenamenti dopo un allenamento con la riga 1 vuota")
-                 : QStringLiteral("Le righe dopo una riga vuota e gli allenamenti dopo un allenamento con la riga 1 "
-                                  "vuota");
+    QStringList cause;
+    if (righe)
+        cause << QStringLiteral("le righe dopo una riga vuota");
+    if (sedute)
+        cause << QStringLiteral("gli allenamenti dopo un allenamento con la riga 1 vuota");
+    if (ciclo)
+        cause << QStringLiteral("gli allenamenti che la periodizzazione non legge");
+    QString cosa = cause.takeLast();
+    if (!cause.isEmpty())
+        cosa = cause.join(QStringLiteral(", ")) + QStringLiteral(" e ") + cosa;
+    cosa[0] = cosa[0].toUpper();
     return cosa + QStringLiteral(" restano fuori dai calcoli (visione, scheda e totali):");
 }
 
 } // namespace
 
 // Only the workouts the coach can reach count: a tab the cyclicity disables is never computed. The
-// workouts are counted by the computation's own rule, on the texts they are stored as; a workout
-// after the first whose row 1 is empty is named whole, whatever gaps it has of its own.
+// workouts are counted by the computation's own rule, on the texts they are stored as and under the
+// periodisation picked: one of 14 or below reads workout 1 alone, so every other workout holding an
+// exercise is named whole, as is a workout after the first whose row 1 is empty under the others,
+// whatever gaps it has of its own.
 bool frmAllenamenti::confermaRigheEscluse(const QString &domanda)
 {
-    const int lette = modKorlib::SeduteLette(objSeduteMaschera);
+    const qint16 codice = qint16(runtime::Val(ssCmb[3]->Value()));
+    const int lette = modKorlib::SeduteLette(objSeduteMaschera, codice);
+    const bool unaSola = modKorlib::UnaSedutaPerCiclo(codice);
     QStringList righe;
-    bool dopoRiga = false, dopoSeduta = false;
-    int primaScheda = -1, primaRiga = 0;
+    bool dopoRiga = false, dopoSeduta = false, perCiclo = false;
+    QWidget *primo = nullptr; // where "No" leaves the coach: the first gap named
+    int primaScheda = -1;
     for (int t = 0; t < 7; ++t) {
         const clsAllenamento &seduta = objSeduteMaschera[t];
         if (!SSTab1->isTabEnabled(t))
             continue;
-        int scheda = t, vuota = 0;
-        if (t > lette) {
+        QWidget *dove = nullptr;
+        int scheda = t;
+        if (t > 0 && unaSola) {
+            if (!modKorlib::ConEsercizi(seduta))
+                continue;
+            perCiclo = true;
+            dove = ssCmb[3];
+            scheda = -1;
+            righe << QStringLiteral("Allenamento %1: tutte le righe (la periodizzazione \"%2\" legge solo "
+                                    "l'allenamento 1)")
+                         .arg(t + 1)
+                         .arg(ssCmb[3]->Text());
+        } else if (t > lette) {
             if (!modKorlib::ConEsercizi(seduta))
                 continue;
             dopoSeduta = true;
             scheda = lette;
-            vuota = 1;
+            dove = Griglia->cella(1, GrigliaAllenamento::EsN);
             righe << QStringLiteral("Allenamento %1: tutte le righe (la riga 1 dell'allenamento %2 è vuota)")
                          .arg(t + 1)
                          .arg(lette + 1);
@@ -123,34 +148,42 @@ bool frmAllenamenti::confermaRigheEscluse(const QString &domanda)
             if (escluse.isEmpty())
                 continue;
             dopoRiga = true;
-            vuota = modKorlib::RigheLette(seduta) + 1;
+            const int vuota = modKorlib::RigheLette(seduta) + 1;
+            dove = Griglia->cella(vuota, GrigliaAllenamento::EsN);
             righe << righeEscluse(t, escluse, vuota);
         }
-        if (primaScheda < 0) {
+        if (!primo) {
+            primo = dove;
             primaScheda = scheda;
-            primaRiga = vuota;
         }
     }
     if (righe.isEmpty() || !modStd::objMsgBox)
         return true;
-    const QString testo = intestazioneEscluse(dopoRiga, dopoSeduta) + u'\n' + righe.join(u'\n') + u'\n' + domanda;
+    const QString testo =
+        intestazioneEscluse(dopoRiga, dopoSeduta, perCiclo) + u'\n' + righe.join(u'\n') + u'\n' + domanda;
     if (modStd::objMsgBox->Show(testo, 2, 2, 1, modStd::sTitolo) == 1)
         return true;
-    // Where the coach mends it: the first empty row with rows after it, or row 1 of the first empty
-    // workout with workouts after it.
-    vaiAllaRiga(primaScheda, primaRiga);
+    // Where the coach mends it: the first empty row with rows after it, row 1 of the first empty
+    // workout with workouts after it, or the periodisation that reads workout 1 alone.
+    if (primaScheda >= 0)
+        SSTab1->setCurrentIndex(primaScheda);
+    fuocoDopoIlBox(primo);
     return false;
 }
 
 void frmAllenamenti::vaiAllaRiga(int t, int r)
 {
     SSTab1->setCurrentIndex(t);
-    kxTBox *cella = Griglia->cella(r, GrigliaAllenamento::EsN);
-    cella->setFocus(Qt::OtherFocusReason);
+    fuocoDopoIlBox(Griglia->cella(r, GrigliaAllenamento::EsN));
+}
+
+void frmAllenamenti::fuocoDopoIlBox(QWidget *dove)
+{
+    dove->setFocus(Qt::OtherFocusReason);
     // The editor is active again once the box is gone, which would put the focus of a programme only
-    // shown back on the qualification; it goes to the cell instead. Should the editor be active
-    // already, nothing waits for that.
-    m_fuocoAlRitorno = cella;
+    // shown back on the qualification; it goes where the coach mends instead. Should the editor be
+    // active already, nothing waits for that.
+    m_fuocoAlRitorno = dove;
     QTimer::singleShot(0, this, [this] {
         if (!isActiveWindow())
             return;

@@ -228,14 +228,20 @@ TEST_F(CaricaSeduta, WorkoutsInMemoryCountAsTheyWillBeStored)
                 sedute[k].Item(modKorlib::ChiaveRiga(int(r) + 1)).setnumEse(qint16(c.esercizi[k][r]));
             store(7, k, *modKorlib::EserciziInTesto(sedute[k], modKorlib::tFormaNumeri::Allenamento));
         }
-        EXPECT_EQ(modKorlib::SeduteLette(sedute), c.lette);
         EXPECT_EQ(modKorlib::ContaSedute(7, fx.cn), c.lette);
+        // The cycle reads as many under a periodisation of micro-cycles, workout 1 alone under one
+        // whose micro-cycle is one training; the editor counts the same before storing.
+        for (const qint16 codice : {1, 13, 14, 15, 17}) {
+            const int ciclo = codice > 14 ? c.lette : 1;
+            EXPECT_EQ(modKorlib::SeduteDelCiclo(codice, 7, fx.cn), ciclo) << codice;
+            EXPECT_EQ(modKorlib::SeduteLette(sedute, codice), ciclo) << codice;
+        }
     }
     // A workout lacking its row 1 counts as one whose row 1 is empty.
     std::array<clsAllenamento, 7> corte;
     corte[0].Add(1, "Panca piana", 0, "", 0, "", 0, "", "KG", "", 0, "", "01");
     corte[2].Add(3, "Lat machine", 0, "", 0, "", 0, "", "KG", "", 0, "", "01");
-    EXPECT_EQ(modKorlib::SeduteLette(corte), 1);
+    EXPECT_EQ(modKorlib::SeduteLette(corte, 16), 1);
 }
 
 TEST_F(CaricaSeduta, ArchiveLookUpsOnTheConnection)

@@ -6,6 +6,7 @@
 #include "PersistenzaFixture.h"
 #include "Settle.h"
 #include "calc/AllenamentoEspanso.h"
+#include "calc/OperazioniRighe.h"
 #include "calc/modKorlib.h"
 #include "calc/modStdSedute.h"
 #include "forms/DataGrid.h"
@@ -204,6 +205,82 @@ QStringList testiSalvati(EditorFixture &e, int numero)
     return out;
 }
 
+const QString kPerPeriodizzazione =
+    "Gli allenamenti che la periodizzazione non legge restano fuori dai calcoli (visione, scheda e totali):\n";
+const QString kPerRigheEPeriodizzazione = "Le righe dopo una riga vuota e gli allenamenti che la periodizzazione non "
+                                          "legge restano fuori dai calcoli (visione, scheda e totali):\n";
+
+// The lines naming workouts `da` to `a` (1 to 7), which the periodisation shown as `testo` leaves out.
+QString fuoriCiclo(int da, int a, const QString &testo)
+{
+    QStringList righe;
+    for (int t = da; t <= a; ++t)
+        righe << QString("Allenamento %1: tutte le righe (la periodizzazione \"%2\" legge solo l'allenamento 1)")
+                     .arg(t)
+                     .arg(testo);
+    return righe.join('\n');
+}
+
+// The composed programme's workouts from `da` on (1 to 7) emptied, as "Cancella Allenamento" leaves them.
+void svuotaDa(GridFixture &e, int da)
+{
+    for (int t = da - 1; t < 7; ++t)
+        modKorlib::AzzeraAllenamento(e.w->objSeduteMaschera[t]);
+    e.w->AggiornaGriglia();
+}
+
+// A "Composto" programme given a periodisation whose micro-cycle is one training (14 or below, which
+// the list offers whatever the cyclicity of a programme not picked again): what the box names, where
+// "No" leaves the coach (row 0: on the periodisation; else the row's exercise on the workout's tab)
+// and how many workouts the viewer computes.
+struct Ciclo
+{
+    const char *name;
+    QString periodizzazione;
+    std::function<void(GridFixture &)> componi; // on the composed programme
+    QString elenco; // the box without its question; empty: nothing is asked
+    int scheda, riga;
+    int sedute;
+};
+
+const Ciclo kCicli[] = {
+    {"row 3 of workout 2 after its empty row 2, under 3 trainings", "00013",
+     [](GridFixture &e) {
+         svuotaDa(e, 3);
+         riga(*e.w, 1, 3, 4, "Lat machine");
+     },
+     kPerPeriodizzazione + fuoriCiclo(2, 2, "3 sedute - Serie crescenti rapide"), 2, 0, 1},
+    {"the same under 3 micro-cycles, which read workout 2", "00015",
+     [](GridFixture &e) {
+         svuotaDa(e, 3);
+         riga(*e.w, 1, 3, 4, "Lat machine");
+     },
+     kPerRighe + "Allenamento 2: riga 3 (la riga 2 è vuota)", 1, 2, 2},
+    {"six workouts in sequence under 36 trainings", "00001", [](GridFixture &) {},
+     kPerPeriodizzazione + fuoriCiclo(2, 6, "36 sedute - Lineare lunga"), 2, 0, 1},
+    {"row 3 of workout 1 after its empty row 2 and five workouts after it, under 4 trainings", "00010",
+     [](GridFixture &e) { riga(*e.w, 0, 3, 4, "Lat machine"); },
+     kPerRigheEPeriodizzazione + "Allenamento 1: riga 3 (la riga 2 è vuota)\n" +
+         fuoriCiclo(2, 6, "4 sedute - Serie crescenti brevi"),
+     0, 2, 1},
+    {"workout 7 alone after workout 1, under 12 trainings", "00004",
+     [](GridFixture &e) {
+         svuotaDa(e, 2);
+         riga(*e.w, 6, 1, 4, "Lat machine");
+     },
+     kPerPeriodizzazione + fuoriCiclo(7, 7, "12 sedute - Lineare intensiva"), 2, 0, 1},
+    {"workout 1 alone under 3 trainings", "00013", [](GridFixture &e) { svuotaDa(e, 2); }, {}, 2, 0, 1},
+};
+
+// True when the focus is where the case leaves the coach.
+bool fuocoDelCaso(GridFixture &e, const Ciclo &c)
+{
+    if (c.riga != 0)
+        return e.focused() == QString("%1,1").arg(c.riga);
+    QWidget *f = QApplication::focusWidget();
+    return f && (f == e.w->ssCmb[3] || e.w->ssCmb[3]->isAncestorOf(f));
+}
+
 } // namespace
 
 // "Salva" names the rows after an empty row and the workouts after an empty workout in one box and
@@ -291,6 +368,88 @@ TEST(RigheEscluse, VisioneNamesTheWorkoutsAfterAnEmptyWorkout)
         EXPECT_EQ(e.focused(), QString("%1,1").arg(c.riga));
         EXPECT_EQ(e.cell(c.riga, GrigliaAllenamento::EsN)->Text(), "");
         EXPECT_EQ(instantanea(e), salvato);
+        frmAllenamenti::apriVisioneLineare = nullptr;
+    }
+}
+
+// The box counts the workouts as the computation reads them, periodisation included: under one of 14
+// or below every workout after the first that holds an exercise is named whole, in the same box as
+// the rows after a gap. "No" stores nothing, opens nothing and leaves the coach where the first of
+// them is mended (the periodisation, or the empty row); "Sì" stores every workout as composed, and
+// the viewer computes workout 1 alone.
+TEST(RigheEscluse, APeriodisationOfOneTrainingNamesTheOtherWorkouts)
+{
+    for (const Ciclo &c : kCicli) {
+        SCOPED_TRACE(c.name);
+        GridFixture e;
+        statoVisione();
+        QStringList visto;
+        QString titolo;
+        int aperture = 0;
+        frmAllenamenti::apriVisioneLineare = visioneAperta(aperture, [&](const frmShowAll &f) {
+            visto = righeVisione(f);
+            titolo = f.windowTitle();
+        });
+        compose(e);
+        e.w->setRigheDaSalvare(true);
+        c.componi(e);
+        scegli(e, 3, c.periodizzazione);
+        scheda(e, 2);
+        e.w->ssCmb[1]->setFocus(Qt::OtherFocusReason);
+        settle();
+        const QStringList composti = testiMostrati(e);
+        const QStringList risposte = c.elenco.isEmpty() ? QStringList{} : QStringList{"No", "Sì"};
+        for (const QString &risposta : risposte) {
+            SCOPED_TRACE(risposta.toStdString() + " at Salva");
+            const QString prima = instantanea(e);
+            Boxes boxes({risposta});
+            e.press(kSalva);
+            EXPECT_EQ(boxes.messages, QStringList{c.elenco + "\nSalvare comunque?"});
+            if (risposta == "Sì")
+                break;
+            EXPECT_EQ(instantanea(e), prima);
+            EXPECT_EQ(e.w->iModo, frmAllenamenti::Nuovo);
+            EXPECT_EQ(e.w->SSTab1->currentIndex(), c.scheda);
+            e.activate();
+            EXPECT_TRUE(fuocoDelCaso(e, c)) << e.focused().toStdString();
+        }
+        if (c.elenco.isEmpty()) {
+            Boxes none;
+            e.press(kSalva);
+        }
+        ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+        EXPECT_EQ(testiSalvati(e, 4), composti);
+        EXPECT_EQ(e.state.db.scalar("SELECT Periodizzazione FROM TestataAllenamenti WHERE NumeroAllenamento = 4"),
+                  c.periodizzazione);
+
+        const QString domanda = c.elenco + "\nAprire comunque la visione?";
+        for (const QString &risposta : risposte) {
+            SCOPED_TRACE(risposta.toStdString() + " at Visione");
+            e.activate();
+            e.w->ssCmb[1]->setFocus(Qt::OtherFocusReason);
+            const QString salvato = instantanea(e);
+            Boxes boxes({risposta});
+            e.press(kVisione);
+            EXPECT_EQ(boxes.messages, QStringList{domanda});
+            if (risposta == "Sì")
+                break;
+            EXPECT_EQ(aperture, 0);
+            EXPECT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+            EXPECT_EQ(e.w->SSTab1->currentIndex(), c.scheda);
+            e.activate();
+            EXPECT_TRUE(fuocoDelCaso(e, c)) << e.focused().toStdString();
+            EXPECT_EQ(instantanea(e), salvato);
+        }
+        if (c.elenco.isEmpty()) {
+            Boxes none;
+            e.press(kVisione);
+        }
+        EXPECT_EQ(aperture, 1);
+        EXPECT_EQ(modKorlib::AllenamentoEspanso.NumSedute, c.sedute);
+        EXPECT_EQ(titolo.contains(" - Sed. "), c.sedute >= 2) << titolo.toStdString();
+        // Training 1 is workout 1 as computed: its first row, whatever the workouts after it hold.
+        ASSERT_EQ(visto.size(), 1) << visto.join('\n').toStdString();
+        EXPECT_TRUE(visto[0].contains("Panca piana")) << visto[0].toStdString();
         frmAllenamenti::apriVisioneLineare = nullptr;
     }
 }
