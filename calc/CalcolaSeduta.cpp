@@ -83,10 +83,14 @@ void scaricoRipetizioneSingola(tCorsaSeduta &run, int i)
         if (d != 0)
             run.v = runtime::Round1(d / a.CaricoCalcolato[i] * 3.6);
     }
-    RiduciVelocita(qint16(i), run.first, run.attrezzi);
-    // Without a distance of its own the line deliberately keeps the speed of an earlier line.
-    if (run.v != 0)
-        a.CaricoCalcolato[i] = numberAfterFirst(a.AttrezzoCalcolato[i]) / run.v * 3.6;
+    const int raggiunta = RiduciVelocita(qint16(i), run.first, run.attrezzi);
+    // Without a distance of its own the line deliberately keeps the speed of an earlier line. The
+    // distance reached is told as every distance is, by its row: a row named otherwise than it is
+    // described runs its metres, and a row that is no distance gives no time at that speed, the load
+    // staying as the step-down left it.
+    const double metri = run.attrezzi.metres(raggiunta);
+    if (run.v != 0 && metri != 0)
+        a.CaricoCalcolato[i] = metri / run.v * 3.6;
 }
 
 void scarico(tCorsaSeduta &run, int i)
@@ -132,20 +136,21 @@ qint16 ValoriRiga(tCorsaSeduta &run, int i)
     return p;
 }
 
-void RiduciVelocita(qint16 i, qint16 first, const EquipmentTable &attrezzi)
+int RiduciVelocita(qint16 i, qint16 first, const EquipmentTable &attrezzi)
 {
     tAllenamentoEspanso &a = ae();
     const qint16 percentuale = a.PercentualeScarico[sedutaDi(first)];
     const double obiettivo = (100 - percentuale) * a.ValoreAttrezzo[i] / 100;
-    int riga = a.PosizioneAttrezzo[i];
+    const int propria = a.PosizioneAttrezzo[i];
+    int riga = propria;
     if (riga < 1 || riga > attrezzi.count())
-        return; // no modality row to start from
+        return propria; // no modality row to start from
     // Each row's value is the number after its first character, whatever the length of the
     // starting row's description: m1000 steps down to m700 past m900 and m800.
     bool suZero = false;
     while (attrezzi.value(riga) > obiettivo) {
         if (--riga < 1)
-            return; // no lower row left
+            return propria; // no lower row left
         if (attrezzi.value(riga) == 0) {
             suZero = true; // the row before the distances
             break;
@@ -155,10 +160,11 @@ void RiduciVelocita(qint16 i, qint16 first, const EquipmentTable &attrezzi)
     a.AttrezzoCalcolato[i] = attrezzi.description(riga);
     const double num = attrezzi.value(riga);
     const double den = attrezzi.value(a.PosizioneCalcolata[i] + 1);
-    if (den == 0)
-        return;
-    a.CaricoCalcolato[i] = num * a.CaricoCalcolato[i] / den;
-    a.CaricoCalcolato[i] = ArrotondaCarico(a.CaricoCalcolato[i], segnoArrotondamento(i), a.Arrotondamento[i]);
+    if (den != 0) {
+        a.CaricoCalcolato[i] = num * a.CaricoCalcolato[i] / den;
+        a.CaricoCalcolato[i] = ArrotondaCarico(a.CaricoCalcolato[i], segnoArrotondamento(i), a.Arrotondamento[i]);
+    }
+    return riga;
 }
 
 bool CalcolaSeduta(qint16 n, qint16 passo, qint16 first, qint16 last, const EquipmentTable &attrezzi,

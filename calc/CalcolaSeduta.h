@@ -29,7 +29,9 @@ bool CalcolaSeduta(qint16 n, qint16 passo, qint16 first, qint16 last, const Equi
 
 // Steps the distance modality of single timed repetition i down by the unloading percentage of its
 // workout (the workout of line first) and rescales its load; keeps the line's load and modality
-// when its modality is not in the list or no lower row is left to step to.
-void RiduciVelocita(qint16 i, qint16 first, const EquipmentTable &attrezzi);
+// when its modality is not in the list or no lower row is left to step to. Returns the position of
+// the row whose modality the line then runs (AttrezzoCalcolato): the row reached, or the line's own
+// row when it keeps it (0 when the modality is in no row).
+int RiduciVelocita(qint16 i, qint16 first, const EquipmentTable &attrezzi);
 
 } // namespace modKorlib

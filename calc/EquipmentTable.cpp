@@ -16,6 +16,12 @@ namespace {
 // Where archives kept from before hold their distance rows.
 bool storedDistancePosition(int position) { return position >= 121 && position <= 160; }
 
+// The number a text holds after its first character.
+double numberAfterFirst(const QString &text)
+{
+    return runtime::Val(text.mid(1));
+}
+
 } // namespace
 
 EquipmentTable EquipmentTable::read(De01 &catalogue)
@@ -87,11 +93,6 @@ double EquipmentTable::metres(int position) const
 bool EquipmentTable::isDistance(int position) const
 {
     return position >= 1 && position <= count() && m_distances[position - 1];
-}
-
-double numberAfterFirst(const QString &text)
-{
-    return runtime::Val(text.mid(1));
 }
 
 } // namespace modKorlib

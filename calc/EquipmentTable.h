@@ -52,7 +52,4 @@ private:
     QHash<QString, int> m_positions; // case-folded mnemonic -> first position
 };
 
-// The number a text holds after its first character.
-double numberAfterFirst(const QString &text);
-
 } // namespace modKorlib

@@ -205,18 +205,55 @@ TEST_F(CalcolaSedutaTest, SingleTimedRepetitionWithoutALowerRowKeepsItsModality)
     EXPECT_DOUBLE_EQ(a.CaricoCalcolato[1], 200);
 }
 
+// A distance row is told by its description alone, so a coach's rows named otherwise ("PISTA5"
+// described "m500") step down to the same time as rows named as they are described, whether the walk
+// reaches a lower row or finds none and stays on the line's own.
+TEST_F(CalcolaSedutaTest, SingleTimedRepetitionStepsDownByTheMetresOfTheRowReached)
+{
+    const auto percorsi = [](bool rinominati) {
+        EquipmentTable t;
+        for (const int m : {500, 1000, 1500})
+            t.append(rinominati ? QStringLiteral("PISTA%1").arg(m / 100) : QStringLiteral("m%1").arg(m),
+                     QStringLiteral("m%1").arg(m));
+        return t;
+    };
+    struct Case
+    {
+        int metri;
+        qint16 scarico;
+        double carico; // the time of the reached distance at the line's own speed
+    };
+    const Case cases[] = {
+        {500, 10, 200},   // no lower row: the line's own 500 m at 9 km/h
+        {1000, 10, 100},  // down to m500 at 18 km/h
+        {1500, 0, 200},   // nothing to unload
+        {1500, 30, 1000 / 27.0 * 3.6}, // down to m1000 at 27 km/h
+    };
+    for (const Case &c : cases) {
+        for (const bool rinominati : {false, true}) {
+            const QString modalita =
+                rinominati ? QStringLiteral("PISTA%1").arg(c.metri / 100) : QStringLiteral("m%1").arg(c.metri);
+            SCOPED_TRACE(QStringLiteral("%1, %2 %").arg(modalita).arg(c.scarico).toStdString());
+            ripetizioneSingola(modalita, c.scarico);
+            calcola(1, 1, percorsi(rinominati));
+            EXPECT_DOUBLE_EQ(a.CaricoCalcolato[1], c.carico);
+        }
+    }
+}
+
 TEST_F(CalcolaSedutaTest, SingleTimedRepetitionBorrowsTheSpeedOfAnEarlierLine)
 {
     // The second repetition has no distance of its own: it keeps the reference speed of the run,
-    // by then the pace of the running line (60 / 18 minutes a kilometre), over its stepped-down
-    // modality V09.0.
+    // by then the pace of the running line (60 / 18 minutes a kilometre), but the row it steps down
+    // to, the speed V09.0, is no distance to run at it: its 90 seconds stay as the step-down left
+    // them rather than becoming the time of 9 metres.
     seduta({{.um = "T", .caricoMax = 200, .r1 = 1, .arrotondamento = 1, .serie = 1, .desMod = "m1000", .singola = true},
             {.um = "T", .caricoMax = 90, .r1 = 1, .arrotondamento = 1, .serie = 1, .desMod = "V10", .singola = true}});
     a.Scarico = true;
     a.PercentualeScarico[0] = 10;
     calcola(1, 1);
     EXPECT_DOUBLE_EQ(a.CaricoCalcolato[1], 180);
-    EXPECT_DOUBLE_EQ(a.CaricoCalcolato[2], 9 / (60 / 18.0) * 3.6);
+    EXPECT_DOUBLE_EQ(a.CaricoCalcolato[2], 90);
 }
 
 TEST_F(CalcolaSedutaTest, EveryTrainingOfACycleThroughTheProgression)
