@@ -132,6 +132,45 @@ TEST(ShowAllCorsa, ARunOverADistanceShowsTheRunningFiguresWhateverTheDistancesMn
     }
 }
 
+// A falling "tM" line over a distance is balanced by the metres of its own modality row, never by
+// what the viewer computed before: the programme opened again, or after another whose line 1 runs
+// over no distance, shows the same series. Two repetitions over 1000 m reach the workout's minimum
+// of 8000 with 4 base series; five over 1000 m come within the maximum of 12000 with 2.
+TEST(ShowAllCorsa, AFallingDistanceTimeLineIsBalancedAlikeWhateverWasOpenedBefore)
+{
+    ShowAllFixture fx;
+    ASSERT_TRUE(fx.exec("INSERT INTO TabUnitaMisura VALUES ('tM', 'Tempo su distanza', 5.0, '#.##.##.#');"
+                        "INSERT INTO TabQualita (Q_NUMB, Q_NAME, Q_MNEM, Q_UM, Q_PAUS, Q_CORC1, Q_CORC2, Q_CORR1,"
+                        " Q_CORR2, Q_CORSE, Q_CORVE, Q_CORRE) VALUES ('13', 'Ripetute a scalare', 'RSCAL', 'tM',"
+                        " '02.00', 100, 90, 2, 1, 3, '9', '02.00')"))
+        << fx.state.db.lastError().toStdString();
+    ProgrammaFixture::salvaProgrammaDiCorsa(fx.state.db, 30,
+                                            {"110#Corsa in pista#008#PISTA#041#m1000#000##tM#004000#013#RSCAL#^"});
+    ASSERT_TRUE(fx.exec("UPDATE DettaglioAllenamenti SET CaricoMinimo = 8000, CaricoMassimo = 12000 "
+                        "WHERE NumeroAllenamento = 30"));
+    struct Serie
+    {
+        qint16 base, massime;
+        float incremento;
+        QStringList righe;
+        bool operator==(const Serie &) const = default;
+    };
+    const auto apri = [&fx](qint32 numero) {
+        auto f = fx.apri(numero);
+        settle();
+        const auto &a = AllenamentoEspanso;
+        return Serie{a.SerieBase[1], a.SerieMassime[1], a.IncrementoSerie[1], ShowAllFixture::righe(*f)};
+    };
+    const Serie prima = apri(30);
+    EXPECT_EQ(prima.base, 4);
+    EXPECT_EQ(prima.massime, 2);
+    ASSERT_EQ(prima.righe.size(), 1);
+    EXPECT_EQ(prima.righe[0].section('|', 10, 10), "4") << prima.righe[0].toStdString();
+    EXPECT_TRUE(apri(30) == prima) << "opened again";
+    apri(20);
+    EXPECT_TRUE(apri(30) == prima) << "after the sample running programme";
+}
+
 TEST(ShowAllCorsa, TimeLoadsKeepOneTenthDigitWithinTheColumn)
 {
     // Time lines rounded to 0.05 s: 1.02.05.4 at 100 %, and 0.01.59.9 at 50 % (59.95 s, whose tenths
