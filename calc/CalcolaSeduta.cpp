@@ -3,6 +3,7 @@
 #include "calc/AllenamentoEspanso.h"
 #include "calc/ArrotondaCarico.h"
 #include "calc/CalcolaSedutaRiga.h"
+#include "calc/PercentualeScarico.h"
 #include "calc/TipoLinea.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
@@ -102,7 +103,7 @@ void scarico(tCorsaSeduta &run, int i)
     }
     if (a.IncrementoPercentuale[i] == 0)
         return;
-    const qint16 percentuale = a.PercentualeScarico[run.w];
+    const qint16 percentuale = ScaricoApplicato(a.PercentualeScarico[run.w]);
     // A 32-bit product: 100 × a few hundred series overflows 16 bits, the series left never do.
     const qint32 prodotto = (100 - qint32(percentuale)) * qint32(a.Serie[i]);
     a.Serie[i] = runtime::CInt(ArrotondaCarico(prodotto / 100.0, 1, a.Arrotondamento[i]));
@@ -139,7 +140,7 @@ qint16 ValoriRiga(tCorsaSeduta &run, int i)
 int RiduciVelocita(qint16 i, qint16 first, const EquipmentTable &attrezzi)
 {
     tAllenamentoEspanso &a = ae();
-    const qint16 percentuale = a.PercentualeScarico[sedutaDi(first)];
+    const qint16 percentuale = ScaricoApplicato(a.PercentualeScarico[sedutaDi(first)]);
     const double obiettivo = (100 - percentuale) * a.ValoreAttrezzo[i] / 100;
     const int propria = a.PosizioneAttrezzo[i];
     int riga = propria;

@@ -60,6 +60,15 @@ kxTBox *campo(QWidget *parent, int index, const QRect &place, qint32 kind, const
     return f;
 }
 
+// A workout's unloading percentage: the same field on every tab, a percentage with its two
+// decimals, checked on leaving it.
+kxTBox *campoScarico(QWidget *parent, int index)
+{
+    kxTBox *f = campo(parent, index, twipsRect(6780, 420, 780, 285), Percentuale, "###0.00", 8);
+    f->setValidable(true);
+    return f;
+}
+
 DataCombo *combo(QWidget *parent, int index, const QRect &place, const QString &value, const QString &shown,
                  const QList<DataCombo::ListColumn> &list)
 {
@@ -164,8 +173,7 @@ void frmAllenamenti::costruisciSchede()
                 campo(fr, 4 * t + 2 + k, twipsRect(2220 + 1080 * k, 420, 1020, 285), Intero, "#,##0", 12);
         medField[4 * t + 3]->setValidable(true);
         etichetta("% Scarico ", fr, twipsRect(5520, 420, 1200, 285));
-        // One kind in every workout: a whole percentage, as it is stored.
-        medField[4 * t + 5] = campo(fr, 4 * t + 5, twipsRect(6780, 420, 780, 285), Intero, "#,##0", 12);
+        medField[4 * t + 5] = campoScarico(fr, 4 * t + 5);
     }
 
     mostraScheda(0);

@@ -22,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CommandBar;
 class DataCombo;
@@ -198,8 +199,9 @@ private:
     void collegaEventi();
     void Form_Load();
     void creaOggetti();
-    // Validation of a field on leaving it; never refuses.
+    // Validation of a field on leaving it; refuses an unloading percentage outside its range.
     void medField_Validate(int index, bool &Cancel);
+    std::optional<QString> rifiutoScarico(int t) const;
     // The identifier, the date and the athlete are typed only when no programme is shown.
     void abilitaChiave(bool on);
     void mostraScheda(int tab);

@@ -4,6 +4,8 @@
 #include "training/frmAllenamenti.h"
 
 #include "base/modStd.h"
+#include "calc/PercentualeScarico.h"
+#include "core/clsMsgBox.h"
 #include "core/modStdForms.h"
 #include "data/clsTestataAllenamenti.h"
 #include "forms/DataCombo.h"
@@ -21,6 +23,11 @@ constexpr qint16 kF10 = 10;
 bool caricoMassimo(int index)
 {
     return index >= 3 && (index - 3) % 4 == 0;
+}
+
+bool percentualeScarico(int index)
+{
+    return index >= 5 && (index - 5) % 4 == 0;
 }
 
 } // namespace
@@ -58,13 +65,22 @@ void frmAllenamenti::ssCmb_KeyDown(int index, qint16 &KeyCode, qint16 &)
         modStd::FieldNavigate(KeyCode, ssCmb[index]);
 }
 
-// A maximum load other than 0 leaves no limit load to type. Never refuses.
+// An unloading percentage outside its range is refused, however it came into the field; a maximum
+// load other than 0 leaves no limit load to type.
 void frmAllenamenti::medField_Validate(int index, bool &Cancel)
 {
     Cancel = false;
     kxTBox *field = medField[index];
     if (iModo == Inattivo || !field->Validable())
         return;
+    if (percentualeScarico(index)) {
+        if (const std::optional<QString> motivo = rifiutoScarico((index - 5) / 4)) {
+            Cancel = true;
+            if (modStd::objMsgBox)
+                modStd::objMsgBox->Show(*motivo, 1, 1, 2, modStd::sTitolo);
+            return;
+        }
+    }
     if (caricoMassimo(index)) {
         kxTBox *limite = medField[index + 1];
         if (runtime::Val(field->Value()) != 0) {
@@ -90,11 +106,25 @@ bool frmAllenamenti::ValidaCampi()
         bool cancel = false;
         medField_Validate(i, cancel);
         if (cancel) {
+            if (i >= 2)
+                SSTab1->setCurrentIndex((i - 2) / 4); // the workout's own tab, where the field is
             field->setFocus(Qt::OtherFocusReason);
             return false;
         }
     }
     return true;
+}
+
+// The one line that refuses workout t's unloading percentage, on leaving the field as at "Salva";
+// none when the percentage is one a workout may hold.
+std::optional<QString> frmAllenamenti::rifiutoScarico(int t) const
+{
+    const kxTBox *field = medField[4 * t + 5];
+    if (modKorlib::ScaricoAmmesso(modStd::NumeroDaTesto(field->Value())))
+        return std::nullopt;
+    return QStringLiteral("Allenamento %1: \"% Scarico\" %2 è fuori dai limiti (da %3 a %4).")
+        .arg(QString::number(t + 1), field->Text().trimmed(), QString::number(modKorlib::kScaricoMinimo),
+             QString::number(modKorlib::kScaricoMassimo));
 }
 
 ::ProgrammaCorrente frmAllenamenti::ProgrammaCorrente() const

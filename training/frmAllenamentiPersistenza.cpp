@@ -26,10 +26,11 @@
 
 namespace {
 
-// The unloading percentage of a field as the column holds it; none when it does not fit.
-std::optional<qint16> scaricoDelCampo(const QString &valore)
+// The unloading percentage of a field as the column holds it, a whole number; the save refuses one
+// outside its range first.
+qint16 scaricoDelCampo(const QString &valore)
 {
-    return runtime::CIntSeEntra(modStd::NumeroDaTesto(valore));
+    return runtime::CIntSeEntra(modStd::NumeroDaTesto(valore)).value_or(0);
 }
 
 void mostra(const QString &testo, qint32 immagine = 1)
@@ -143,7 +144,7 @@ bool frmAllenamenti::ScriviSedute(const TestiSedute &testi, bool cercaRiga)
         d.setCaricoMinimo(modStd::NumeroDaTesto(medField[4 * t + 2]->Value()));
         d.setCaricoMassimo(modStd::NumeroDaTesto(medField[4 * t + 3]->Value()));
         d.setCaricoLimite(modStd::NumeroDaTesto(medField[4 * t + 4]->Value()));
-        d.setPercentualeScarico(scaricoDelCampo(medField[4 * t + 5]->Value()).value_or(0));
+        d.setPercentualeScarico(scaricoDelCampo(medField[4 * t + 5]->Value()));
         d.setEsercizi(testi[t]);
         d.setUserName(modStd::sUserName);
         d.setDataMod(objTestataAllenamenti->DataMod());
@@ -202,14 +203,12 @@ bool frmAllenamenti::preparaSalvataggio(TestiSedute &testi)
         medField[1]->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    // The unloading percentage is stored as a 16-bit whole number: a larger one is refused, never
-    // stored as something else.
+    // A percentage outside its range, typed or as a stored programme held it, is never stored.
     for (int t = 0; t < 7; ++t) {
-        if (scaricoDelCampo(medField[4 * t + 5]->Value()))
+        const std::optional<QString> motivo = rifiutoScarico(t);
+        if (!motivo)
             continue;
-        mostra(QStringLiteral("Allenamento %1: \"% Scarico\" %2 è fuori dai limiti (da -32768 a 32767).")
-                   .arg(t + 1)
-                   .arg(medField[4 * t + 5]->Text()));
+        mostra(*motivo);
         SSTab1->setCurrentIndex(t);
         medField[4 * t + 5]->setFocus(Qt::OtherFocusReason);
         return false;

@@ -115,6 +115,38 @@ TEST_F(CalcolaSedutaTest, UnloadingLowersSeriesOfProgressingLines)
     }
 }
 
+// A stored percentage outside 0 to 100 (a programme stored before the editor refused one) unloads
+// as the nearest end: never below no series, never above the series of the step; the distance of a
+// single series and the step-down of a single timed repetition alike.
+TEST_F(CalcolaSedutaTest, UnloadingBeyondItsRangeIsReadAtItsNearestEnd)
+{
+    struct Case
+    {
+        qint16 percentuale;
+        qint16 serie;     // of 15 series, rounded to whole series
+        double distanza;  // of a 4000 m single series: shortened only while one series is left
+        QString modalita; // a 200 s repetition over m1000 steps down to (none below the distances)
+    };
+    const Case cases[] = {
+        {0, 15, 4000, "m1000"}, {20, 12, 3200, "m800"},   {100, 0, 4000, ""},        {101, 0, 4000, ""},
+        {150, 0, 4000, ""},     {8000, 0, 4000, ""},      {32767, 0, 4000, ""},      {-20, 15, 4000, "m1000"},
+        {-32768, 15, 4000, "m1000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.percentuale);
+        seduta({{.um = "KG", .caricoMax = 5000, .dc = 2, .serie = 15, .desImp = "4.30"},
+                {.um = "MT", .caricoMax = 4000, .dc = 2, .serie = 1, .desImp = "4.30"}});
+        a.Scarico = true;
+        a.PercentualeScarico[0] = c.percentuale;
+        calcola(1, 1);
+        EXPECT_EQ(a.Serie[1], c.serie);
+        EXPECT_DOUBLE_EQ(a.CaricoCalcolato[2], c.distanza);
+        ripetizioneSingola("m1000", c.percentuale);
+        calcola(1, 1);
+        EXPECT_EQ(a.AttrezzoCalcolato[1], c.modalita);
+    }
+}
+
 TEST_F(CalcolaSedutaTest, TimeLinesThatFallRoundToTheStep)
 {
     seduta({{.um = "T", .caricoMax = 203, .dc = -2, .arrotondamento = 5},

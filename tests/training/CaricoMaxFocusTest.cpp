@@ -20,7 +20,7 @@ void caricatoInModifica(EditorFixture &e)
     ASSERT_EQ(e.w->lNumeroAllenamento, 1);
     e.press(1); // "Modifica"
     ASSERT_TRUE(e.w->medField[4]->Enabled());
-    ASSERT_EQ(e.w->medField[5]->Value(), "10");
+    ASSERT_EQ(e.w->medField[5]->Value(), "10,00");
 }
 
 // "Nuovo" and a complete programme whose workout 1 has no maximum yet, a limit of 800 and 10%.
@@ -111,7 +111,7 @@ TEST(CaricoMaxFocus, TheUnloadingTypedAfterTheMaximumIsStored)
         EXPECT_FALSE(w.medField[4]->Enabled());
         EXPECT_EQ(e.focus(), "medField5") << "on to \"% Scarico\", as when the limit was grey";
         QTest::keyClicks(QApplication::focusWidget(), "15");
-        EXPECT_EQ(w.medField[5]->Text(), "15");
+        EXPECT_EQ(w.medField[5]->Text(), "15,00");
 
         Boxes boxes(c.answers);
         e.press(4); // "Salva"
@@ -174,7 +174,7 @@ TEST(CaricoMaxFocus, BackwardsAndWithTheMouseTheFocusStaysWhereItWasPut)
         w.medField[c.typedInto]->setSelStart(0);
         w.medField[c.typedInto]->setSelLength(99);
         QTest::keyClicks(QApplication::focusWidget(), "15");
-        EXPECT_EQ(w.medField[c.typedInto]->Text(), "15");
+        EXPECT_EQ(w.medField[c.typedInto]->Text(), c.typedInto == 5 ? "15,00" : "15"); // a percentage, or a load
     }
 }
 

@@ -58,7 +58,7 @@ TEST(FocusTakenAway, TheFocusGoesOnToAControlThatTakesWhatIsTypedNext)
              EXPECT_EQ(e.w->SSTab1->currentIndex(), 0);
              expectFocusIn(e.w->medField[5]);
              QTest::keyClicks(QApplication::focusWidget(), "15");
-             EXPECT_EQ(e.w->medField[5]->Text(), "15");
+             EXPECT_EQ(e.w->medField[5]->Text(), "15,00");
          }},
         {"a programme found by F4 in its identifier: the key greys, on to the qualification",
          [] {

@@ -186,7 +186,7 @@ TEST(GrigliaMenu, CancellaAllenamentoClosesTheGapOnlyInAProgrammeInSequence)
         EXPECT_EQ(e.cell(1, 1)->Text(), sequenza ? "004" : "");
         if (sequenza) {
             EXPECT_EQ(e.w->medField[4 * 2 + 2]->Value(), "40");
-            EXPECT_EQ(e.w->medField[4 * 2 + 5]->Value(), "4");
+            EXPECT_EQ(e.w->medField[4 * 2 + 5]->Value(), "4,00");
             EXPECT_EQ(e.w->ssCmb[2 * 2 + 4]->Value(), "00004");
             EXPECT_EQ(e.w->ssCmb[2 * 2 + 5]->Value(), "00001");
             EXPECT_EQ(e.w->ssCmb[2 * 2 + 5]->Rows(), 0) << "the list of typology 00004, which has none";

@@ -54,10 +54,10 @@ TEST(frmAllenamentiCampiNumerici, TheZeroOfANewProgrammeGivesWayToWhatIsTyped)
     e.clickInto(5);
     QTest::keyClicks(e.edit(5), "2");
     QTest::keyClick(e.edit(5), Qt::Key_Backspace); // back to the zero of the new programme
-    ASSERT_EQ(w.medField[5]->Text(), "0");
+    ASSERT_EQ(w.medField[5]->Text(), "0,00");
     e.clickInto(5);
     QTest::keyClicks(e.edit(5), "15");
-    EXPECT_EQ(w.medField[5]->Text(), "15");
+    EXPECT_EQ(w.medField[5]->Text(), "15,00");
 
     e.press(4); // "Salva": a new programme asks nothing
     EXPECT_EQ(w.iModo, 2);
@@ -88,19 +88,20 @@ TEST(frmAllenamentiCampiNumerici, AStoredLoadDeletedToItsZeroGivesWayToWhatIsTyp
         Qt::Key deletion;
         Qt::KeyboardModifiers modifiers;
         Reach reach;
-        QString typed, expectText;
+        QString zero, typed, expectText;
     } steps[] = {
-        {"Carico Min: Backspace, a click before the zero", 2, Qt::Key_Backspace, Qt::NoModifier, ClickBefore, "2500",
-         "2.500"},
-        {"Carico Max: Delete, End", 3, Qt::Key_Delete, Qt::NoModifier, End, "5000", "5.000"},
-        {"% Scarico: Ctrl+X, a click at the end", 5, Qt::Key_X, Qt::ControlModifier, ClickAtTheEnd, "20", "20"},
+        {"Carico Min: Backspace, a click before the zero", 2, Qt::Key_Backspace, Qt::NoModifier, ClickBefore, "0",
+         "2500", "2.500"},
+        {"Carico Max: Delete, End", 3, Qt::Key_Delete, Qt::NoModifier, End, "0", "5000", "5.000"},
+        {"% Scarico: Ctrl+X, a click at the end", 5, Qt::Key_X, Qt::ControlModifier, ClickAtTheEnd, "0,00", "20",
+         "20,00"},
     };
     for (const auto &s : steps) {
         SCOPED_TRACE(s.name);
         e.clickInto(s.field); // the focus comes with the click: the value is selected
         QLineEdit *t = e.edit(s.field);
         QTest::keyClick(t, s.deletion, s.modifiers);
-        ASSERT_EQ(w.medField[s.field]->Text(), "0");
+        ASSERT_EQ(w.medField[s.field]->Text(), s.zero);
         if (s.reach == ClickBefore)
             e.clickInto(s.field);
         else if (s.reach == End)

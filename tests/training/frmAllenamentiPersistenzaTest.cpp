@@ -1,6 +1,7 @@
 // The programme editor's storage as the coach meets it: a programme saved, found and loaded whole;
 // updates, new copies and deletes; and every failure leaving the database exactly as it was.
 #include "PersistenzaFixture.h"
+#include "base/modStd.h"
 
 #include <QDate>
 
@@ -53,7 +54,7 @@ TEST(frmAllenamentiPersistenza, LoadingOneWorkoutProgrammeLeavesNothingOfTheLast
         EXPECT_EQ(w.objSeduteMaschera[t].Count(), 20) << t;
         EXPECT_EQ(w.ssCmb[2 * t + 4]->Value(), "") << t;
         for (int f = 2; f <= 5; ++f)
-            EXPECT_TRUE(w.medField[4 * t + f]->Value().isEmpty() || w.medField[4 * t + f]->Value() == "0")
+            EXPECT_TRUE(modStd::NumeroDaTesto(w.medField[4 * t + f]->Value()) == 0)
                 << t << ' ' << f << ' ' << w.medField[4 * t + f]->Value().toStdString();
     }
 }

@@ -334,8 +334,9 @@ TEST(frmAllenamentiSalvataggi, ClosingAsksAboutAProgrammeNotStored)
     }
 }
 
-// The unloading percentage is stored as a whole number of the column's size: one beyond it is
-// refused with the workout named, the tab shown and the figure kept, and nothing is written.
+// The unloading percentage is stored as a whole number from 0 to 100: one beyond (the column's size
+// included) is refused with the workout named, the tab shown and the figure kept, and nothing is
+// written.
 TEST(frmAllenamentiSalvataggi, UnloadingPercentageBeyondTheColumnIsRefused)
 {
     struct Case
@@ -347,7 +348,9 @@ TEST(frmAllenamentiSalvataggi, UnloadingPercentageBeyondTheColumnIsRefused)
     const std::vector<Case> cases = {
         {0, "70000", ""},
         {2, "32768", ""},
-        {0, "32767", "32767"},
+        {0, "32767", ""},
+        {0, "101", ""},
+        {0, "100", "100"},
         {0, "25", "25"},
     };
     for (const Case &c : cases) {
@@ -366,7 +369,7 @@ TEST(frmAllenamentiSalvataggi, UnloadingPercentageBeyondTheColumnIsRefused)
         e.press(4);
         if (c.stored.isEmpty()) {
             ASSERT_EQ(boxes.messages.size(), 1);
-            EXPECT_EQ(boxes.messages[0], QString("Allenamento %1: \"% Scarico\" %2 è fuori dai limiti (da -32768 a 32767).")
+            EXPECT_EQ(boxes.messages[0], QString("Allenamento %1: \"% Scarico\" %2 è fuori dai limiti (da 0 a 100).")
                                           .arg(c.tab + 1)
                                           .arg(shown));
             EXPECT_EQ(tables(e), before);

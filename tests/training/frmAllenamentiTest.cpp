@@ -209,7 +209,7 @@ TEST(frmAllenamenti, CopyThenPasteInANewProgramme)
     EXPECT_EQ(w.ssCmb[7]->Value(), "00001");
     EXPECT_EQ(w.medField[2]->Value(), "3000");
     EXPECT_EQ(w.medField[3]->Value(), "6000");
-    EXPECT_EQ(w.medField[13]->Value(), "15");
+    EXPECT_EQ(w.medField[13]->Value(), "15,00");
     EXPECT_EQ(w.medField[6]->Value(), "0");
     EXPECT_EQ(w.objSeduteMaschera[0].Item("01").numEse(), 5);
     EXPECT_EQ(w.objSeduteMaschera[3].Item("20").desEse(), "Corsa");
@@ -275,17 +275,22 @@ TEST(frmAllenamenti, EveryWorkoutHasTheSameFields)
     frmAllenamenti &w = *e.w;
     for (int t = 0; t < 7; ++t) {
         EXPECT_EQ(w.SSTab1->tabText(t), QString("Allenamento %1").arg(t + 1));
-        for (int k = 2; k <= 5; ++k) {
+        for (int k = 2; k <= 4; ++k) {
             kxTBox *f = w.medField[4 * t + k];
             EXPECT_EQ(f->FieldType(), Intero) << t << "/" << k;
             EXPECT_EQ(f->Mask(), "#,##0") << t << "/" << k;
             EXPECT_EQ(f->MaxLength(), 12) << t << "/" << k;
             EXPECT_EQ(f->Validable(), k == 3) << t << "/" << k;
         }
+        // The unloading, a percentage with its two decimals on every tab, checked on leaving it.
         kxTBox *unloading = w.medField[4 * t + 5];
+        EXPECT_EQ(unloading->FieldType(), Percentuale) << t;
+        EXPECT_EQ(unloading->Mask(), "###0.00") << t;
+        EXPECT_EQ(unloading->MaxLength(), 8) << t;
+        EXPECT_TRUE(unloading->Validable()) << t;
         unloading->setValue("12");
-        EXPECT_EQ(unloading->Value(), "12") << t;
-        EXPECT_EQ(unloading->Text(), "12") << t;
+        EXPECT_EQ(unloading->Value(), "12,00") << t;
+        EXPECT_EQ(unloading->Text(), "12,00") << t;
     }
     EXPECT_EQ(w.windowTitle(), "Allenamenti");
     EXPECT_EQ(w.medField[0]->MaxLength(), 2);
@@ -338,7 +343,7 @@ TEST(frmAllenamenti, CurrentProgrammeIsWhatTheWindowShows)
     EXPECT_EQ(p.CaricoMinimo, "2500");
     EXPECT_EQ(p.CaricoMassimo, "7000");
     EXPECT_EQ(p.CaricoLimite, "0");
-    EXPECT_EQ(p.PercentualeScarico, "15");
+    EXPECT_EQ(p.PercentualeScarico, "15,00");
     EXPECT_EQ(p.lblFC, w.lblFC->text());
 }
 

@@ -1,0 +1,364 @@
+// A workout's unloading percentage is a percentage: the programme editor takes 0 to 100 in "% Scarico"
+// and refuses any other figure in one line, the focus kept in the field, however the field is left
+// and at "Salva"; what it takes is stored and unloads the unloading training. A programme stored with
+// a figure outside the range is shown and computed with the nearest end, never with fewer series
+// than none, and is not stored again until the figure is mended. The field shows the two decimals of
+// a percentage on every tab.
+#include "ProgrammaMostratoFixture.h"
+
+#include "calc/AllenamentoEspanso.h"
+#include "calc/modKorlib.h"
+#include "calc/modStdSedute.h"
+#include "forms/DataGrid.h"
+#include "training/frmShowAll.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <QClipboard>
+
+namespace {
+
+constexpr int kModifica = 1, kSalva = 4, kVisione = 5;
+constexpr int kSerie = 10; // the viewer's column of the series
+
+QString rifiuto(const QString &mostrato)
+{
+    return QString("Allenamento 1: \"% Scarico\" %1 è fuori dai limiti (da 0 a 100).").arg(mostrato);
+}
+
+QString memorizzato(EditorFixture &e)
+{
+    return e.state.db.scalar("SELECT PercentualeScarico FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 "
+                             "AND FlagAllenamento = '0'");
+}
+
+// Programme 1 under "3 sedute - Serie crescenti rapide" (training 3 unloads), its first workout one
+// stored row of Panca piana at 60 kg that progresses, unloaded by `percentuale`; found and shown.
+void mostraConScarico(GridFixture &e, int percentuale)
+{
+    ASSERT_TRUE(e.state.db.exec(QString("UPDATE TestataAllenamenti SET Periodizzazione = '00013' WHERE "
+                                        "NumeroAllenamento = 1; UPDATE DettaglioAllenamenti SET "
+                                        "PercentualeScarico = %1 WHERE NumeroAllenamento = 1 AND "
+                                        "FlagAllenamento = '0'")
+                                    .arg(percentuale)));
+    mostraProgramma(e);
+}
+
+// What the linear viewer opened by "Visione" shows of training 3, reached with its "next" button:
+// the series of each line and the total in kilograms.
+struct Allenamento3
+{
+    QStringList serie;
+    QString kg;
+    std::vector<qint16> calcolate; // the computed series, as every output reads them
+};
+
+// The viewer opened by "Visione" as the program opens it, while it lives; given before the
+// programme is found, as the program gives it, so that "Visione" is offered.
+struct Visione
+{
+    Allenamento3 visto;
+    int aperture = 0;
+
+    Visione()
+    {
+        frmAllenamenti::apriVisioneLineare = [this](frmAllenamenti &editor) {
+            ++aperture;
+            auto f = std::make_unique<frmShowAll>(editor.ProgrammaCorrente());
+            f->show();
+            settle();
+            MessageAnswers nessuno; // stepping on asks nothing
+            f->Command1[2]->click();
+            f->Command1[2]->click();
+            EXPECT_EQ(f->allenamento(), 3);
+            for (int r = 0; r < f->DBGrid1->Rows(); ++r)
+                visto.serie << f->DBGrid1->cellText(r, kSerie);
+            visto.kg = f->Label1[0]->text();
+            const modKorlib::tAllenamentoEspanso &a = modKorlib::AllenamentoEspanso;
+            for (int riga = 1; riga <= a.NumRighe[0]; ++riga)
+                visto.calcolate.push_back(a.Serie[riga]);
+        };
+    }
+    ~Visione()
+    {
+        frmAllenamenti::apriVisioneLineare = nullptr;
+        azzera();
+    }
+    static void azzera()
+    {
+        for (auto &s : modStd::objSedute)
+            s = std::make_unique<clsAllenamento>();
+        modStd::objRiga = std::make_unique<clsRecord>();
+        modKorlib::AllenamentoEspanso = {};
+        modKorlib::InizializzaPeriodizzazioni();
+    }
+
+    // "Visione" pressed in the editor.
+    Allenamento3 apri(GridFixture &e)
+    {
+        azzera();
+        visto = {};
+        aperture = 0;
+        e.press(kVisione);
+        EXPECT_EQ(aperture, 1);
+        e.activate();
+        return visto;
+    }
+};
+
+// Training 3 of the programme as stored with a percentage the editor takes: what 0 and 100 unload.
+Allenamento3 conScarico(int percentuale)
+{
+    GridFixture e;
+    Visione v;
+    mostraConScarico(e, percentuale);
+    return v.apri(e);
+}
+
+// The ways the coach leaves "% Scarico" with the keys or the mouse, or stores what it holds.
+struct Via
+{
+    const char *name;
+    std::function<void(GridFixture &)> lascia;
+};
+const Via kVie[] = {
+    {"Tab", [](GridFixture &e) { e.key(Qt::Key_Tab); }},
+    {"Enter", [](GridFixture &e) { e.key(Qt::Key_Return); }},
+    {"Shift+Tab", [](GridFixture &e) { e.key(Qt::Key_Backtab, Qt::ShiftModifier); }},
+    {"a click on a grid cell", [](GridFixture &e) {
+         QTest::mouseClick(e.cell(1, GrigliaAllenamento::EsN)->focusProxy(), Qt::LeftButton);
+         settle();
+     }},
+    {"a click on \"Carico Min\"", [](GridFixture &e) {
+         QTest::mouseClick(e.edit(2), Qt::LeftButton, Qt::NoModifier, QPoint(3, e.edit(2)->height() / 2));
+         settle();
+     }},
+    {"Salva", [](GridFixture &e) { e.press(kSalva); }},
+};
+
+// How the figure comes into the field.
+struct Immissione
+{
+    const char *name;
+    std::function<void(GridFixture &, const QString &)> metti;
+};
+const Immissione kImmissioni[] = {
+    {"typed over the selection", [](GridFixture &e, const QString &t) { QTest::keyClicks(e.edit(5), t); }},
+    {"typed after deleting the figure", [](GridFixture &e, const QString &t) {
+         QTest::keyClick(e.edit(5), Qt::Key_Delete);
+         QTest::keyClick(e.edit(5), Qt::Key_End);
+         QTest::keyClicks(e.edit(5), t);
+     }},
+    {"pasted", [](GridFixture &e, const QString &t) {
+         QApplication::clipboard()->setText(t);
+         QTest::keyClick(e.edit(5), Qt::Key_V, Qt::ControlModifier);
+     }},
+};
+
+} // namespace
+
+// The coach types each figure into the stored workout's "% Scarico" and leaves it every way: a figure
+// outside 0 to 100 is refused in one line, the focus and the figure kept in the field and nothing
+// stored; one inside it is stored by "Salva" and unloads training 3 by itself, no series below none.
+TEST(PercentualeScarico, TheFieldTakesZeroToAHundredHoweverItIsLeft)
+{
+    const Allenamento3 senzaScarico = conScarico(0), tuttoScarico = conScarico(100);
+    ASSERT_FALSE(senzaScarico.serie.isEmpty());
+    EXPECT_NE(senzaScarico.serie, tuttoScarico.serie) << "the stored row progresses, so it unloads";
+    for (const QString &s : tuttoScarico.serie)
+        EXPECT_EQ(s, "0");
+
+    struct Case
+    {
+        const char *digitato;
+        QString mostrato;    // as the field shows it
+        QString memorizzato; // as "Salva" stores it, a whole number; empty: refused
+    };
+    const Case cases[] = {
+        {"0", "0,00", "0"},      {"100", "100,00", "100"}, {"101", "101,00", ""},  {"150", "150,00", ""},
+        {"8000", "8000,00", ""}, {"-20", "-20,00", ""},    {"100,5", "100,50", ""}, {"37,5", "37,50", "38"},
+    };
+    int giro = 0;
+    for (const Case &c : cases)
+        for (const Via &via : kVie) {
+            // A sign typed over a selection turns the figure selected negative: a negative figure
+            // is typed into the emptied field.
+            const Immissione &immissione =
+                kImmissioni[std::max<std::size_t>(giro++ % std::size(kImmissioni), c.digitato[0] == '-')];
+            SCOPED_TRACE(QString("%1 %2, %3").arg(c.digitato, immissione.name, via.name).toStdString());
+            GridFixture e;
+            Visione v;
+            mostraConScarico(e, 10);
+            e.press(kModifica);
+            e.clickInto(5);
+            immissione.metti(e, c.digitato);
+            ASSERT_EQ(e.w->medField[5]->Text(), c.mostrato);
+            const QString tabelle = instantanea(e);
+            if (c.memorizzato.isEmpty()) {
+                {
+                    Boxes box({"Ok"});
+                    via.lascia(e);
+                    EXPECT_EQ(box.messages, QStringList{rifiuto(c.mostrato)});
+                }
+                e.activate();
+                EXPECT_EQ(e.focus(), "medField5");
+                EXPECT_EQ(e.w->medField[5]->Text(), c.mostrato) << "the figure stays for mending";
+                {
+                    Boxes box({"Ok"});
+                    e.press(kSalva);
+                    EXPECT_EQ(box.messages, QStringList{rifiuto(c.mostrato)});
+                }
+                e.activate();
+                EXPECT_EQ(e.focus(), "medField5");
+                EXPECT_EQ(instantanea(e), tabelle) << "nothing stored";
+                EXPECT_EQ(memorizzato(e), "10");
+                continue;
+            }
+            {
+                Boxes box(QString(via.name) == "Salva" ? QStringList{"No"} : QStringList{});
+                via.lascia(e);
+            }
+            if (QString(via.name) != "Salva")
+                EXPECT_NE(e.focus(), "medField5");
+            if (e.w->iModo != frmAllenamenti::Visualizzato) {
+                Boxes box({"No"});
+                e.press(kSalva);
+                EXPECT_EQ(box.messages, QStringList{"Salvataggio in data odierna?"});
+            }
+            ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+            EXPECT_EQ(memorizzato(e), c.memorizzato);
+            const Allenamento3 visto = v.apri(e);
+            for (const qint16 s : visto.calcolate)
+                EXPECT_GE(s, 0);
+            if (c.memorizzato == "0")
+                EXPECT_EQ(visto.serie, senzaScarico.serie);
+            if (c.memorizzato == "100")
+                EXPECT_EQ(visto.serie, tuttoScarico.serie);
+        }
+}
+
+// A figure refused, then deleted: the empty field is no unloading, and leaving it goes on.
+TEST(PercentualeScarico, ARefusedFigureDeletedLeavesNoUnloading)
+{
+    for (const Qt::Key via : {Qt::Key_Tab, Qt::Key_Return}) {
+        GridFixture e;
+        mostraConScarico(e, 10);
+        e.press(kModifica);
+        e.clickInto(5);
+        QTest::keyClicks(e.edit(5), "150");
+        {
+            Boxes box({"Ok"});
+            e.key(via);
+            EXPECT_EQ(box.messages, QStringList{rifiuto("150,00")});
+        }
+        e.activate();
+        ASSERT_EQ(e.focus(), "medField5");
+        e.w->medField[5]->setSelStart(0);
+        e.w->medField[5]->setSelLength(99);
+        QTest::keyClick(e.edit(5), Qt::Key_Delete);
+        EXPECT_EQ(e.w->medField[5]->Text(), "0,00");
+        e.key(via);
+        EXPECT_NE(e.focus(), "medField5");
+        Boxes box({"No"});
+        e.press(kSalva);
+        EXPECT_EQ(box.messages, QStringList{"Salvataggio in data odierna?"});
+        EXPECT_EQ(memorizzato(e), "0");
+    }
+}
+
+// A programme stored with a figure outside the range, from before the editor refused one: shown with
+// it, viewed with the nearest end of the range (no series below none, none above the step's), and
+// stored again only once the coach mends it; the field left with it is refused as a typed one is.
+TEST(PercentualeScarico, AStoredFigureOutsideTheRangeIsComputedAtItsNearestEndAndMended)
+{
+    const Allenamento3 senzaScarico = conScarico(0), tuttoScarico = conScarico(100);
+    struct Case
+    {
+        int stored;
+        QString mostrato;
+        const Allenamento3 &come;
+    };
+    const Case cases[] = {
+        {101, "101,00", tuttoScarico},  {150, "150,00", tuttoScarico},
+        {8000, "8000,00", tuttoScarico}, {-20, "-20,00", senzaScarico},
+        {32767, "32767,00", tuttoScarico},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        GridFixture e;
+        Visione v;
+        mostraConScarico(e, c.stored);
+        EXPECT_EQ(e.w->medField[5]->Text(), c.mostrato);
+        const QString tabelle = instantanea(e);
+
+        const Allenamento3 visto = v.apri(e);
+        EXPECT_EQ(visto.serie, c.come.serie);
+        EXPECT_EQ(visto.kg, c.come.kg);
+        for (const qint16 s : visto.calcolate)
+            EXPECT_GE(s, 0);
+
+        e.press(kModifica);
+        {
+            Boxes box({"Ok"});
+            e.press(kSalva);
+            EXPECT_EQ(box.messages, QStringList{rifiuto(c.mostrato)});
+        }
+        e.activate();
+        EXPECT_EQ(e.focus(), "medField5");
+        EXPECT_EQ(instantanea(e), tabelle);
+        {
+            Boxes box({"Ok"});
+            e.key(Qt::Key_Tab);
+            EXPECT_EQ(box.messages, QStringList{rifiuto(c.mostrato)});
+        }
+        e.activate();
+        EXPECT_EQ(e.focus(), "medField5");
+        e.w->medField[5]->setSelStart(0);
+        e.w->medField[5]->setSelLength(99);
+        QTest::keyClicks(e.edit(5), "25");
+        e.key(Qt::Key_Tab);
+        Boxes box({"No"});
+        e.press(kSalva);
+        EXPECT_EQ(box.messages, QStringList{"Salvataggio in data odierna?"});
+        EXPECT_EQ(memorizzato(e), "25");
+    }
+}
+
+// Every workout's "% Scarico" is the same field: a percentage with two decimals, refused alike with
+// its workout named, by "Salva" from another tab (its tab then shown) as when the coach leaves it.
+TEST(PercentualeScarico, EveryWorkoutShowsTwoDecimalsAndRefusesAlike)
+{
+    for (int t = 0; t < 7; ++t) {
+        SCOPED_TRACE(t + 1);
+        GridFixture e;
+        compose(e);
+        kxTBox *field = e.w->medField[4 * t + 5];
+        field->setValue("10");
+        EXPECT_EQ(field->Text(), "10,00");
+        field->setValue("150"); // as a stored programme or the programme clipboard puts it
+        const auto riga = [t](const QString &mostrato) {
+            return QString("Allenamento %1: \"% Scarico\" %2 è fuori dai limiti (da 0 a 100).").arg(t + 1).arg(mostrato);
+        };
+        {
+            Boxes box({"Ok"});
+            e.press(kSalva);
+            EXPECT_EQ(box.messages, QStringList{riga("150,00")});
+        }
+        EXPECT_EQ(e.w->SSTab1->currentIndex(), t);
+        e.activate();
+        EXPECT_EQ(e.focus(), QString("medField%1").arg(4 * t + 5));
+        field->setSelStart(0);
+        field->setSelLength(99);
+        QTest::keyClick(e.edit(4 * t + 5), Qt::Key_Delete);
+        QTest::keyClicks(e.edit(4 * t + 5), "-20");
+        {
+            Boxes box({"Ok"});
+            e.key(Qt::Key_Tab);
+            EXPECT_EQ(box.messages, QStringList{riga("-20,00")});
+        }
+        e.activate();
+        EXPECT_EQ(e.focus(), QString("medField%1").arg(4 * t + 5));
+        EXPECT_EQ(count(e, "SELECT count(*) FROM TestataAllenamenti"), 3);
+    }
+}
