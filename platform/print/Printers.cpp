@@ -90,6 +90,11 @@ void Printers::setSystemPrinters(std::function<QStringList()> names,
 {
     m_systemNames = std::move(names);
     m_systemDefault = std::move(defaultName);
+    // A choice made among the printers replaced goes with them: the new list starts at its own
+    // start-up printer, and a printer object already made prints there.
+    m_current.clear();
+    if (m_printer)
+        m_printer->setBackend(makeBackend(ensureCurrent()));
 }
 
 void Printers::setBackendFactory(BackendFactory factory)

@@ -36,6 +36,15 @@ TEST(FixedWindows, NoFixedWindowOffersToMaximise)
     TempDatabase db{TempDatabase::WithSampleData};
     TempSettings::setValue("dbPath", db.path());
     Printers::instance().setSystemPrinters([] { return QStringList{"Laser"}; }, [] { return QString("Laser"); });
+    // The run ends, and the list "Tipologie" and "Qualifiche" chose goes with it, however the test ends.
+    struct EndOfRun
+    {
+        ~EndOfRun()
+        {
+            modStd::EndRun();
+            modStd::sIDTabella.clear();
+        }
+    } endOfRun;
     ASSERT_EQ(modStd::StartUp(), "");
     frmMain &main = *modStd::mainWindow();
     const Seen principale = look(&main);
@@ -61,7 +70,6 @@ TEST(FixedWindows, NoFixedWindowOffersToMaximise)
         }
     }
     EXPECT_GE(fixed, 11) << "all but the resizable archive windows";
-    modStd::EndRun();
 }
 
 TEST(FixedWindows, AFixedSizeTakesOnlyTheMaximiseButtonAway)

@@ -1,6 +1,7 @@
 // The main window: caption, list bar groups, commands opening their windows modally, and the printer
 // put back at the end.
 #include "ModalAnswerer.h"
+#include "QStringPrinter.h"
 #include "Settle.h"
 #include "TempDatabase.h"
 #include "TempSettings.h"
@@ -15,18 +16,22 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A started program on the sample data, with two system printers.
+// A started program on the sample data, with two system printers. The list the main window chose for
+// "Tipologie" or "Qualifiche" starts unchosen, as in a program just started, and goes with the run.
 struct Running
 {
     TempSettings settings;
     TempDatabase db{TempDatabase::WithSampleData};
     Running(const QString &owner = QString())
     {
+        modStd::sIDTabella.clear();
         TempSettings::setValue("dbPath", db.path());
         if (!owner.isNull())
             TempSettings::setValue("Owner", owner);
@@ -36,7 +41,11 @@ struct Running
         Printers::instance().setCurrent("Laser");
         EXPECT_EQ(modStd::StartUp(), "");
     }
-    ~Running() { modStd::EndRun(); }
+    ~Running()
+    {
+        modStd::EndRun();
+        modStd::sIDTabella.clear();
+    }
     frmMain &window() { return *modStd::mainWindow(); }
 };
 
@@ -171,4 +180,56 @@ TEST(MainWindow, TheTestProgramStartsAndTheWindowMinimises)
     EXPECT_EQ(started, QStringList{db.folder() + "/Quenti"});
     EXPECT_TRUE(w.isMinimized());
     modStd::EndRun();
+}
+
+// The list bar driven by a coach: a click into the items of "Anagrafiche", then on the header
+// "Archivi" (a press that leaves the focus where it was, as a header that takes no focus on a click
+// does), whose items take the place of the others: the focus goes on to the items shown, never stays
+// in the items that went, and the arrows move in them. By keys, Shift+Tab passes the items hidden and
+// Space on a header shows its items.
+TEST(MainWindow, TheListBarsGroupsTakeTheFocusTheCoachGivesThem)
+{
+    Running run;
+    frmMain &w = run.window();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(w.lbMenu->groupCount(), 2);
+    auto header = [&](const QString &caption) {
+        for (QPushButton *b : w.lbMenu->findChildren<QPushButton *>())
+            if (b->text() == caption)
+                return b;
+        return static_cast<QPushButton *>(nullptr);
+    };
+    auto list = [&](const QString &key) { return w.lbMenu->findChild<QListWidget *>(key); };
+    // The focus as the coach sees it: a header by its caption, a group's items by its key.
+    auto focus = [] {
+        QWidget *f = QApplication::focusWidget();
+        if (auto *b = qobject_cast<QPushButton *>(f))
+            return b->text().toStdString();
+        return (f ? f->objectName() : QString("nothing")).toStdString();
+    };
+    ASSERT_NE(header("Archivi"), nullptr);
+
+    QTest::mouseClick(list("K1")->viewport(), Qt::LeftButton, {}, QPoint(5, list("K1")->viewport()->height() - 5));
+    ASSERT_EQ(focus(), "K1");
+    QTest::mouseClick(header("Archivi"), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(list("K1")->isVisible());
+    EXPECT_TRUE(list("K2")->isVisible());
+    EXPECT_EQ(focus(), "K2");
+    list("K2")->setCurrentRow(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(list("K2")->currentItem()->text(), "Esercizi");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), "Archivi");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), "Anagrafiche") << "the hidden items are passed";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(list("K1")->isVisible());
+    EXPECT_FALSE(list("K2")->isVisible());
+    EXPECT_EQ(focus(), "Anagrafiche");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focus(), "K1");
 }

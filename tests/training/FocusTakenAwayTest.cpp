@@ -1,9 +1,11 @@
-// Every other place where a window takes away the control that holds the focus, driven by keys as a
-// coach drives it: a workout left by Ctrl+Tab (its frame goes), a programme or a record found by F4
-// in its key (the key fields go). Afterwards the focus rests on a control that can take what is
-// typed next: the one named, never a control taken away, never nothing.
+// Every other place where a window takes away the control that holds the focus, driven as a coach
+// drives it: a workout left by Ctrl+Tab (its frame goes), a programme or a record found by F4 in its
+// key (the key fields go), a toolbar button its own command greys, the speciality's row editor put
+// away by a click on the header. Afterwards the focus rests on a control that can take what is typed
+// next: the one named, never a control taken away, never nothing.
 #include "EditorFixture.h"
 #include "archives/ArchiveWindowFixture.h"
+#include "archives/SpecialitaFixture.h"
 
 #include "archives/frmAttrezzi.h"
 #include "archives/frmSpecialita.h"
@@ -98,6 +100,63 @@ TEST(FocusTakenAway, TheFocusGoesOnToAControlThatTakesWhatIsTypedNext)
              EXPECT_FALSE(w.ssCmb[0]->isEnabled());
              EXPECT_FALSE(w.fields[0]->isEnabled());
              expectFocusIn(w.fields[1]);
+         }},
+        {"an equipment changed and saved by a click on \"Salva\": the button greys, on to the description, "
+         "which takes the next letter as a change",
+         [] {
+             ProgramState state;
+             Answers answers;
+             answers.picks << 0;
+             frmAttrezzi w;
+             showActive(w);
+             press(w, Qt::Key_F4);
+             press(w, Qt::Key_End);
+             type(w, "X");
+             ASSERT_EQ(w.iModo(), 8);
+             click(w, 4);
+             ASSERT_EQ(w.iModo(), 2);
+             EXPECT_FALSE(w.bar->isEnabled(4));
+             expectFocusIn(w.fields[1]);
+             const QString description = w.fields[1]->Value();
+             press(w, Qt::Key_End);
+             type(w, "Y");
+             EXPECT_EQ(w.fields[1]->Value(), description + "Y");
+             EXPECT_EQ(w.iModo(), 8) << "the letter is a change of the record shown";
+         }},
+        {"the last equipment reached by a click on \"Ultimo\": the button greys, on to the description",
+         [] {
+             ProgramState state;
+             Answers answers;
+             answers.picks << 0;
+             frmAttrezzi w;
+             showActive(w);
+             press(w, Qt::Key_F4);
+             ASSERT_EQ(w.iModo(), 2);
+             click(w, 17);
+             EXPECT_FALSE(w.bar->isEnabled(17));
+             expectFocusIn(w.fields[1]);
+             const QString description = w.fields[1]->Value();
+             press(w, Qt::Key_End);
+             type(w, "X");
+             EXPECT_EQ(w.fields[1]->Value(), description + "X");
+         }},
+        {"the speciality's row editor put away by a click on the typology's caption: on to the description",
+         [] {
+             ProgramState state;
+             Answers answers;
+             frmSpecialita w;
+             showActive(w);
+             showTemplate(w, answers);
+             clickRow(w, 2);
+             focusEditor(w, 3);
+             QTest::mouseClick(w.lblTipologia, Qt::LeftButton);
+             settle();
+             EXPECT_FALSE(editor(w, 3)->isVisible());
+             expectFocusIn(w.medField[1]);
+             const QString description = w.medField[1]->Value();
+             press(w, Qt::Key_End);
+             type(w, "X");
+             EXPECT_EQ(w.medField[1]->Value(), description + "X");
          }},
     };
     for (const Case &c : cases) {
