@@ -33,6 +33,20 @@ void maxAndCtrlTab(EditorFixture &e)
     QTest::keyClick(e.edit(3), Qt::Key_Tab, Qt::ControlModifier);
 }
 
+// The equipment window with the first equipment found by F4 in its number.
+struct EquipmentFound
+{
+    ProgramState state;
+    Answers answers;
+    frmAttrezzi w;
+    EquipmentFound()
+    {
+        answers.picks << 0;
+        showActive(w);
+        press(w, Qt::Key_F4);
+    }
+};
+
 } // namespace
 
 TEST(FocusTakenAway, TheFocusGoesOnToAControlThatTakesWhatIsTypedNext)
@@ -75,12 +89,8 @@ TEST(FocusTakenAway, TheFocusGoesOnToAControlThatTakesWhatIsTypedNext)
          }},
         {"an equipment found by F4 in its number: the number greys, on to the description",
          [] {
-             ProgramState state;
-             Answers answers;
-             answers.picks << 0;
-             frmAttrezzi w;
-             showActive(w);
-             press(w, Qt::Key_F4);
+             EquipmentFound found;
+             frmAttrezzi &w = found.w;
              ASSERT_EQ(w.iModo(), 2);
              EXPECT_FALSE(w.fields[0]->isEnabled());
              expectFocusIn(w.fields[1]);
@@ -104,12 +114,8 @@ TEST(FocusTakenAway, TheFocusGoesOnToAControlThatTakesWhatIsTypedNext)
         {"an equipment changed and saved by a click on \"Salva\": the button greys, on to the description, "
          "which takes the next letter as a change",
          [] {
-             ProgramState state;
-             Answers answers;
-             answers.picks << 0;
-             frmAttrezzi w;
-             showActive(w);
-             press(w, Qt::Key_F4);
+             EquipmentFound found;
+             frmAttrezzi &w = found.w;
              press(w, Qt::Key_End);
              type(w, "X");
              ASSERT_EQ(w.iModo(), 8);
@@ -125,12 +131,8 @@ TEST(FocusTakenAway, TheFocusGoesOnToAControlThatTakesWhatIsTypedNext)
          }},
         {"the last equipment reached by a click on \"Ultimo\": the button greys, on to the description",
          [] {
-             ProgramState state;
-             Answers answers;
-             answers.picks << 0;
-             frmAttrezzi w;
-             showActive(w);
-             press(w, Qt::Key_F4);
+             EquipmentFound found;
+             frmAttrezzi &w = found.w;
              ASSERT_EQ(w.iModo(), 2);
              click(w, 17);
              EXPECT_FALSE(w.bar->isEnabled(17));
