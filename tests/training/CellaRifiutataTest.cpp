@@ -9,7 +9,7 @@
 namespace {
 
 using G = GrigliaAllenamento;
-constexpr int kAnnulla = 2, kSalva = 4, kVisione = 5;
+constexpr int kModifica = 1, kAnnulla = 2, kSalva = 4, kVisione = 5;
 
 // A code typed into row 01 of the stored programme, and the refusal it gets.
 struct Rifiuto
@@ -169,4 +169,60 @@ TEST(CellaRifiutata, AnnullaGivesTheRefusedCellUp)
             EXPECT_EQ(e.cell(1, r.colonna)->Text(), mostrato);
             EXPECT_EQ(riga(e), prima);
         }
+}
+
+// A code a stored row holds stays when its archive has lost it since the programme was stored
+// (the equipment, modality, grip, unit or quality deleted there): the coach passing through its cell
+// and saving gets no refusal, and the row is stored again as it was.
+TEST(CellaRifiutata, AStoredCodeGoneFromItsArchiveStays)
+{
+    struct Tolto
+    {
+        const char *name;
+        int colonna;
+        const char *cancella; // the archive row deleted after the programme was stored
+    };
+    const Tolto kTolti[] = {
+        {"equipment", G::AtN, "DELETE FROM TabAttrezzi WHERE AtNum = '1'"},
+        {"modality", G::MdN, "DELETE FROM TabAttrezzi WHERE AtNum = '20'"},
+        {"grip", G::ImN, "DELETE FROM TabAttrezzi WHERE AtNum = '21'"},
+        {"unit", G::UM, "DELETE FROM TabUnitaMisura WHERE CODUM = 'KG'"},
+        {"quality", G::QuN, "DELETE FROM TabQualita WHERE Q_NUMB = '3'"},
+    };
+    // The stored row holds a modality and a grip too: free and slow execution.
+    const auto conModalitaEImpugnatura = [](clsRecord &r) {
+        r.setnumMod(20);
+        r.setdesMod("LIBERA");
+        r.setnumImp(21);
+        r.setdesImp("LENTA");
+    };
+    for (const Tolto &t : kTolti) {
+        SCOPED_TRACE(t.name);
+        GridFixture e;
+        registraRiga(e, conModalitaEImpugnatura);
+        ASSERT_TRUE(e.state.db.exec(t.cancella));
+        cercaProgramma(e);
+        const QStringList registrata = rigaRegistrata(e);
+        const QString prima = riga(e), mostrato = e.cell(1, t.colonna)->Text();
+        ASSERT_FALSE(mostrato.trimmed().isEmpty());
+
+        e.press(kModifica);
+        ASSERT_EQ(e.w->iModo, frmAllenamenti::Modifica);
+        e.focusCell(1, t.colonna);
+        {
+            MessageAnswers none;
+            e.key(Qt::Key_Tab);
+        }
+        EXPECT_NE(e.focused(), QString("1,%1").arg(t.colonna)) << "the cell is left";
+        EXPECT_EQ(e.cell(1, t.colonna)->Text(), mostrato);
+        EXPECT_EQ(riga(e).toStdString(), prima.toStdString());
+
+        {
+            MessageAnswers box({"No"}); // stored in place, not as a new programme of today
+            e.press(kSalva);
+            EXPECT_EQ(box.messages, QStringList{"Salvataggio in data odierna?"}) << "no refusal";
+        }
+        EXPECT_EQ(e.w->iModo, frmAllenamenti::Visualizzato) << "saved";
+        EXPECT_EQ(rigaRegistrata(e), registrata);
+    }
 }

@@ -5,10 +5,13 @@
 #include "PersistenzaFixture.h"
 #include "calc/OperazioniRighe.h"
 
+#include <functional>
+
 namespace {
 
-// Row 01 of the first workout of programme 1, as stored: Panca piana on the barbell, 60 kg.
-inline void registraRiga(EditorFixture &e)
+// Row 01 of the first workout of programme 1, as stored: Panca piana on the barbell, 60 kg; `completa`
+// gives it more before it is stored.
+inline void registraRiga(EditorFixture &e, const std::function<void(clsRecord &)> &completa = {})
 {
     clsAllenamento seduta;
     modKorlib::AzzeraAllenamento(seduta);
@@ -21,6 +24,8 @@ inline void registraRiga(EditorFixture &e)
     r.setCarico("006000");
     r.setnumQua(3);
     r.setdesQua("IPERT");
+    if (completa)
+        completa(r);
     const QString testo = *modKorlib::EserciziInTesto(seduta, modKorlib::tFormaNumeri::Allenamento);
     ASSERT_TRUE(e.state.db.exec(QString("UPDATE DettaglioAllenamenti SET Esercizi = CAST(X'%1' AS TEXT) "
                                         "WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'")
@@ -37,14 +42,20 @@ inline QStringList rigaRegistrata(EditorFixture &e)
         .split('#');
 }
 
-// Programme 1 shown, row 01 of its first workout on screen.
-inline void mostraProgramma(GridFixture &e)
+// Programme 1 found as stored and shown, row 01 of its first workout on screen.
+inline void cercaProgramma(GridFixture &e)
 {
-    registraRiga(e);
     e.w->ssCmb[0]->setValue("00001");
     e.search(0);
     ASSERT_EQ(e.w->lNumeroAllenamento, 1);
     ASSERT_EQ(e.cell(1, GrigliaAllenamento::Carico)->Text(), "060.00");
+}
+
+// Programme 1 shown, row 01 of its first workout on screen.
+inline void mostraProgramma(GridFixture &e)
+{
+    registraRiga(e);
+    cercaProgramma(e);
 }
 
 } // namespace
