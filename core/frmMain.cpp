@@ -4,6 +4,7 @@
 #include "core/modStdAvvio.h"
 #include "forms/FixedWindow.h"
 #include "forms/ListBar.h"
+#include "forms/ReturnToOpener.h"
 #include "forms/Twips.h"
 #include "print/Printers.h"
 #include "system/FolderFile.h"
@@ -95,6 +96,9 @@ frmMain::frmMain(QWidget *parent, std::optional<QImage> logo)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
+    // Every window of the program opens from this one, directly or through others: each, once
+    // closed, gives the keys back to the window it came from.
+    forms::returnToOpenerOnClose(this);
     buildMenus();
 
     auto *central = new QWidget(this);
