@@ -55,15 +55,16 @@ QString FormatByUMMask(const QString &load, const QString &unit, const QString &
         return digits.left(1) + "." + digits.mid(1, 2) + "." + digits.mid(3, 2) + "." + digits.right(1);
     if (!mask.contains(u'.'))
         return lastDigits(digits, mask.size());
-    const QString five = digits.right(5);
-    return five.left(3) + "." + five.right(2);
+    // A decimal mask takes its own places, as the load cell shows them ("###.#" keeps one decimal).
+    QString cifre = digits;
+    return FormatByMask(cifre, mask.trimmed());
 }
 
 int CifreTenute(const QString &unit, const QString &mask)
 {
     if (unit.left(1).toUpper() == "T")
         return 6;
-    return mask.contains(u'.') ? 5 : int(mask.size());
+    return mask.contains(u'.') ? int(StripSeparators(mask.trimmed()).size()) : int(mask.size());
 }
 
 QString FormatByUM(const QString &load, const QString &unit)

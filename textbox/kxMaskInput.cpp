@@ -132,17 +132,63 @@ int places(const QString &mask)
     return int(mask.count(u'#'));
 }
 
-// Where a text whose decimals are begun shows a decimal mask's point outside the selection; -1 when
-// it does not. A text that fills the mask (laid by a separator, or every place typed) reads as it
-// shows, so its point stays its only one: a second separator would send decimals into the whole
-// part. A shorter text is digits still read from the right; the point it may show is only the
-// mask's layout, and a separator says where the whole part ends ("0080,5" is 080.50).
+// Where a text shows a decimal mask's point outside the selection; -1 when it does not. A text that
+// shows its point reads by it, however it was made (typed, pasted, shortened by a deletion), so that
+// point stays its only one: a second separator would send decimals into the whole part.
 int keptPoint(const QString &mask, const kxEdit &edit)
 {
     const int point = NumberMaskPoint(mask);
-    if (point < 0 || edit.text.size() != mask.size() || edit.text[point] != mask[point])
+    if (point < 0 || edit.text.size() <= point || edit.text[point] != mask[point])
         return -1;
     return point < edit.selStart || point >= edit.selStart + edit.selLength ? point : -1;
+}
+
+// The whole part, zeros in front to the mask's whole places, the point and the decimals as they
+// stand; nothing when either part has more digits than the mask has places for.
+std::optional<QString> layByPoint(const QString &mask, QString whole, const QString &decimals)
+{
+    const int point = NumberMaskPoint(mask);
+    const int wholePlaces = places(mask.left(point)), decimalPlaces = places(mask.mid(point + 1));
+    while (whole.size() > wholePlaces && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    if (whole.size() > wholePlaces || decimals.size() > decimalPlaces)
+        return std::nullopt;
+    return QString(wholePlaces - whole.size(), u'0') + whole + mask[point] + decimals;
+}
+
+// `digits` put in place of the selection of a text that shows its point outside it: into the part
+// the caret is in, the point standing where it is; in the whole part leading zeros give way to them.
+// Nothing when that part has no room.
+std::optional<kxEdit> insertByPoint(const QString &mask, const kxEdit &edit, const QString &digits)
+{
+    const int point = keptPoint(mask, edit);
+    const QString &text = edit.text;
+    const int start = qBound(0, edit.selStart, int(text.size()));
+    const int end = qBound(start, start + edit.selLength, int(text.size()));
+    QString whole = text.left(point), decimals = text.mid(point + 1);
+    if (start <= point) {
+        // The zeros in front are only the layout of a short whole part: as many as the digits need
+        // go, wherever the caret stands.
+        QString kept = whole.left(start) + whole.mid(end);
+        int at = start;
+        for (int excess = int(kept.size() + digits.size()) - point; excess > 0; --excess) {
+            if (!kept.startsWith(u'0'))
+                return std::nullopt;
+            kept.remove(0, 1);
+            at = qMax(0, at - 1);
+        }
+        whole = kept.left(at) + digits + kept.mid(at);
+        const int trailing = int(whole.size()) - at - int(digits.size()); // kept after the insertion
+        const std::optional<QString> laid = layByPoint(mask, whole, decimals);
+        if (!laid)
+            return std::nullopt;
+        return kxEdit{*laid, point - trailing, 0};
+    }
+    decimals = decimals.left(start - point - 1) + digits + decimals.mid(end - point - 1);
+    const std::optional<QString> laid = layByPoint(mask, whole, decimals);
+    if (!laid)
+        return std::nullopt;
+    return kxEdit{*laid, start + int(digits.size()), 0};
 }
 
 } // namespace
@@ -158,6 +204,38 @@ int NumberMaskPoint(const QString &mask)
         point = i;
     }
     return point;
+}
+
+QString NumberMaskDigits(const QString &text, const QString &mask)
+{
+    const int point = NumberMaskPoint(mask);
+    const int shownAt = point < 0 ? -1 : int(text.indexOf(mask[point]));
+    if (shownAt < 0)
+        return StripMask(text, mask);
+    const int wholePlaces = places(mask.left(point)), decimalPlaces = places(mask.mid(point + 1));
+    QString whole = StripMask(text.left(shownAt), mask), decimals = StripMask(text.mid(shownAt + 1), mask);
+    while (whole.size() > wholePlaces && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    return QString(qMax(0, wholePlaces - int(whole.size())), u'0') + whole + decimals
+           + QString(qMax(0, decimalPlaces - int(decimals.size())), u'0');
+}
+
+kxChangeOutcome NumberMaskChange(const QString &mask, const kxEdit &edit)
+{
+    const int point = NumberMaskPoint(mask);
+    const int shownAt = point < 0 ? -1 : int(edit.text.indexOf(mask[point]));
+    if (shownAt < 0)
+        return MaskChange(mask, edit);
+    const std::optional<QString> laid = layByPoint(mask, StripMask(edit.text.left(shownAt), mask),
+                                                   StripMask(edit.text.mid(shownAt + 1), mask));
+    if (!laid)
+        return MaskChange(mask, edit);
+    kxChangeOutcome o;
+    o.write = true;
+    o.text = *laid;
+    // The caret keeps its place among the digits: zeros put in front of the whole part go before it.
+    o.caret = qBound(0, edit.selStart + point - shownAt, int(laid->size()));
+    return o;
 }
 
 std::optional<kxEdit> NumberMaskInsert(const QString &mask, const kxEdit &edit, const QString &inserted)
@@ -179,6 +257,8 @@ std::optional<kxEdit> NumberMaskInsert(const QString &mask, const kxEdit &edit, 
     const int start = qBound(0, edit.selStart, int(text.size()));
     const int end = qBound(start, start + edit.selLength, int(text.size()));
     const QString rawBefore = StripMask(text.left(start), mask), rawAfter = StripMask(text.mid(end), mask);
+    if (separators == 0 && keptPoint(mask, edit) >= 0)
+        return insertByPoint(mask, edit, before);
     if (separators == 0) {
         const QString raw = rawBefore + before + rawAfter;
         if (!mask.isEmpty() && raw.size() > places(mask))
@@ -201,9 +281,22 @@ std::optional<kxEdit> NumberMaskInsert(const QString &mask, const kxEdit &edit, 
 kxKeyOutcome NumberMaskKeyPress(const QString &mask, const kxEdit &edit, int maxLength, qint16 keyAscii)
 {
     const QChar ch{quint16(keyAscii)};
+    kxKeyOutcome o; // refused: consumed, nothing written
+    // A digit typed into a text that shows its point goes into the part the caret is in, the point
+    // staying where the coach sees it; a text that fills the mask takes it over the digit at the
+    // caret, as any full mask does.
+    const bool full = edit.text.size() == mask.size() && edit.selLength == 0;
+    if (isDigit(ch) && !full && keptPoint(mask, edit) >= 0) {
+        if (const std::optional<kxEdit> laid = insertByPoint(mask, edit, QString(ch))) {
+            o.usedGuard = true;
+            o.write = true;
+            o.text = laid->text;
+            o.caret = laid->selStart;
+        }
+        return o;
+    }
     if ((keyAscii >= 0 && keyAscii < 32) || isDigit(ch))
         return MaskKeyPress(mask, edit, maxLength, keyAscii);
-    kxKeyOutcome o; // refused: consumed, nothing written
     if (keyAscii < 0 || NumberMaskPoint(mask) < 0 || (ch != u'.' && ch != u','))
         return o;
     // Beside a point already shown the separator is only a way into the decimals: typed before the

@@ -23,24 +23,40 @@ KXTEXTBOX_EXPORT kxChangeOutcome MaskChange(const QString &mask, const kxEdit &e
 // only. A decimal mask, whose one character other than "#" is a "." or a ",", also takes a decimal
 // separator typed or pasted, "," or ".", which puts the digits after it into the places after the
 // mask's own separator and those before it, zeros in front, into the places before ("80,5" in
-// "###.##" is 080.50); such a text fills the mask, so it reads back as it shows. In a text that
-// fills the mask the decimals are begun: while its separator stands outside the selection no
-// second one is taken, and the decimals never move into the whole part. The mask's other characters may stand in a pasted text ("0.03.20.0" in
-// "#.##.##.#") and are left out as typed. What the places have no room for is refused whole.
+// "###.##" is 080.50). A text that shows the mask's point reads by it, however it was made: typed,
+// pasted or shortened by a deletion ("080.5" and "080." are 080.50 and 080.00); while that point
+// stands outside the selection no second separator is taken, the decimals never move into the
+// whole part, and a digit goes into the part the caret is in. Digits that do not reach the point
+// are read from the right, as stored loads are ("80" is 000.80). The mask's other characters may
+// stand in a pasted text ("0.03.20.0" in "#.##.##.#") and are left out as typed. What the places
+// have no room for is refused whole.
 
 // The position of a decimal mask's separator; -1 for any other mask.
 KXTEXTBOX_EXPORT int NumberMaskPoint(const QString &mask);
+// The digits a number mask's text stands for: one that shows the point has its whole part
+// right-aligned to the mask's whole places and its decimals filled with zeros to the mask's decimal
+// places ("080.5" in "###.##" is 08050); any other text (no point shown, a mask without one) its
+// characters other than the mask's, read from the right by whoever lays them into the mask. The one
+// reading of a number mask: the value of the field, what a row stores and what a cell shows again.
+KXTEXTBOX_EXPORT QString NumberMaskDigits(const QString &text, const QString &mask);
+// The change handler of a number mask: a text changed by other means than a typed key (a deletion,
+// a cut, an undo) that shows the point keeps it where it stands, its whole part laid again with
+// zeros in front and its decimals as they stand, so that BackSpace at the end goes on deleting
+// decimals; any other text is laid into the mask as MaskChange lays it.
+KXTEXTBOX_EXPORT kxChangeOutcome NumberMaskChange(const QString &mask, const kxEdit &edit);
 // `inserted` put in place of the selection of `edit`, as typed or pasted (blanks around it left
 // out): the new text with the caret after the insertion in selStart. Nothing when the mask refuses
 // it: a character that is neither a digit, nor a separator of a decimal mask, nor one of the mask's
-// own; two separators, one of them the point of a text that fills the mask, outside the selection; more
-// digits, with those the text keeps, than the mask has places for, before or after the separator;
-// a text with no digit and no separator.
+// own; two separators, one of them the point the text shows, outside the selection; more digits,
+// with those the text keeps, than the mask has places for, before or after the separator (digits
+// put into a text that shows its point go into the part the caret is in, leading zeros of the whole
+// part giving way to them); a text with no digit and no separator.
 KXTEXTBOX_EXPORT std::optional<kxEdit> NumberMaskInsert(const QString &mask, const kxEdit &edit,
                                                         const QString &inserted);
-// A key typed into a number mask: digits as in any mask, a separator by NumberMaskInsert, every
-// other character refused. A separator typed into a text that fills the mask, its point outside
-// the selection, changes no text: before the point it takes the caret just past it, after it it is
-// refused.
+// A key typed into a number mask: digits as in any mask (into a text that shows its point and does
+// not fill the mask, or over a selection beside it, by the point as NumberMaskInsert puts them), a
+// separator by NumberMaskInsert, every other character refused. A separator typed into a text that
+// shows its point outside the selection changes no text: before the point it takes the caret just
+// past it, after it it is refused.
 KXTEXTBOX_EXPORT kxKeyOutcome NumberMaskKeyPress(const QString &mask, const kxEdit &edit, int maxLength,
                                                  qint16 keyAscii);

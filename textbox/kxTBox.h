@@ -118,7 +118,8 @@ public:
     // For a host whose masked field holds a number (a load): its places take digits only, typed or
     // pasted, and a decimal separator puts what follows into the decimals of a decimal mask
     // (NumberMaskInsert); any other character is refused, and a pasted text holding one leaves the
-    // field as it was.
+    // field as it was. A deletion keeps the point the text shows (NumberMaskChange), and the value is
+    // the number the text shows, read by NumberMaskDigits.
     void setNumberMask(bool on) { m_numberMask = on; }
     bool NumberMask() const { return m_numberMask; }
 

@@ -255,7 +255,7 @@ void kxTBox::runChangeHandler(const QString &previousText)
     } else if (m_FieldType <= 6) {
         o = DateChange(m_FieldType, edit);
     } else {
-        o = MaskChange(m_Mask, edit);
+        o = m_numberMask ? NumberMaskChange(m_Mask, edit) : MaskChange(m_Mask, edit);
     }
     if (o.write)
         writeText(o.text);

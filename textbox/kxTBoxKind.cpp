@@ -123,7 +123,7 @@ QString kxTBox::Value() const
         return shown.contains(u'-') && !ShowsZero(plain) ? QLatin1Char('-') + plain : plain;
     }
     case 7:
-        return StripMask(Text1->text(), m_Mask);
+        return m_numberMask ? NumberMaskDigits(Text1->text(), m_Mask) : StripMask(Text1->text(), m_Mask);
     default:
         return QString();
     }

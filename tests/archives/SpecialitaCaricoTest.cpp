@@ -68,7 +68,7 @@ TEST(SpecialitaCarico, TypedOrPastedShownStoredAndReadAlike)
     const Case cases[] = {
         {false, "80,5", "080.50", "080.50", 80.5}, {false, "80.5", "080.50", "080.50", 80.5},
         {false, ",5", "000.50", "000.50", 0.5},    {false, "80", "000.80", "000.80", 0.8},
-        {false, "12x45", "012.45", "012.45", 12.45}, {false, "1a2b3", "001.23", "001.23", 1.23},
+        {false, "12x45", "124.50", "124.50", 124.5}, {false, "1a2b3", "001.23", "001.23", 1.23},
         {true, "80,5", "080.50", "080.50", 80.5},  {true, "80.5", "080.50", "080.50", 80.5},
         // Refused: the row keeps its load, and the template, unchanged, its text.
         {true, "12x45", "045.00", "004500", 45},   {true, "1a2b3", "045.00", "004500", 45},
@@ -95,12 +95,13 @@ TEST(SpecialitaCarico, TypedOrPastedShownStoredAndReadAlike)
     }
 }
 
-// The row editor's load field walks the grid's table: a second separator never sends decimals into
-// the whole part, and a paste the field has no room for leaves it as it was; the row, the stored
-// template and a programme it is applied to read the load the field shows.
-TEST(SpecialitaCarico, ASecondSeparatorOrALongPasteKeepsTheLoad)
+namespace {
+
+// The steps of each case on row 03 (KG, 045.00) of the sample template, the field left by Tab: the
+// row, the stored template and a programme it is applied to read the load the field shows.
+void caricoDellaRiga(const std::vector<LoadEntryCase> &cases)
 {
-    for (const LoadEntryCase &c : loadEntryCases()) {
+    for (const LoadEntryCase &c : cases) {
         SCOPED_TRACE(c.what);
         RigaInModifica riga;
         frmSpecialita &w = riga.w;
@@ -111,8 +112,23 @@ TEST(SpecialitaCarico, ASecondSeparatorOrALongPasteKeepsTheLoad)
         EXPECT_EQ(w.ssDbgrid[0]->cellText(2, 7), c.shown);
 
         const QString stored = riga.salva();
-        // An unchanged row keeps the template's own text.
-        EXPECT_EQ(stored, c.shown == "045.00" ? QString("004500") : c.shown);
+        // A row left as it was keeps the template's own text; an edited one the form it shows.
+        EXPECT_TRUE(stored == c.shown || (c.shown == "045.00" && stored == "004500")) << stored.toStdString();
         EXPECT_DOUBLE_EQ(letto(stored), c.load);
     }
+}
+
+} // namespace
+
+// The row editor's load field walks the grid's table: a second separator never sends decimals into
+// the whole part, and a paste the field has no room for leaves it as it was.
+TEST(SpecialitaCarico, ASecondSeparatorOrALongPasteKeepsTheLoad)
+{
+    caricoDellaRiga(loadEntryCases());
+}
+
+// A digit deleted (BackSpace, Delete, a selection) keeps the point the field shows, as in the grid.
+TEST(SpecialitaCarico, ADeletionKeepsTheLoadTheFieldShows)
+{
+    caricoDellaRiga(loadCorrectionCases());
 }

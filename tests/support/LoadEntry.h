@@ -82,6 +82,51 @@ inline const std::vector<LoadEntryCase> &loadEntryCases()
     return cases;
 }
 
+// A coach's corrections of a load under "###.##" holding 045.00 (all of it selected when the focus
+// arrives): a digit deleted by BackSpace or Delete, a selection deleted, a digit or a separator typed
+// into the shortened text. A text that shows its point is read by it, so the field shows once left
+// the number it showed while edited; the two editors walk the same table.
+inline const std::vector<LoadEntryCase> &loadCorrectionCases()
+{
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    static const std::vector<LoadEntryCase> cases = {
+        {"the last decimal deleted", {typing("80,5"), pressing(Qt::Key_Backspace)}, "080.00", 80},
+        {"a typo in the last decimal deleted", {typing("80,55"), pressing(Qt::Key_Backspace)}, "080.50", 80.5},
+        {"both decimals deleted",
+         {typing("80,5"), pressing(Qt::Key_End), pressing(Qt::Key_Backspace), pressing(Qt::Key_Backspace)},
+         "080.00", 80},
+        {"the held load's last decimal deleted", {pressing(Qt::Key_End), pressing(Qt::Key_Backspace)}, "045.00", 45},
+        {"the held load's last decimal typed again",
+         {pressing(Qt::Key_End), pressing(Qt::Key_Backspace), typing("5")}, "045.05", 45.05},
+        {"the leading zero deleted", {pressing(Qt::Key_Home), pressing(Qt::Key_Delete)}, "045.00", 45},
+        {"a whole digit deleted",
+         {typing("80,5"), pressing(Qt::Key_Home), pressing(Qt::Key_Right), pressing(Qt::Key_Delete)}, "000.50", 0.5},
+        {"a selected decimal deleted",
+         {typing("80,5"), pressing(Qt::Key_End), pressing(Qt::Key_Left, shift), pressing(Qt::Key_Delete)}, "080.50",
+         80.5},
+        {"a separator after a deleted decimal",
+         {typing("80,5"), pressing(Qt::Key_End), pressing(Qt::Key_Backspace), typing(",")}, "080.50", 80.5},
+        {"a separator before the point of a shortened text",
+         {typing("80,55"), pressing(Qt::Key_Backspace), pressing(Qt::Key_Home), typing(",7")}, "080.75", 80.75},
+        {"a digit typed into the whole part of a shortened text",
+         {typing("80,55"), pressing(Qt::Key_Backspace), pressing(Qt::Key_Home), pressing(Qt::Key_Right),
+          typing("1")},
+         "180.50", 180.5},
+        {"a whole digit typed over in a shortened text",
+         {typing("80,5"), pressing(Qt::Key_Backspace), pressing(Qt::Key_Home), pressing(Qt::Key_Right),
+          pressing(Qt::Key_Right, shift), typing("7")},
+         "070.00", 70},
+        {"a digit pasted into a shortened text",
+         {pressing(Qt::Key_End), pressing(Qt::Key_Backspace), pasting("3")}, "045.03", 45.03},
+        {"a separator pasted into a shortened text",
+         {pressing(Qt::Key_End), pressing(Qt::Key_Backspace), pasting(",3")}, "045.00", 45},
+        {"the point deleted and digits typed", {pressing(Qt::Key_End), pressing(Qt::Key_Backspace),
+                                                pressing(Qt::Key_Backspace), pressing(Qt::Key_Backspace), typing("5")},
+         "045.50", 45.5},
+    };
+    return cases;
+}
+
 // The steps through the fixture's own typing and keys.
 template <class Type, class Key>
 void playLoadSteps(const std::vector<LoadStep> &steps, Type type, Key key)

@@ -97,8 +97,12 @@ TEST(kxTBoxFuzzNumberMask, RandomKeysLeaveOnlyDigits)
         for (int i = 0; i < keys; ++i) {
             randomKey(host.text1(), rng);
             const QString text = host.box->Text();
-            ASSERT_TRUE(keepsToKind(7, text, mask)) << mask.toStdString() << " after key " << i << ": "
-                                                    << text.toStdString();
+            // Each character stands in its place of the mask: a digit in a place, the mask's own
+            // character elsewhere (a point the text shows may end it, "080.").
+            bool laid = text.size() <= mask.size();
+            for (int c = 0; laid && c < text.size(); ++c)
+                laid = mask[c] == u'#' ? text[c] >= u'0' && text[c] <= u'9' : text[c] == mask[c];
+            ASSERT_TRUE(laid) << mask.toStdString() << " after key " << i << ": " << text.toStdString();
             const QString value = host.box->Value();
             ASSERT_TRUE(std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
                 << mask.toStdString() << " after key " << i << ": " << text.toStdString();

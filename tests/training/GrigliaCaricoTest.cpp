@@ -44,6 +44,36 @@ std::vector<QString> salvaCarichi(GridFixture &e, int righe)
     return out;
 }
 
+// What the cell shows once left, after the steps of each case in a row of its own under KG holding
+// 045.00, is what "Salva" stores (the digits the cell shows) and what the viewer computes.
+void caricoDiOgniRiga(const std::vector<LoadEntryCase> &cases)
+{
+    ASSERT_LE(cases.size(), size_t(20)) << "one grid row a case";
+    GridFixture e;
+    e.search(0);
+    const int righe = int(cases.size());
+    for (int r = 1; r <= righe; ++r) {
+        const LoadEntryCase &c = cases[size_t(r - 1)];
+        SCOPED_TRACE(c.what);
+        e.setRow(0, r, 1, "KG", "004500", "Panca piana");
+        e.focusCell(r, GrigliaAllenamento::Carico);
+        playLoadSteps(c.steps, [&](const QString &text) { e.type(text); },
+                      [&](Qt::Key k, Qt::KeyboardModifiers m) { e.key(k, m); });
+        e.key(Qt::Key_Tab);
+        EXPECT_EQ(e.cell(r, GrigliaAllenamento::Carico)->Text(), c.shown);
+    }
+    const std::vector<QString> salvati = salvaCarichi(e, righe);
+    ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+    const std::vector<double> calcolati = caricatiDalVisore(righe, false);
+    for (int r = 1; r <= righe; ++r) {
+        const LoadEntryCase &c = cases[size_t(r - 1)];
+        SCOPED_TRACE(c.what);
+        // The grid keeps the digits the cell shows.
+        EXPECT_EQ(salvati[size_t(r - 1)], QString(c.shown).remove(u'.'));
+        EXPECT_DOUBLE_EQ(calcolati[size_t(r - 1)], c.load);
+    }
+}
+
 } // namespace
 
 TEST(GrigliaCarico, TypedOrPastedShownStoredAndComputedAlike)
@@ -62,7 +92,7 @@ TEST(GrigliaCarico, TypedOrPastedShownStoredAndComputedAlike)
         {"KG", "", false, ",5", "000.50", "00050", 0.5},
         {"KG", "", false, "80", "000.80", "80", 0.8}, // no separator: the digits read from the right
         {"KG", "", false, "1a2b3", "001.23", "123", 1.23},
-        {"KG", "", false, "12x45", "012.45", "1245", 12.45},
+        {"KG", "", false, "12x45", "124.50", "12450", 124.5}, // the digits reach the point: read by it
         {"KG", "", true, "80,5", "080.50", "08050", 80.5},
         {"KG", "", true, "80.5", "080.50", "08050", 80.5},
         {"KG", "006000", true, "1a2b3", "060.00", "06000", 60}, // refused: the cell keeps its load
@@ -106,29 +136,12 @@ TEST(GrigliaCarico, TypedOrPastedShownStoredAndComputedAlike)
 // and what the viewer computes. Row 1 takes the first case of the table, "80,5,".
 TEST(GrigliaCarico, ASecondSeparatorOrALongPasteKeepsTheLoad)
 {
-    const std::vector<LoadEntryCase> &cases = loadEntryCases();
-    ASSERT_LE(cases.size(), size_t(20)) << "one grid row a case";
-    GridFixture e;
-    e.search(0);
-    const int righe = int(cases.size());
-    for (int r = 1; r <= righe; ++r) {
-        const LoadEntryCase &c = cases[size_t(r - 1)];
-        SCOPED_TRACE(c.what);
-        e.setRow(0, r, 1, "KG", "004500", "Panca piana");
-        e.focusCell(r, GrigliaAllenamento::Carico);
-        playLoadSteps(c.steps, [&](const QString &text) { e.type(text); },
-                      [&](Qt::Key k, Qt::KeyboardModifiers m) { e.key(k, m); });
-        e.key(Qt::Key_Tab);
-        EXPECT_EQ(e.cell(r, GrigliaAllenamento::Carico)->Text(), c.shown);
-    }
-    const std::vector<QString> salvati = salvaCarichi(e, righe);
-    ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
-    const std::vector<double> calcolati = caricatiDalVisore(righe, false);
-    for (int r = 1; r <= righe; ++r) {
-        const LoadEntryCase &c = cases[size_t(r - 1)];
-        SCOPED_TRACE(c.what);
-        // The grid keeps the digits the cell shows.
-        EXPECT_EQ(salvati[size_t(r - 1)], QString(c.shown).remove(u'.'));
-        EXPECT_DOUBLE_EQ(calcolati[size_t(r - 1)], c.load);
-    }
+    caricoDiOgniRiga(loadEntryCases());
+}
+
+// A digit deleted (BackSpace, Delete, a selection) keeps the point the cell shows: the load is the
+// number the cell showed while edited, once left, stored and computed.
+TEST(GrigliaCarico, ADeletionKeepsTheLoadTheCellShows)
+{
+    caricoDiOgniRiga(loadCorrectionCases());
 }

@@ -1,0 +1,283 @@
+// Every short hand on a load cell, generated: from a few starting loads under a mask with two
+// decimals and one with one, every sequence of up to four keys (digits, the two separators,
+// BackSpace, Delete, Home, End, the arrows, Shift+Left, a paste of "80,5"), each prefix left by Tab.
+// When the text showed its point just before Tab, the load is that text read as a decimal number;
+// in every case the cell shows once left the load the row stores, laid into the mask, and that is
+// the load the computation reads, in the programme grid and in the template's row editor alike.
+//
+// The keys run on the cell's text engine (the number mask rules the control applies), the caret
+// and the selection moving as the line edit moves them; the same sequences of up to two keys are
+// also played on a real control, so that the engine walked here is the one a coach types into.
+#include "ProgramState.h"
+#include "calc/PreparaVisione.h"
+#include "calc/RegoleRiga.h"
+#include "calc/TestoEsercizi.h"
+#include "calc/clsRecord.h"
+#include "data/clsAttrezzi.h"
+#include "data/clsEsercizi.h"
+#include "data/clsQualita.h"
+#include "data/clsUM.h"
+#include "data/modStdLoad.h"
+#include "textbox/kxTestHost.h"
+#include "kxMaskInput.h"
+
+#include <QHash>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+// The cell's text, the line edit's anchor and caret.
+struct Cella
+{
+    QString text;
+    int anchor = 0, caret = 0;
+
+    int selStart() const { return qMin(anchor, caret); }
+    int selLength() const { return qAbs(anchor - caret); }
+    kxEdit edit() const { return {text, selStart(), selLength()}; }
+    void place(int at) { anchor = caret = qBound(0, at, int(text.size())); }
+};
+
+struct Tasto
+{
+    const char *nome;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QChar typed; // the character a typed key gives, else none
+};
+
+const QString kIncollato = QStringLiteral("80,5");
+
+const Tasto kTasti[] = {
+    {"0", Qt::Key_0, Qt::NoModifier, u'0'},
+    {"5", Qt::Key_5, Qt::NoModifier, u'5'},
+    {",", Qt::Key_Comma, Qt::NoModifier, u','},
+    {".", Qt::Key_Period, Qt::NoModifier, u'.'},
+    {"BackSpace", Qt::Key_Backspace, Qt::NoModifier, {}},
+    {"Delete", Qt::Key_Delete, Qt::NoModifier, {}},
+    {"Home", Qt::Key_Home, Qt::NoModifier, {}},
+    {"End", Qt::Key_End, Qt::NoModifier, {}},
+    {"Left", Qt::Key_Left, Qt::NoModifier, {}},
+    {"Right", Qt::Key_Right, Qt::NoModifier, {}},
+    {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier, {}},
+    {"paste 80,5", Qt::Key_V, Qt::ControlModifier, {}},
+};
+
+// A text changed by the line edit itself goes through the number mask's change handler.
+void cambiata(const QString &mask, Cella &c, const QString &text, int caret)
+{
+    const kxChangeOutcome o = NumberMaskChange(mask, {text, caret, 0});
+    c.text = o.write ? o.text : text;
+    c.place(o.caret >= 0 ? o.caret : caret);
+}
+
+// Removes the selection, or the character before (BackSpace) or after (Delete) the caret.
+void cancella(const QString &mask, Cella &c, bool indietro)
+{
+    int from = c.selStart(), n = c.selLength();
+    if (n == 0) {
+        if (indietro ? from == 0 : from >= c.text.size())
+            return;
+        from -= indietro ? 1 : 0;
+        n = 1;
+    }
+    cambiata(mask, c, QString(c.text).remove(from, n), from);
+}
+
+void premi(const QString &mask, Cella &c, const Tasto &t)
+{
+    const int n = int(c.text.size());
+    if (!t.typed.isNull()) {
+        const kxKeyOutcome o = NumberMaskKeyPress(mask, c.edit(), int(mask.size()), qint16(t.typed.unicode()));
+        if (o.write)
+            c.text = o.text;
+        if (o.write || o.caret >= 0)
+            c.place(o.write ? qMax(0, o.caret) : o.caret);
+        // A key left to the inner text box finds it full: nothing typed.
+        return;
+    }
+    switch (t.key) {
+    case Qt::Key_Backspace: cancella(mask, c, true); return;
+    case Qt::Key_Delete: cancella(mask, c, false); return;
+    case Qt::Key_Home: c.place(0); return;
+    case Qt::Key_End: c.place(n); return;
+    case Qt::Key_Left:
+        if (t.modifiers & Qt::ShiftModifier)
+            c.caret = qMax(0, c.caret - 1);
+        else
+            c.place(c.selLength() > 0 ? c.selStart() : c.caret - 1);
+        return;
+    case Qt::Key_Right: c.place(c.selLength() > 0 ? c.selStart() + c.selLength() : c.caret + 1); return;
+    default: break;
+    }
+    if (const std::optional<kxEdit> laid = NumberMaskInsert(mask, c.edit(), kIncollato))
+        cambiata(mask, c, laid->text, laid->selStart);
+}
+
+// A text read as the decimal number it shows (its point, if any, being the mask's).
+double comeDecimale(const QString &text, const QString &mask)
+{
+    const int point = NumberMaskPoint(mask);
+    const int at = point < 0 ? -1 : int(text.indexOf(mask[point]));
+    const QString numero = at < 0 ? text : text.left(at) + u'.' + text.mid(at + 1);
+    return numero.isEmpty() || numero == QLatin1String(".") ? 0 : numero.toDouble();
+}
+
+struct Regole
+{
+    clsEsercizi es;
+    clsAttrezzi at;
+    clsQualita qu;
+    clsUM um;
+    RegoleRiga regole;
+
+    explicit Regole(const RegoleRiga::Opzioni &o) : regole(o, RegoleRiga::Archivi{es, at, qu, um})
+    {
+        for (clsRecordBase *r : std::initializer_list<clsRecordBase *>{&es, &at, &qu, &um})
+            r->setActiveConnection(De01::instance().Cn01());
+    }
+};
+
+// What Tab makes of a value in one editor: what the cell shows once left, and the load the
+// computation reads from what the row stores.
+struct Lasciato
+{
+    QString mostrato;
+    double calcolato = 0;
+};
+
+struct Proprieta
+{
+    ProgramState state;
+    Regole griglia{RegoleRiga::Griglia()};
+    Regole modello{RegoleRiga::Modello()};
+    QHash<QString, std::pair<Lasciato, Lasciato>> visti; // by unit and value
+
+    Proprieta()
+    {
+        EXPECT_TRUE(state.db.exec("INSERT INTO TabUnitaMisura VALUES ('KM', 'Chilometri', 0.5, '###.#')"))
+            << state.db.lastError().toStdString();
+    }
+
+    std::pair<Lasciato, Lasciato> lascia(const QString &unita, const QString &valore)
+    {
+        const QString chiave = unita + u'|' + valore;
+        if (const auto it = visti.constFind(chiave); it != visti.constEnd())
+            return *it;
+        clsRecord riga;
+        riga.setUM(unita);
+        griglia.regole.applicaCarico(riga, valore, unita);
+        const QString maschera = griglia.regole.mascheraCarico(unita);
+        Lasciato g{ApplyMask(RegoleRiga::cifreCarico(riga.Carico(), maschera), maschera),
+                   modKorlib::CaricoDiRiferimento(modStd::FormatByUM(riga.Carico(), unita), unita)};
+        clsRecord rigaModello;
+        rigaModello.setUM(unita);
+        EXPECT_FALSE(modello.regole.applicaCarico(rigaModello, valore, unita)) << valore.toStdString();
+        const QString applicato = modKorlib::CaricoSeiCifre(rigaModello.Carico());
+        Lasciato m{ApplyMask(modello.regole.cifreCampoCarico(rigaModello.Carico(), unita),
+                             modello.regole.mascheraCampoCarico(unita)),
+                   modKorlib::CaricoDiRiferimento(modStd::FormatByUM(applicato, unita), unita)};
+        return *visti.insert(chiave, {g, m});
+    }
+
+    // What is wrong with leaving the cell after the keys; nothing when the property holds.
+    std::optional<QString> viola(const QString &unita, const QString &mask, const QString &text)
+    {
+        const QString valore = NumberMaskDigits(text, mask);
+        const auto [g, m] = lascia(unita, valore);
+        const int point = NumberMaskPoint(mask);
+        const bool conPunto = text.size() > point && text[point] == mask[point];
+        for (const auto &[editore, l] : {std::pair{"the grid", g}, std::pair{"the template", m}}) {
+            if (conPunto && l.calcolato != comeDecimale(text, mask))
+                return QStringLiteral("%1 computes %2").arg(editore).arg(l.calcolato);
+            if (comeDecimale(l.mostrato, mask) != l.calcolato)
+                return QStringLiteral("%1 shows %2 once left and computes %3").arg(editore, l.mostrato).arg(l.calcolato);
+        }
+        return std::nullopt;
+    }
+};
+
+struct Partenza
+{
+    const char *unita, *maschera, *testo;
+};
+
+const Partenza kPartenze[] = {
+    {"KG", "###.##", ""}, {"KG", "###.##", "080.50"}, {"KG", "###.##", "999.99"}, {"KG", "###.##", "000.05"},
+    {"KM", "###.#", ""},  {"KM", "###.#", "080.5"},   {"KM", "###.#", "999.9"},   {"KM", "###.#", "000.5"},
+};
+
+// Walks every sequence of up to `profondita` keys from a start, depth first; `visita` gets each
+// sequence with the cell it leaves, and stops the walk by returning false.
+bool cammina(const QString &mask, const Cella &da, std::vector<int> &seq, int profondita,
+             const std::function<bool(const std::vector<int> &, const Cella &)> &visita)
+{
+    for (int k = 0; k < int(std::size(kTasti)); ++k) {
+        Cella c = da;
+        premi(mask, c, kTasti[k]);
+        seq.push_back(k);
+        const bool avanti = visita(seq, c) && (int(seq.size()) == profondita || cammina(mask, c, seq, profondita, visita));
+        seq.pop_back();
+        if (!avanti)
+            return false;
+    }
+    return true;
+}
+
+QString descrivi(const Partenza &p, const std::vector<int> &seq, const Cella &c)
+{
+    QStringList nomi;
+    for (const int k : seq)
+        nomi << QString::fromLatin1(kTasti[k].nome);
+    return QStringLiteral("%1 \"%2\" under %3, %4, Tab (the cell showed \"%5\")")
+        .arg(QString::fromLatin1(p.unita), QString::fromLatin1(p.testo), QString::fromLatin1(p.maschera),
+             nomi.join(QStringLiteral(", ")), c.text);
+}
+
+} // namespace
+
+TEST(LoadCellProperty, TheLoadIsTheNumberTheCellShows)
+{
+    Proprieta p;
+    for (const Partenza &partenza : kPartenze) {
+        const QString mask = QString::fromLatin1(partenza.maschera), unita = QString::fromLatin1(partenza.unita);
+        // The cell as the focus finds it: the load laid into the mask, all of it selected.
+        Cella inizio{QString::fromLatin1(partenza.testo), 0, int(qstrlen(partenza.testo))};
+        std::optional<QString> primo;
+        std::vector<int> seq;
+        cammina(mask, inizio, seq, 4, [&](const std::vector<int> &s, const Cella &c) {
+            if (const std::optional<QString> v = p.viola(unita, mask, c.text))
+                primo = descrivi(partenza, s, c) + QStringLiteral(": ") + *v;
+            return !primo;
+        });
+        EXPECT_FALSE(primo) << primo.value_or(QString()).toStdString();
+    }
+}
+
+// The engine walked above is the control's: every sequence of up to two keys from each start leaves
+// a real load field (a number mask, focused, the start all selected) with the same text and caret.
+TEST(LoadCellProperty, TheWalkedEngineIsTheControls)
+{
+    kxTestHost host(7);
+    host.box->setNumberMask(true);
+    QApplication::clipboard()->setText(kIncollato);
+    for (const Partenza &partenza : kPartenze) {
+        const QString mask = QString::fromLatin1(partenza.maschera);
+        host.box->setMask(mask);
+        Cella inizio{QString::fromLatin1(partenza.testo), 0, int(qstrlen(partenza.testo))};
+        std::vector<int> seq;
+        cammina(mask, inizio, seq, 2, [&](const std::vector<int> &s, const Cella &c) {
+            host.other->setFocus(Qt::OtherFocusReason);
+            host.box->setValue(StripMask(inizio.text, mask));
+            host.focusBox();
+            for (const int k : s)
+                QTest::keyClick(host.text1(), kTasti[k].key, kTasti[k].modifiers);
+            EXPECT_EQ(host.box->Text(), c.text) << descrivi(partenza, s, c).toStdString();
+            EXPECT_EQ(host.box->SelStart(), c.selStart()) << descrivi(partenza, s, c).toStdString();
+            return !::testing::Test::HasFailure();
+        });
+    }
+}
