@@ -39,7 +39,7 @@ TEST(RigheCondivise, BothEditorsShowATimeLoadAlike)
     const Case cases[] = {
         {"TR", "013050", "0.13.05.0", "#.##.##.#"},
         {"T", "013050", "0.13.05.0", "#.##.##.#"},
-        {"KG", "5555", "055.55", "###.##"},
+        {"KG", "5555", "555.50", "###.##"}, // the digits reach the point: read by it
         {"UN", "45", "045", "#####"},
     };
     for (const Case &c : cases) {
