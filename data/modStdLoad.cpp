@@ -55,16 +55,15 @@ QString FormatByUMMask(const QString &load, const QString &unit, const QString &
         return digits.left(1) + "." + digits.mid(1, 2) + "." + digits.mid(3, 2) + "." + digits.right(1);
     if (!mask.contains(u'.'))
         return lastDigits(digits, mask.size());
-    // A decimal mask takes its own places, as the load cell shows them ("###.#" keeps one decimal).
-    QString cifre = digits;
-    return FormatByMask(cifre, mask.trimmed());
+    const QString five = digits.right(5);
+    return five.left(3) + "." + five.right(2);
 }
 
 int CifreTenute(const QString &unit, const QString &mask)
 {
     if (unit.left(1).toUpper() == "T")
         return 6;
-    return mask.contains(u'.') ? int(StripSeparators(mask.trimmed()).size()) : int(mask.size());
+    return mask.contains(u'.') ? 5 : int(mask.size());
 }
 
 QString FormatByUM(const QString &load, const QString &unit)

@@ -22,11 +22,10 @@ QString FormatByMask(QString &digits, const QString &mask);
 
 // The display of a load in a unit whose display mask is known ("###.##" when the unit is unknown):
 // a unit beginning with "T" shows H.MM.SS.T, a mask without "." the mask's length of last digits,
-// a mask with "." its own digit count of last digits laid into it ("###.##" 012.50, "###.#" 080.5).
-// The load is padded to six digits first.
+// any other mask three digits, ".", two digits. The load is padded to six digits first.
 QString FormatByUMMask(const QString &load, const QString &unit, const QString &mask);
 
-// How many last digits of a load FormatByUMMask shows: six for a time, the digits of a mask with a
+// How many last digits of a load FormatByUMMask shows: six for a time, five under a mask with a
 // ".", the mask's length under any other.
 int CifreTenute(const QString &unit, const QString &mask);
 

@@ -285,16 +285,18 @@ kxKeyOutcome NumberMaskKeyPress(const QString &mask, const kxEdit &edit, int max
     // A digit typed into a text that shows its point goes into the part the caret is in, the point
     // staying where the coach sees it; a text that fills the mask takes it over the digit at the
     // caret, as any full mask does.
-    const bool full = edit.text.size() == mask.size() && edit.selLength == 0;
-    if (isDigit(ch) && !full && keptPoint(mask, edit) >= 0) {
-        if (const std::optional<kxEdit> laid = insertByPoint(mask, edit, QString(ch))) {
+    const auto write = [&o](const std::optional<kxEdit> &laid) {
+        if (laid) {
             o.usedGuard = true;
             o.write = true;
             o.text = laid->text;
             o.caret = laid->selStart;
         }
         return o;
-    }
+    };
+    const bool full = edit.text.size() == mask.size() && edit.selLength == 0;
+    if (isDigit(ch) && !full && keptPoint(mask, edit) >= 0)
+        return write(insertByPoint(mask, edit, QString(ch)));
     if ((keyAscii >= 0 && keyAscii < 32) || isDigit(ch))
         return MaskKeyPress(mask, edit, maxLength, keyAscii);
     if (keyAscii < 0 || NumberMaskPoint(mask) < 0 || (ch != u'.' && ch != u','))
@@ -306,11 +308,5 @@ kxKeyOutcome NumberMaskKeyPress(const QString &mask, const kxEdit &edit, int max
             o.caret = point + 1;
         return o;
     }
-    if (const std::optional<kxEdit> laid = NumberMaskInsert(mask, edit, QString(ch))) {
-        o.usedGuard = true;
-        o.write = true;
-        o.text = laid->text;
-        o.caret = laid->selStart;
-    }
-    return o;
+    return write(NumberMaskInsert(mask, edit, QString(ch)));
 }

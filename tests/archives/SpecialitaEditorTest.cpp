@@ -137,7 +137,7 @@ TEST(SpecialitaEditor, ALoadLeftShowsAsTheRowKeepsIt)
     showTemplate(w, answers);
     struct Case { const char *typed; Qt::Key leave; const char *shown, *stored; };
     const Case cases[] = {
-        {"5555", Qt::Key_Tab, "055.55", "055.55"},
+        {"5555", Qt::Key_Tab, "555.50", "555.50"}, // the digits reach the point: read by it
         {"80", Qt::Key_Tab, "000.80", "000.80"},
         {"12345", Qt::Key_Return, "123.45", "123.45"},
     };

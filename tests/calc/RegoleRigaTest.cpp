@@ -2,6 +2,7 @@
 // sample archives: look-ups by number and mnemonic, the filter's unit, load masks, how a stored
 // load reads into its mask and what the row keeps of typed digits.
 #include "ProgramState.h"
+#include "RegoleSuArchivi.h"
 #include "calc/RegoleRiga.h"
 #include "calc/clsRecord.h"
 #include "data/clsAttrezzi.h"
@@ -16,20 +17,7 @@ namespace {
 using Campo = RegoleRiga::Campo;
 
 // The rules over record objects of their own, on the test's database.
-struct Regole
-{
-    clsEsercizi es;
-    clsAttrezzi at;
-    clsQualita qu;
-    clsUM um;
-    RegoleRiga regole;
-
-    explicit Regole(const RegoleRiga::Opzioni &o) : regole(o, RegoleRiga::Archivi{es, at, qu, um})
-    {
-        for (clsRecordBase *r : std::initializer_list<clsRecordBase *>{&es, &at, &qu, &um})
-            r->setActiveConnection(De01::instance().Cn01());
-    }
-};
+using Regole = RegoleSuArchivi;
 
 struct Fixture
 {

@@ -51,8 +51,6 @@ TEST(LoadHelpers, FormatByUMMaskShowsTheLoadByItsUnit)
         {"5", "KG", "###.##", "000.05"},          {"12345", "T", "###.##", "0.12.34.5"},
         {"5", "UN", "###", "005"},                {"", "KG", "###.##", "000.00"},
         {"1250", "XX", "########", "00001250"},
-        // A decimal mask lays the load by its own places.
-        {"000805", "KM", "###.#", "080.5"},       {"0805", "KM", "###.#", "080.5"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(modStd::FormatByUMMask(c.load, c.unit, c.mask), c.text) << c.load << " " << c.unit << " " << c.mask;

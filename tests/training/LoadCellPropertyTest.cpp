@@ -1,5 +1,5 @@
 // Every short hand on a load cell, generated: from a few starting loads under a mask with two
-// decimals and one with one, every sequence of up to four keys (digits, the two separators,
+// decimals, every sequence of up to four keys (digits, the two separators,
 // BackSpace, Delete, Home, End, the arrows, Shift+Left, a paste of "80,5"), each prefix left by Tab.
 // When the text showed its point just before Tab, the load is that text read as a decimal number;
 // in every case the cell shows once left the load the row stores, laid into the mask, and that is
@@ -9,14 +9,11 @@
 // and the selection moving as the line edit moves them; the same sequences of up to two keys are
 // also played on a real control, so that the engine walked here is the one a coach types into.
 #include "ProgramState.h"
+#include "RegoleSuArchivi.h"
 #include "calc/PreparaVisione.h"
 #include "calc/RegoleRiga.h"
 #include "calc/TestoEsercizi.h"
 #include "calc/clsRecord.h"
-#include "data/clsAttrezzi.h"
-#include "data/clsEsercizi.h"
-#include "data/clsQualita.h"
-#include "data/clsUM.h"
 #include "data/modStdLoad.h"
 #include "textbox/kxTestHost.h"
 #include "kxMaskInput.h"
@@ -126,20 +123,7 @@ double comeDecimale(const QString &text, const QString &mask)
     return numero.isEmpty() || numero == QLatin1String(".") ? 0 : numero.toDouble();
 }
 
-struct Regole
-{
-    clsEsercizi es;
-    clsAttrezzi at;
-    clsQualita qu;
-    clsUM um;
-    RegoleRiga regole;
-
-    explicit Regole(const RegoleRiga::Opzioni &o) : regole(o, RegoleRiga::Archivi{es, at, qu, um})
-    {
-        for (clsRecordBase *r : std::initializer_list<clsRecordBase *>{&es, &at, &qu, &um})
-            r->setActiveConnection(De01::instance().Cn01());
-    }
-};
+using Regole = RegoleSuArchivi;
 
 // What Tab makes of a value in one editor: what the cell shows once left, and the load the
 // computation reads from what the row stores.
@@ -155,12 +139,6 @@ struct Proprieta
     Regole griglia{RegoleRiga::Griglia()};
     Regole modello{RegoleRiga::Modello()};
     QHash<QString, std::pair<Lasciato, Lasciato>> visti; // by unit and value
-
-    Proprieta()
-    {
-        EXPECT_TRUE(state.db.exec("INSERT INTO TabUnitaMisura VALUES ('KM', 'Chilometri', 0.5, '###.#')"))
-            << state.db.lastError().toStdString();
-    }
 
     std::pair<Lasciato, Lasciato> lascia(const QString &unita, const QString &valore)
     {
@@ -207,7 +185,6 @@ struct Partenza
 
 const Partenza kPartenze[] = {
     {"KG", "###.##", ""}, {"KG", "###.##", "080.50"}, {"KG", "###.##", "999.99"}, {"KG", "###.##", "000.05"},
-    {"KM", "###.#", ""},  {"KM", "###.#", "080.5"},   {"KM", "###.#", "999.9"},   {"KM", "###.#", "000.5"},
 };
 
 // Walks every sequence of up to `profondita` keys from a start, depth first; `visita` gets each
