@@ -211,7 +211,7 @@ TEST(CaricoMaxFocus, TheLimitAnEmptiedMaximumEnablesTakesTheKeys)
         EXPECT_EQ(e.focus(), "medField5");
         QTest::keyClicks(QApplication::focusWidget(), "12");
         EXPECT_EQ(w.medField[4]->Value(), "8000");
-        EXPECT_EQ(w.medField[5]->Text(), "12");
+        EXPECT_EQ(w.medField[5]->Text(), "12,00");
 
         Boxes boxes({"No"});
         e.press(4); // "Salva"
