@@ -252,13 +252,24 @@ std::optional<QString> RegoleRiga::applicaCarico(clsRecord &riga, const QString 
         riga.setCarico(caricoSegnaposto(nelFormato) ? nelFormato : kSegnaposto);
         return std::nullopt;
     }
+    const QString maschera = mascheraCampoCarico(unita);
+    // A cell with fewer decimal places than the row's load (080.55 under "###.#") shows it cut: left
+    // as it shows it, the row keeps the load it had rather than the shorter one.
+    if (modStd::MascheraDecimale(maschera) && maschera != QLatin1String("###.##") && !valore.isEmpty()
+        && modStd::StripSeparators(valore) == cifreCampoCarico(riga.Carico(), unita))
+        return std::nullopt;
     const QString carico = caricoDaMemorizzare(valore, unita);
-    // The display form keeps the unit's last digits only: a larger load would lose its first ones.
-    if (m_opzioni.caricoNelFormato
-        && runtime::Val(modStd::StripSeparators(carico)) != runtime::Val(modStd::StripSeparators(valore))) {
-        QString testo = QStringLiteral("L'unità %1 tiene un carico di al massimo %2 cifre: il carico resta com'era.")
-                            .arg(codice)
-                            .arg(modStd::CifreTenute(unita, mascheraCarico(unita)));
+    // The stored load holds three whole digits and two decimals, and the display form keeps the
+    // unit's last digits only: a larger load, or a finer one, would be stored as another number.
+    const std::optional<QString> memorizzabile = modStd::CaricoDaCella(valore, maschera);
+    if (!memorizzabile
+        || (m_opzioni.caricoNelFormato
+            && runtime::Val(modStd::StripSeparators(carico)) != runtime::Val(modStd::StripSeparators(*memorizzabile)))) {
+        const QString cifre = modStd::MascheraDecimale(maschera)
+                                  ? QStringLiteral("3 cifre intere e 2 decimali")
+                                  : QStringLiteral("%1 cifre").arg(modStd::CifreTenute(unita, mascheraCarico(unita)));
+        QString testo = QStringLiteral("L'unità %1 tiene un carico di al massimo %2: il carico resta com'era.")
+                            .arg(codice, cifre);
         if (m_opzioni.segnaposto && segnapostoCalcolato(codice))
             testo += QStringLiteral("\nCon %1 il carico si calcola per l'atleta quando si applica la specialità.")
                          .arg(kSegnaposto);
@@ -309,17 +320,21 @@ QString RegoleRiga::cifreCarico(const QString &carico, const QString &maschera)
     const QString cifre = modStd::StripSeparators(carico);
     if (runtime::Val(cifre) == 0)
         return QString();
+    if (modStd::MascheraDecimale(maschera))
+        return modStd::CaricoNellaCella(cifre, maschera);
     const int n = cifreMaschera(maschera);
     return cifre.size() >= n ? cifre.right(n) : QString(n - cifre.size(), u'0') + cifre;
 }
 
 // The grid keeps the digits as typed; the template keeps the unit's display form, laid by the same
-// mask the cell shows (no digits, no load).
+// mask the cell shows (no digits, no load). Under a mask with a point the cell's digits are first
+// read as the stored five ("###.##").
 QString RegoleRiga::caricoDaMemorizzare(const QString &valore, const QString &unita)
 {
+    const QString memorizzabile = modStd::CaricoDaCella(valore, mascheraCampoCarico(unita)).value_or(valore);
     if (!m_opzioni.caricoNelFormato)
-        return valore;
-    const QString cifre = modStd::StripSeparators(valore);
+        return memorizzabile;
+    const QString cifre = modStd::StripSeparators(memorizzabile);
     return cifre.isEmpty() ? QString() : modStd::FormatByUMMask(cifre, unita, mascheraCarico(unita));
 }
 
@@ -333,6 +348,8 @@ QString RegoleRiga::mascheraCampoCarico(const QString &unita)
 QString RegoleRiga::cifreCampoCarico(const QString &carico, const QString &unita)
 {
     const QString maschera = mascheraCampoCarico(unita);
+    if (modStd::MascheraDecimale(maschera) && !(m_opzioni.segnaposto && caricoSegnaposto(carico)))
+        return cifreCarico(carico, maschera); // the stored load read into the field's own places
     QString cifre = m_opzioni.segnaposto && caricoSegnaposto(carico) ? kSegnaposto
                                                                       : cifreCarico(carico, mascheraCarico(unita));
     const int n = cifreMaschera(maschera);

@@ -66,6 +66,51 @@ int CifreTenute(const QString &unit, const QString &mask)
     return mask.contains(u'.') ? 5 : int(mask.size());
 }
 
+bool MascheraDecimale(const QString &mask)
+{
+    return mask.count(u'.') == 1 && StripSeparators(mask).count(u'#') == mask.size() - 1;
+}
+
+namespace {
+
+// The whole and decimal places of a mask with one point.
+std::pair<int, int> posti(const QString &mask)
+{
+    const int point = int(mask.indexOf(u'.'));
+    return {point, int(mask.size()) - point - 1};
+}
+
+bool canonica(const QString &mask) { return posti(mask) == std::pair{3, 2}; }
+
+} // namespace
+
+std::optional<QString> CaricoDaCella(const QString &digits, const QString &mask)
+{
+    if (!MascheraDecimale(mask) || canonica(mask) || digits.isEmpty())
+        return digits;
+    const auto [interi, decimali] = posti(mask);
+    const QString cifre = lastDigits(StripSeparators(digits), interi + decimali);
+    QString intero = cifre.left(cifre.size() - decimali), frazione = cifre.right(decimali);
+    while (intero.size() > 3 && intero.startsWith(u'0'))
+        intero.remove(0, 1);
+    while (frazione.size() > 2 && frazione.endsWith(u'0'))
+        frazione.chop(1);
+    if (intero.size() > 3 || frazione.size() > 2)
+        return std::nullopt;
+    return lastDigits(intero, 3) + frazione + QString(2 - frazione.size(), u'0');
+}
+
+QString CaricoNellaCella(const QString &stored, const QString &mask)
+{
+    const QString cinque = lastDigits(StripSeparators(stored), 6).right(5);
+    if (!MascheraDecimale(mask) || canonica(mask))
+        return cinque;
+    const auto [interi, decimali] = posti(mask);
+    const QString frazione = cinque.right(2);
+    return lastDigits(cinque.left(3), interi)
+           + (decimali <= 2 ? frazione.left(decimali) : frazione + QString(decimali - 2, u'0'));
+}
+
 QString FormatByUM(const QString &load, const QString &unit)
 {
     clsUM um;

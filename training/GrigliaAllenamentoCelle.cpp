@@ -88,10 +88,18 @@ void GrigliaAllenamento::txt_Validate(int index, bool &Cancel)
     kxTBox *t = txt[index];
     const QString valore = t->Value();
     if (c == Carico) {
-        // The row keeps the digits as typed; the cell shows them read the way a reload reads
-        // them (short loads take zeros in front), empty when they are all zeros.
-        MemorizzaCella(c, r, valore);
-        t->setValue(RegoleRiga::cifreCarico(valore, t->Mask()));
+        // The row keeps the load the cell shows; the cell shows it again read the way a reload
+        // reads it (short loads take zeros in front), empty when it is all zeros. A load the row
+        // cannot hold exactly is refused as a code is: the text stays for correcting.
+        clsRecord lavoro = rigaDiLavoro(r);
+        if (const std::optional<QString> rifiuto = regole().applicaCarico(lavoro, valore, lavoro.UM())) {
+            Cancel = true;
+            if (modStd::objMsgBox)
+                modStd::objMsgBox->Show(*rifiuto, 1, 1, 2, modStd::sTitolo);
+            return;
+        }
+        memorizzaRiga(r, lavoro);
+        t->setValue(RegoleRiga::cifreCarico(lavoro.Carico(), t->Mask()));
         return;
     }
     // A blank, or an exercise 0, takes the value out of the row.

@@ -108,7 +108,7 @@ TEST(SpecialitaUnitaCarico, WhatIsTypedAfterAUnitChangeIsTheLoad)
         Via via;
         const char *typed; // into the load field, then Tab
         const char *stored;
-        std::optional<double> read; // none where a programme reads the unit's mask another way
+        std::optional<double> read; // as a programme the template is applied to reads it
     };
     const Case cases[] = {
         {"UN", Via::Tab, "3", "003", 3},
@@ -120,7 +120,8 @@ TEST(SpecialitaUnitaCarico, WhatIsTypedAfterAUnitChangeIsTheLoad)
         {"UN", Via::Tab, ",5", "005", 5},
         {"T", Via::Tab, "3", "0.00.00.3", 0.3},
         {"T", Via::Click, "130", "0.00.13.0", 13},
-        {"PC", Via::Enter, ",5", "000.05", std::nullopt},
+        {"PC", Via::Enter, ",5", "000.50", 0.5}, // stored as three whole digits and two decimals
+        {"PC", Via::Tab, "80,5", "080.50", 80.5},
         {"MT", Via::F4, "400", "00400", 400},
         {"FC", Via::Click, "150", "150", 150},
     };

@@ -243,6 +243,7 @@ TEST(RegoleRiga, PlaceholderAndOverlongLoadsInTheTemplate)
         const char *fieldMask; // the template's load field
         const char *shown;     // the field, shown again from the row
         QString refusal;
+        bool gridRefuses = false; // a load no row can hold exactly: the grid refuses it too
     };
     const Case cases[] = {
         {"FC", "185", "99999", "99999", "#####", "99999", {}},
@@ -266,7 +267,7 @@ TEST(RegoleRiga, PlaceholderAndOverlongLoadsInTheTemplate)
         {"UN", "99999", "12000", "99999", "#####", "99999",
          "L'unità UN tiene un carico di al massimo 3 cifre: il carico resta com'era."},
         {"P4", "", "123450", "", "####.##", "", // read as three digits and two decimals
-         "L'unità P4 tiene un carico di al massimo 5 cifre: il carico resta com'era."},
+         "L'unità P4 tiene un carico di al massimo 3 cifre intere e 2 decimali: il carico resta com'era.", true},
     };
     Fixture f;
     ASSERT_TRUE(f.state.db.exec("INSERT INTO TabUnitaMisura VALUES ('DC', 'Decimi', 1.0, '#.##');"
@@ -283,8 +284,9 @@ TEST(RegoleRiga, PlaceholderAndOverlongLoadsInTheTemplate)
 
         clsRecord cella;
         cella.setCarico(c.before);
-        EXPECT_FALSE(f.griglia.regole.applicaCarico(cella, c.typed, c.unit));
-        EXPECT_EQ(cella.Carico(), QString(c.typed));
+        EXPECT_EQ(f.griglia.regole.applicaCarico(cella, c.typed, c.unit).value_or(QString()),
+                  c.gridRefuses ? c.refusal : QString());
+        EXPECT_EQ(cella.Carico(), QString(c.gridRefuses ? c.before : c.typed));
         EXPECT_EQ(f.griglia.regole.mascheraCampoCarico(c.unit), f.griglia.regole.mascheraCarico(c.unit));
     }
 }
@@ -325,4 +327,44 @@ TEST(RegoleRiga, PickerRangeFromTheExerciseAsLookedUp)
             }
         }
     }
+}
+
+// Under a mask with one decimal both editors store what the cell shows as three whole digits and two
+// decimals; a stored load finer than the cell shows it cut and, left as shown, stays as it was; the
+// cell edited stores its own number.
+TEST(RegoleRiga, LoadUnderOneDecimalIsTheNumberTheCellShows)
+{
+    struct Case { const char *before, *typed, *grid, *tmpl, *shown; };
+    const Case cases[] = {
+        {"", "0805", "08050", "080.50", "0805"},
+        {"", "3", "00030", "000.30", "0003"},
+        {"08055", "0805", "08055", "08055", "0805"},   // left as shown: the row keeps 080.55
+        {"080.55", "0805", "080.55", "080.55", "0805"},
+        {"08055", "0806", "08060", "080.60", "0806"},  // edited: the cell's number
+        {"08055", "", "", "", ""},
+    };
+    const QString troppo = "L'unità PC tiene un carico di al massimo 3 cifre intere e 2 decimali: il carico resta com'era.";
+    Fixture f;
+    ASSERT_TRUE(f.state.db.exec("INSERT INTO TabUnitaMisura VALUES ('PC', 'Percentuale', 1.0, '###.#')"));
+    EXPECT_EQ(f.griglia.regole.mascheraCampoCarico("PC"), "###.#");
+    EXPECT_EQ(f.modello.regole.mascheraCampoCarico("PC"), "####.#");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " <- " + c.typed);
+        clsRecord cella, riga;
+        cella.setCarico(c.before);
+        riga.setCarico(c.before);
+        EXPECT_FALSE(f.griglia.regole.applicaCarico(cella, c.typed, "PC"));
+        EXPECT_EQ(cella.Carico(), QString(c.grid));
+        EXPECT_EQ(RegoleRiga::cifreCarico(cella.Carico(), "###.#"), QString(c.shown));
+        // The template's field has a fourth whole place for the placeholder: the same number.
+        const QString campo = *c.typed ? "0" + QString(c.typed) : QString();
+        EXPECT_FALSE(f.modello.regole.applicaCarico(riga, campo, "PC"));
+        EXPECT_EQ(riga.Carico(), QString(c.tmpl));
+        EXPECT_EQ(f.modello.regole.cifreCampoCarico(riga.Carico(), "PC"), *c.shown ? "0" + QString(c.shown) : QString());
+    }
+    // A fourth whole digit in the template's field is refused; the row keeps its load.
+    clsRecord riga;
+    riga.setCarico("080.50");
+    EXPECT_EQ(f.modello.regole.applicaCarico(riga, "12345", "PC"), troppo);
+    EXPECT_EQ(riga.Carico(), "080.50");
 }

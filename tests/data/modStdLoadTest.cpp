@@ -55,3 +55,29 @@ TEST(LoadHelpers, FormatByUMMaskShowsTheLoadByItsUnit)
     for (const auto &c : cases)
         EXPECT_EQ(modStd::FormatByUMMask(c.load, c.unit, c.mask), c.text) << c.load << " " << c.unit << " " << c.mask;
 }
+
+// A load under a mask with one point is one number in the cell and in the row: the cell's digits are
+// stored as three whole digits and two decimals and read back into the cell's places; a number the
+// row cannot hold exactly is not stored. Time and whole masks, and "###.##", keep their digits.
+TEST(LoadHelpers, CellAndStoredLoadAreOneNumber)
+{
+    const struct { const char *cell, *mask; std::optional<QString> stored; const char *shownAgain; } cases[] = {
+        {"0805", "###.#", "08050", "0805"},   {"9999", "###.#", "99990", "9999"},
+        {"0001", "###.#", "00010", "0001"},   {"3", "###.#", "00030", "0003"},
+        {"08050", "###.##", "08050", "08050"}, {"80", "###.##", "80", "00080"},
+        {"12500", "##.###", "01250", "12500"}, {"12345", "##.###", std::nullopt, ""},
+        {"01234", "####.#", "12340", "01234"}, {"12345", "####.#", std::nullopt, ""},
+        {"250", "#.##", "00250", "250"},      {"013050", "#.##.##.#", "013050", ""},
+        {"045", "###", "045", ""},            {"", "###.#", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.cell) + " under " + c.mask);
+        EXPECT_EQ(modStd::CaricoDaCella(c.cell, c.mask), c.stored);
+        if (c.stored && *c.shownAgain)
+            EXPECT_EQ(modStd::CaricoNellaCella(*c.stored, c.mask), QString(c.shownAgain));
+    }
+    // A stored load finer than the cell, or larger, shows its first decimals and last whole digits.
+    EXPECT_EQ(modStd::CaricoNellaCella("08055", "###.#"), "0805");
+    EXPECT_EQ(modStd::CaricoNellaCella("080.55", "##.###"), "80550");
+    EXPECT_EQ(modStd::CaricoNellaCella("01250", "#.##"), "250");
+}

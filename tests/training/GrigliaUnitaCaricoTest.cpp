@@ -95,7 +95,7 @@ TEST(GrigliaUnitaCarico, WhatIsTypedAfterAUnitChangeIsTheLoad)
         Via via;
         const char *typed; // into the load cell, then Tab
         const char *shown, *stored;
-        std::optional<double> computed; // none where the viewer reads the unit's mask another way
+        std::optional<double> computed;
     };
     const Case cases[] = {
         {"UN", Via::Tab, "3", "003", "3", 3},
@@ -108,9 +108,10 @@ TEST(GrigliaUnitaCarico, WhatIsTypedAfterAUnitChangeIsTheLoad)
         {"T", Via::Tab, "3", "0.00.00.3", "3", 0.3},
         {"T", Via::Click, "130", "0.00.13.0", "130", 13},
         {"T", Via::F4, "3", "0.00.00.3", "3", 0.3},
-        {"PC", Via::Tab, "3", "000.3", "3", std::nullopt},
-        {"PC", Via::Enter, ",5", "000.5", "0005", std::nullopt},
-        {"PC", Via::Click, "12,5", "012.5", "0125", std::nullopt},
+        {"PC", Via::Tab, "3", "000.3", "00030", 0.3}, // stored as three whole digits and two decimals
+        {"PC", Via::Enter, ",5", "000.5", "00050", 0.5},
+        {"PC", Via::Click, "12,5", "012.5", "01250", 12.5},
+        {"PC", Via::Tab, "80,5", "080.5", "08050", 80.5},
         {"MT", Via::Tab, "3", "00003", "3", 3},
         {"MT", Via::F4, "400", "00400", "400", 400},
         {"FC", Via::Enter, "3", "003", "3", 3},

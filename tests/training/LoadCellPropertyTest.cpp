@@ -1,5 +1,5 @@
 // Every short hand on a load cell, generated: from a few starting loads under a mask with two
-// decimals, every sequence of up to four keys (digits, the two separators,
+// decimals and under one with a single decimal, every sequence of up to four keys (digits, the two separators,
 // BackSpace, Delete, Home, End, the arrows, Shift+Left, a paste of "80,5"), each prefix left by Tab.
 // When the text showed its point just before Tab, the load is that text read as a decimal number;
 // in every case the cell shows once left the load the row stores, laid into the mask, and that is
@@ -185,7 +185,14 @@ struct Partenza
 
 const Partenza kPartenze[] = {
     {"KG", "###.##", ""}, {"KG", "###.##", "080.50"}, {"KG", "###.##", "999.99"}, {"KG", "###.##", "000.05"},
+    {"PC", "###.#", ""},  {"PC", "###.#", "080.5"},   {"PC", "###.#", "999.9"},   {"PC", "###.#", "000.1"},
 };
+
+// The unit with one decimal the starts above use.
+void conUnDecimale(ProgramState &state)
+{
+    ASSERT_TRUE(state.db.exec("INSERT INTO TabUnitaMisura VALUES ('PC', 'Percentuale', 1.0, '###.#')"));
+}
 
 // Walks every sequence of up to `profondita` keys from a start, depth first; `visita` gets each
 // sequence with the cell it leaves, and stops the walk by returning false.
@@ -219,6 +226,7 @@ QString descrivi(const Partenza &p, const std::vector<int> &seq, const Cella &c)
 TEST(LoadCellProperty, TheLoadIsTheNumberTheCellShows)
 {
     Proprieta p;
+    conUnDecimale(p.state);
     for (const Partenza &partenza : kPartenze) {
         const QString mask = QString::fromLatin1(partenza.maschera), unita = QString::fromLatin1(partenza.unita);
         // The cell as the focus finds it: the load laid into the mask, all of it selected.
