@@ -255,7 +255,7 @@ std::optional<QString> RegoleRiga::applicaCarico(clsRecord &riga, const QString 
     const QString maschera = mascheraCampoCarico(unita);
     // A cell with fewer decimal places than the row's load (080.55 under "###.#") shows it cut: left
     // as it shows it, the row keeps the load it had rather than the shorter one.
-    if (modStd::MascheraDecimale(maschera) && maschera != QLatin1String("###.##") && !valore.isEmpty()
+    if (modStd::MascheraDecimale(maschera) && !modStd::MascheraCanonica(maschera) && !valore.isEmpty()
         && modStd::StripSeparators(valore) == cifreCampoCarico(riga.Carico(), unita))
         return std::nullopt;
     const QString carico = caricoDaMemorizzare(valore, unita);

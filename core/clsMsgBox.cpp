@@ -1,11 +1,22 @@
 #include "core/clsMsgBox.h"
 
+#include "base/modStd.h"
 #include "core/frmMsgBox.h"
 
 #include <QApplication>
 
 namespace modStd {
 std::unique_ptr<clsMsgBox> objMsgBox;
+
+bool RifiutaCampo(const std::optional<QString> &motivo, bool &Cancel)
+{
+    if (!motivo)
+        return false;
+    Cancel = true;
+    if (objMsgBox)
+        objMsgBox->Show(*motivo, 1, 1, 2, sTitolo);
+    return true;
+}
 } // namespace modStd
 
 namespace {

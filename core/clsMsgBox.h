@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 class frmMsgBox;
@@ -28,4 +29,8 @@ public:
 namespace modStd {
 // The program's message box, made at start-up and released at its end.
 extern std::unique_ptr<clsMsgBox> objMsgBox;
+
+// A field's check that refuses what it holds says why in one line and keeps the focus on it
+// (Cancel set); with no refusal nothing is shown and false comes back.
+bool RifiutaCampo(const std::optional<QString> &motivo, bool &Cancel);
 } // namespace modStd

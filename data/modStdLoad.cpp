@@ -80,13 +80,16 @@ std::pair<int, int> posti(const QString &mask)
     return {point, int(mask.size()) - point - 1};
 }
 
-bool canonica(const QString &mask) { return posti(mask) == std::pair{3, 2}; }
-
 } // namespace
+
+bool MascheraCanonica(const QString &mask)
+{
+    return MascheraDecimale(mask) && posti(mask) == std::pair{3, 2};
+}
 
 std::optional<QString> CaricoDaCella(const QString &digits, const QString &mask)
 {
-    if (!MascheraDecimale(mask) || canonica(mask) || digits.isEmpty())
+    if (!MascheraDecimale(mask) || MascheraCanonica(mask) || digits.isEmpty())
         return digits;
     const auto [interi, decimali] = posti(mask);
     const QString cifre = lastDigits(StripSeparators(digits), interi + decimali);
@@ -103,7 +106,7 @@ std::optional<QString> CaricoDaCella(const QString &digits, const QString &mask)
 QString CaricoNellaCella(const QString &stored, const QString &mask)
 {
     const QString cinque = lastDigits(StripSeparators(stored), 6).right(5);
-    if (!MascheraDecimale(mask) || canonica(mask))
+    if (!MascheraDecimale(mask) || MascheraCanonica(mask))
         return cinque;
     const auto [interi, decimali] = posti(mask);
     const QString frazione = cinque.right(2);

@@ -38,6 +38,9 @@ int CifreTenute(const QString &unit, const QString &mask);
 //
 // Whether a mask is a number with one point ("###.#"), as opposed to a time or a whole number.
 bool MascheraDecimale(const QString &mask);
+// Whether a mask with one point has the stored load's own places, three whole and two decimal
+// ("###.##"): the cell's digits are the stored ones.
+bool MascheraCanonica(const QString &mask);
 // The stored digits for the digits of a cell (its whole places then its decimal places, as the
 // cell's point reads them; fewer are read from the right): the whole part right-aligned into three
 // places, the decimals into two ("0805" under "###.#" gives "08050"). Nothing when the number

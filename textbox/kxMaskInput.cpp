@@ -132,6 +132,15 @@ int places(const QString &mask)
     return int(mask.count(u'#'));
 }
 
+// A whole part in the mask's whole places: zeros in front added or given up as its length asks;
+// longer than the places when its own digits do not fit.
+QString fitWhole(QString whole, int wholePlaces)
+{
+    while (whole.size() > wholePlaces && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    return QString(qMax(0, wholePlaces - int(whole.size())), u'0') + whole;
+}
+
 // Where a text shows a decimal mask's point outside the selection; -1 when it does not. A text that
 // shows its point reads by it, however it was made (typed, pasted, shortened by a deletion), so that
 // point stays its only one: a second separator would send decimals into the whole part.
@@ -145,15 +154,14 @@ int keptPoint(const QString &mask, const kxEdit &edit)
 
 // The whole part, zeros in front to the mask's whole places, the point and the decimals as they
 // stand; nothing when either part has more digits than the mask has places for.
-std::optional<QString> layByPoint(const QString &mask, QString whole, const QString &decimals)
+std::optional<QString> layByPoint(const QString &mask, const QString &whole, const QString &decimals)
 {
     const int point = NumberMaskPoint(mask);
     const int wholePlaces = places(mask.left(point)), decimalPlaces = places(mask.mid(point + 1));
-    while (whole.size() > wholePlaces && whole.startsWith(u'0'))
-        whole.remove(0, 1);
-    if (whole.size() > wholePlaces || decimals.size() > decimalPlaces)
+    const QString fitted = fitWhole(whole, wholePlaces);
+    if (fitted.size() > wholePlaces || decimals.size() > decimalPlaces)
         return std::nullopt;
-    return QString(wholePlaces - whole.size(), u'0') + whole + mask[point] + decimals;
+    return fitted + mask[point] + decimals;
 }
 
 // `digits` put in place of the selection of a text that shows its point outside it: into the part
@@ -213,10 +221,8 @@ QString NumberMaskDigits(const QString &text, const QString &mask)
     if (shownAt < 0)
         return StripMask(text, mask);
     const int wholePlaces = places(mask.left(point)), decimalPlaces = places(mask.mid(point + 1));
-    QString whole = StripMask(text.left(shownAt), mask), decimals = StripMask(text.mid(shownAt + 1), mask);
-    while (whole.size() > wholePlaces && whole.startsWith(u'0'))
-        whole.remove(0, 1);
-    return QString(qMax(0, wholePlaces - int(whole.size())), u'0') + whole + decimals
+    const QString decimals = StripMask(text.mid(shownAt + 1), mask);
+    return fitWhole(StripMask(text.left(shownAt), mask), wholePlaces) + decimals
            + QString(qMax(0, decimalPlaces - int(decimals.size())), u'0');
 }
 
@@ -267,14 +273,11 @@ std::optional<kxEdit> NumberMaskInsert(const QString &mask, const kxEdit &edit, 
         return kxEdit{shown, caretAfterRaw(shown, mask, int(rawBefore.size() + before.size())), 0};
     }
     const int wholePlaces = places(mask.left(point)), decimalPlaces = places(mask.mid(point + 1));
-    QString whole = rawBefore + before;
+    const QString whole = fitWhole(rawBefore + before, wholePlaces);
     const QString decimals = after + rawAfter;
-    while (whole.size() > wholePlaces && whole.startsWith(u'0'))
-        whole.remove(0, 1);
     if (whole.size() > wholePlaces || decimals.size() > decimalPlaces)
         return std::nullopt;
-    const QString raw = QString(wholePlaces - whole.size(), u'0') + whole + decimals
-                        + QString(decimalPlaces - decimals.size(), u'0');
+    const QString raw = whole + decimals + QString(decimalPlaces - decimals.size(), u'0');
     return kxEdit{ApplyMask(raw, mask), point + 1 + int(after.size()), 0};
 }
 

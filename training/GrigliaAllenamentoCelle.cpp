@@ -92,12 +92,8 @@ void GrigliaAllenamento::txt_Validate(int index, bool &Cancel)
         // reads it (short loads take zeros in front), empty when it is all zeros. A load the row
         // cannot hold exactly is refused as a code is: the text stays for correcting.
         clsRecord lavoro = rigaDiLavoro(r);
-        if (const std::optional<QString> rifiuto = regole().applicaCarico(lavoro, valore, lavoro.UM())) {
-            Cancel = true;
-            if (modStd::objMsgBox)
-                modStd::objMsgBox->Show(*rifiuto, 1, 1, 2, modStd::sTitolo);
+        if (modStd::RifiutaCampo(regole().applicaCarico(lavoro, valore, lavoro.UM()), Cancel))
             return;
-        }
         memorizzaRiga(r, lavoro);
         t->setValue(RegoleRiga::cifreCarico(lavoro.Carico(), t->Mask()));
         return;
@@ -117,11 +113,7 @@ void GrigliaAllenamento::txt_Validate(int index, bool &Cancel)
         // cell is left (a save or a close stopped by it included): the typed text stays for
         // correcting and the row keeps what it held. The code the row already holds, gone from the
         // archive since it was stored, stays as it was stored.
-        if (const std::optional<QString> motivo = regole().rifiuto(*campo, valore, rigaDiLavoro(r))) {
-            Cancel = true;
-            if (modStd::objMsgBox)
-                modStd::objMsgBox->Show(*motivo, 1, 1, 2, modStd::sTitolo);
-        }
+        modStd::RifiutaCampo(regole().rifiuto(*campo, valore, rigaDiLavoro(r)), Cancel);
         return;
     }
     clsRecord lavoro = rigaDiLavoro(r);

@@ -73,14 +73,8 @@ void frmAllenamenti::medField_Validate(int index, bool &Cancel)
     kxTBox *field = medField[index];
     if (iModo == Inattivo || !field->Validable())
         return;
-    if (percentualeScarico(index)) {
-        if (const std::optional<QString> motivo = rifiutoScarico((index - 5) / 4)) {
-            Cancel = true;
-            if (modStd::objMsgBox)
-                modStd::objMsgBox->Show(*motivo, 1, 1, 2, modStd::sTitolo);
-            return;
-        }
-    }
+    if (percentualeScarico(index) && modStd::RifiutaCampo(rifiutoScarico((index - 5) / 4), Cancel))
+        return;
     if (caricoMassimo(index)) {
         kxTBox *limite = medField[index + 1];
         if (runtime::Val(field->Value()) != 0) {
