@@ -297,9 +297,16 @@ kxKeyOutcome NumberMaskKeyPress(const QString &mask, const kxEdit &edit, int max
         }
         return o;
     };
+    // A digit goes in at the caret wherever the part it lands in has room, a full text included: the
+    // zeros in front of the whole part are only its layout, so a digit deleted and typed again at
+    // the same place takes the deleted one's place ("090.00", the 9 deleted, is 000.00 with the
+    // caret after its second zero; "8" there is 080.00). Where the part has no room, a text that
+    // fills the mask takes the digit over the one at the caret, as any full mask does.
     const bool full = edit.text.size() == mask.size() && edit.selLength == 0;
-    if (isDigit(ch) && !full && keptPoint(mask, edit) >= 0)
-        return write(insertByPoint(mask, edit, QString(ch)));
+    if (isDigit(ch) && keptPoint(mask, edit) >= 0) {
+        if (const std::optional<kxEdit> laid = insertByPoint(mask, edit, QString(ch)); laid || !full)
+            return write(laid);
+    }
     if ((keyAscii >= 0 && keyAscii < 32) || isDigit(ch))
         return MaskKeyPress(mask, edit, maxLength, keyAscii);
     if (keyAscii < 0 || NumberMaskPoint(mask) < 0 || (ch != u'.' && ch != u','))

@@ -53,9 +53,11 @@ KXTEXTBOX_EXPORT kxChangeOutcome NumberMaskChange(const QString &mask, const kxE
 // part giving way to them); a text with no digit and no separator.
 KXTEXTBOX_EXPORT std::optional<kxEdit> NumberMaskInsert(const QString &mask, const kxEdit &edit,
                                                         const QString &inserted);
-// A key typed into a number mask: digits as in any mask (into a text that shows its point and does
-// not fill the mask, or over a selection beside it, by the point as NumberMaskInsert puts them), a
-// separator by NumberMaskInsert, every other character refused. A separator typed into a text that
+// A key typed into a number mask: a digit into a text that shows its point goes in at the caret, by
+// the point as NumberMaskInsert puts it, whenever the part it lands in has room (leading zeros of
+// the whole part giving way), a full text included; only where there is no room does a full text
+// take it over the digit at the caret, as any full mask does. Digits into any other text as in any
+// mask, a separator by NumberMaskInsert, every other character refused. A separator typed into a text that
 // shows its point outside the selection changes no text: before the point it takes the caret just
 // past it, after it it is refused.
 KXTEXTBOX_EXPORT kxKeyOutcome NumberMaskKeyPress(const QString &mask, const kxEdit &edit, int maxLength,

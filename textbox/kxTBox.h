@@ -170,7 +170,8 @@ private:
     bool readPaste(QString &inserted);
     bool takeNumberEdit();
     bool keepToLimit();
-    void markClearedAgain();
+    void markClearedAgain(const QString &before, const QString &edited);
+    std::optional<int> keptWholeDigit(const QString &before, const QString &edited) const;
     void markCleared(bool cleared);
     kxNumberField numberField() const;
 

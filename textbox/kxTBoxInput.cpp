@@ -52,9 +52,10 @@ void kxTBox::onUserEdit()
         return;
     if (m_MaxLength > 0 && Text1->text().size() > m_MaxLength && !keepToLimit())
         return;
+    const QString before = m_lastText, edited = Text1->text();
     handleChange();
     if (!entered)
-        markClearedAgain();
+        markClearedAgain(before, edited);
 }
 
 // What the line edit put in place of the selection it found (a paste, a drop, a key it handled
@@ -212,13 +213,54 @@ void kxTBox::handleChange()
 
 // A change that entered nothing (Backspace, Delete, a cut, an empty paste, an undo) and leaves a
 // number field at zero clears it, as a cleared value does: the zero is what is left of the number
-// deleted, so what is typed next takes its place. The blank the last Value put held, brought back,
-// is held again.
-void kxTBox::markClearedAgain()
+// deleted, so what is typed next takes its place. A digit the coach left of the whole part is no
+// such thing ("10", its 1 deleted, shows 0, and 2 typed before it is 20): the number is edited, not
+// cleared. The blank the last Value put held, brought back, is held again. A number mask's held text
+// is held again only when the edit itself brought it back (an undo): a digit deleted that the mask's
+// layout fills again (a zero in front of the whole part) is an edit of the load shown, and the digit
+// typed next goes in its place. `before` and `edited` are the text before the edit and as the edit
+// left it, before it was formatted again.
+void kxTBox::markClearedAgain(const QString &before, const QString &edited)
 {
     const bool number = m_FieldType >= 1 && m_FieldType <= 4;
-    if ((number && ShowsZero(Text1->text())) || (!m_clearedText.isNull() && Text1->text() == m_clearedText))
+    const bool laidAgain = m_FieldType == 7 && m_numberMask && edited != m_clearedText;
+    if (number && ShowsZero(Text1->text())) {
+        if (const std::optional<int> at = keptWholeDigit(before, edited)) {
+            // The caret stays where the digit was deleted, before the zero kept.
+            const QChar separator = m_PointLocale ? u'.' : u',';
+            const int whole = m_DecimalCount > 0 && Text1->text().contains(separator)
+                                  ? int(Text1->text().indexOf(separator)) : int(Text1->text().size());
+            Text1->setCursorPosition(qMin(*at, whole));
+            return;
+        }
         markCleared(true);
+    } else if (!m_clearedText.isNull() && Text1->text() == m_clearedText && !laidAgain) {
+        markCleared(true);
+    }
+}
+
+// Where a deletion from a number field's text took place, when it left a digit of the whole part
+// other than the lone zero the field shows in front of a number below one ("0,5"); nothing else.
+std::optional<int> kxTBox::keptWholeDigit(const QString &before, const QString &edited) const
+{
+    const qsizetype removed = before.size() - edited.size();
+    if (removed <= 0)
+        return std::nullopt;
+    qsizetype from = 0;
+    while (from < edited.size() && before[from] == edited[from])
+        ++from;
+    const QChar separator = m_PointLocale ? u'.' : u',';
+    const qsizetype point = m_DecimalCount > 0 && before.contains(separator) ? before.indexOf(separator) : before.size();
+    QString whole;
+    for (qsizetype i = 0; i < point; ++i)
+        if (before[i].isDigit())
+            whole.append(before[i]);
+    if (whole == QLatin1String("0"))
+        return std::nullopt;
+    for (qsizetype i = 0; i < point; ++i)
+        if (before[i].isDigit() && (i < from || i >= from + removed))
+            return int(from);
+    return std::nullopt;
 }
 
 void kxTBox::markCleared(bool cleared)

@@ -132,3 +132,10 @@ TEST(SpecialitaCarico, ADeletionKeepsTheLoadTheFieldShows)
 {
     caricoDellaRiga(loadCorrectionCases());
 }
+
+// A whole digit deleted and typed again takes the deleted one's place (090.00, the 9 deleted, 8
+// typed: 080.00), shown, stored and computed alike.
+TEST(SpecialitaCarico, ADigitDeletedAndTypedAgainTakesItsPlace)
+{
+    caricoDellaRiga(loadRetypedCases());
+}

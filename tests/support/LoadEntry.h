@@ -127,6 +127,39 @@ inline const std::vector<LoadEntryCase> &loadCorrectionCases()
     return cases;
 }
 
+// A whole digit deleted (Delete, BackSpace, a selection cut) and another typed at the same place
+// replaces it: the digits on either side and the point stay where the coach sees them, in a load
+// typed in and in the held 045.00.
+inline const std::vector<LoadEntryCase> &loadRetypedCases()
+{
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    static const std::vector<LoadEntryCase> cases = {
+        {"the tens deleted and typed again",
+         {typing("90,"), pressing(Qt::Key_Home), pressing(Qt::Key_Right), pressing(Qt::Key_Delete), typing("8")},
+         "080.00", 80},
+        {"the units deleted by BackSpace and typed again",
+         {typing("80,7"), pressing(Qt::Key_Home), pressing(Qt::Key_Right), pressing(Qt::Key_Right),
+          pressing(Qt::Key_Backspace), typing("9")},
+         "090.70", 90.7},
+        {"the tens of a load with decimals deleted and typed again",
+         {typing("95,25"), pressing(Qt::Key_Home), pressing(Qt::Key_Right), pressing(Qt::Key_Delete), typing("8")},
+         "085.25", 85.25},
+        {"the tens selected, cut and typed again",
+         {typing("90,"), pressing(Qt::Key_Home), pressing(Qt::Key_Right), pressing(Qt::Key_Right, shift),
+          pressing(Qt::Key_X, Qt::ControlModifier), typing("8")},
+         "080.00", 80},
+        {"the held load's tens deleted and typed again",
+         {pressing(Qt::Key_Home), pressing(Qt::Key_Right), pressing(Qt::Key_Delete), typing("6")}, "065.00", 65},
+        {"the held load's tens deleted by BackSpace and typed again",
+         {pressing(Qt::Key_Home), pressing(Qt::Key_Right), pressing(Qt::Key_Right), pressing(Qt::Key_Backspace),
+          typing("7")},
+         "075.00", 75},
+        {"the held load's leading zero deleted and typed again",
+         {pressing(Qt::Key_Home), pressing(Qt::Key_Delete), typing("1")}, "145.00", 145},
+    };
+    return cases;
+}
+
 // The steps through the fixture's own typing and keys.
 template <class Type, class Key>
 void playLoadSteps(const std::vector<LoadStep> &steps, Type type, Key key)

@@ -177,6 +177,11 @@ TEST(DeletedToZeroTextBox, PartOfAValueDeleted)
                                            Qt::Key_Home}, "6", "67,500"},
         {"0,5 with its 5 deleted is cleared", "0,5", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right,
                                                        Qt::Key_Delete, Qt::Key_Home}, "6", "6,000"},
+        // A digit of the whole part left by the deletion is the coach's, not a cleared zero: the
+        // digit typed again in the deleted one's place goes before it.
+        {"the 9 of 90 deleted leaves its 0", "90", {Qt::Key_Home, Qt::Key_Delete}, "8", "80,000"},
+        {"the 1 of 10 deleted by BackSpace leaves its 0", "10", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Backspace},
+         "2", "20,000"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -61,6 +61,8 @@ const HeldCase kCases[] = {
     {"two decimals, End, a paste", "###.##", "06000", true, {Qt::Key_End}, -1, "80,5", true, "080.50"},
     {"two decimals, a refused paste", "###.##", "06000", true, {}, 3, "8x", true, "060.00"},
     {"a deletion edits the text shown", "###", "000", true, {Qt::Key_End, Qt::Key_Backspace}, -1, "3", false, "003"},
+    {"a deleted zero the layout puts back edits the text shown", "###.##", "09000", true,
+     {Qt::Key_Home, Qt::Key_Delete}, -1, "7", false, "790.00"},
     {"a load only shown keeps the caret", "###.##", "06000", false, {Qt::Key_Home}, -1, "3", false, "360.00"},
 };
 

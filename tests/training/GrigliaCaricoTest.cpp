@@ -145,3 +145,10 @@ TEST(GrigliaCarico, ADeletionKeepsTheLoadTheCellShows)
 {
     caricoDiOgniRiga(loadCorrectionCases());
 }
+
+// A whole digit deleted and typed again takes the deleted one's place (090.00, the 9 deleted, 8
+// typed: 080.00), shown, stored and computed alike.
+TEST(GrigliaCarico, ADigitDeletedAndTypedAgainTakesItsPlace)
+{
+    caricoDiOgniRiga(loadRetypedCases());
+}

@@ -1,24 +1,19 @@
-// Every short hand on a load cell, generated: from a few starting loads under a mask with two
-// decimals and under one with a single decimal, every sequence of up to four keys (digits, the two separators,
-// BackSpace, Delete, Home, End, the arrows, Shift+Left, a paste of "80,5"), each prefix left by Tab.
-// When the text showed its point just before Tab, the load is that text read as a decimal number;
-// in every case the cell shows once left the load the row stores, laid into the mask, and that is
-// the load the computation reads, in the programme grid and in the template's row editor alike.
+// Every short hand on a load cell, generated: from a few starting loads under every kind of mask a
+// coach can give a unit (two decimals, one, the point after one or two places, four whole places, a
+// whole number), every sequence of up to four keys (digits, the two separators, BackSpace, Delete,
+// Home, End, the arrows, Shift+Left, a paste of "80,5"), each prefix left by Tab. When the text
+// showed its point just before Tab, the load is that text read as a decimal number; in every case
+// the cell shows once left the load the row stores, laid into the mask, and that is the load the
+// computation reads, in the programme grid and in the template's row editor alike.
 //
 // The keys run on the cell's text engine (the number mask rules the control applies), the caret
 // and the selection moving as the line edit moves them; the same sequences of up to two keys are
-// also played on a real control, so that the engine walked here is the one a coach types into.
-#include "ProgramState.h"
-#include "RegoleSuArchivi.h"
-#include "calc/PreparaVisione.h"
-#include "calc/RegoleRiga.h"
-#include "calc/TestoEsercizi.h"
-#include "calc/clsRecord.h"
-#include "data/modStdLoad.h"
+// also played on a real control, so that the engine walked here is the one a coach types into, and
+// the control's value is the number the engine reads of its text. What each edit means is stated
+// apart, from the text as plain characters (LoadCellEditsTest.cpp).
+#include "LoadCellLeft.h"
 #include "textbox/kxTestHost.h"
-#include "kxMaskInput.h"
 
-#include <QHash>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -114,69 +109,7 @@ void premi(const QString &mask, Cella &c, const Tasto &t)
         cambiata(mask, c, laid->text, laid->selStart);
 }
 
-// A text read as the decimal number it shows (its point, if any, being the mask's).
-double comeDecimale(const QString &text, const QString &mask)
-{
-    const int point = NumberMaskPoint(mask);
-    const int at = point < 0 ? -1 : int(text.indexOf(mask[point]));
-    const QString numero = at < 0 ? text : text.left(at) + u'.' + text.mid(at + 1);
-    return numero.isEmpty() || numero == QLatin1String(".") ? 0 : numero.toDouble();
-}
-
-using Regole = RegoleSuArchivi;
-
-// What Tab makes of a value in one editor: what the cell shows once left, and the load the
-// computation reads from what the row stores.
-struct Lasciato
-{
-    QString mostrato;
-    double calcolato = 0;
-};
-
-struct Proprieta
-{
-    ProgramState state;
-    Regole griglia{RegoleRiga::Griglia()};
-    Regole modello{RegoleRiga::Modello()};
-    QHash<QString, std::pair<Lasciato, Lasciato>> visti; // by unit and value
-
-    std::pair<Lasciato, Lasciato> lascia(const QString &unita, const QString &valore)
-    {
-        const QString chiave = unita + u'|' + valore;
-        if (const auto it = visti.constFind(chiave); it != visti.constEnd())
-            return *it;
-        clsRecord riga;
-        riga.setUM(unita);
-        griglia.regole.applicaCarico(riga, valore, unita);
-        const QString maschera = griglia.regole.mascheraCarico(unita);
-        Lasciato g{ApplyMask(RegoleRiga::cifreCarico(riga.Carico(), maschera), maschera),
-                   modKorlib::CaricoDiRiferimento(modStd::FormatByUM(riga.Carico(), unita), unita)};
-        clsRecord rigaModello;
-        rigaModello.setUM(unita);
-        EXPECT_FALSE(modello.regole.applicaCarico(rigaModello, valore, unita)) << valore.toStdString();
-        const QString applicato = modKorlib::CaricoSeiCifre(rigaModello.Carico());
-        Lasciato m{ApplyMask(modello.regole.cifreCampoCarico(rigaModello.Carico(), unita),
-                             modello.regole.mascheraCampoCarico(unita)),
-                   modKorlib::CaricoDiRiferimento(modStd::FormatByUM(applicato, unita), unita)};
-        return *visti.insert(chiave, {g, m});
-    }
-
-    // What is wrong with leaving the cell after the keys; nothing when the property holds.
-    std::optional<QString> viola(const QString &unita, const QString &mask, const QString &text)
-    {
-        const QString valore = NumberMaskDigits(text, mask);
-        const auto [g, m] = lascia(unita, valore);
-        const int point = NumberMaskPoint(mask);
-        const bool conPunto = text.size() > point && text[point] == mask[point];
-        for (const auto &[editore, l] : {std::pair{"the grid", g}, std::pair{"the template", m}}) {
-            if (conPunto && l.calcolato != comeDecimale(text, mask))
-                return QStringLiteral("%1 computes %2").arg(editore).arg(l.calcolato);
-            if (comeDecimale(l.mostrato, mask) != l.calcolato)
-                return QStringLiteral("%1 shows %2 once left and computes %3").arg(editore, l.mostrato).arg(l.calcolato);
-        }
-        return std::nullopt;
-    }
-};
+using loadcell::Proprieta;
 
 struct Partenza
 {
@@ -184,15 +117,12 @@ struct Partenza
 };
 
 const Partenza kPartenze[] = {
-    {"KG", "###.##", ""}, {"KG", "###.##", "080.50"}, {"KG", "###.##", "999.99"}, {"KG", "###.##", "000.05"},
-    {"PC", "###.#", ""},  {"PC", "###.#", "080.5"},   {"PC", "###.#", "999.9"},   {"PC", "###.#", "000.1"},
+    {"KG", "###.##", ""},    {"KG", "###.##", "080.50"}, {"KG", "###.##", "999.99"}, {"KG", "###.##", "000.05"},
+    {"KG", "###.##", "090.00"}, {"KG", "###.##", "095.25"},
+    {"PC", "###.#", ""},     {"PC", "###.#", "080.5"},   {"PC", "###.#", "999.9"},   {"PC", "###.#", "000.1"},
+    {"DC", "#.##", ""},      {"DC", "#.##", "5.25"},     {"LT", "##.###", ""},       {"LT", "##.###", "23.450"},
+    {"QT", "####.#", ""},    {"QT", "####.#", "0080.5"}, {"UN", "###", ""},          {"UN", "###", "060"},
 };
-
-// The unit with one decimal the starts above use.
-void conUnDecimale(ProgramState &state)
-{
-    ASSERT_TRUE(state.db.exec("INSERT INTO TabUnitaMisura VALUES ('PC', 'Percentuale', 1.0, '###.#')"));
-}
 
 // Walks every sequence of up to `profondita` keys from a start, depth first; `visita` gets each
 // sequence with the cell it leaves, and stops the walk by returning false.
@@ -226,7 +156,7 @@ QString descrivi(const Partenza &p, const std::vector<int> &seq, const Cella &c)
 TEST(LoadCellProperty, TheLoadIsTheNumberTheCellShows)
 {
     Proprieta p;
-    conUnDecimale(p.state);
+    loadcell::conAltreMaschere(p.state);
     for (const Partenza &partenza : kPartenze) {
         const QString mask = QString::fromLatin1(partenza.maschera), unita = QString::fromLatin1(partenza.unita);
         // The cell as the focus finds it: the load laid into the mask, all of it selected.
@@ -262,6 +192,7 @@ TEST(LoadCellProperty, TheWalkedEngineIsTheControls)
                 QTest::keyClick(host.text1(), kTasti[k].key, kTasti[k].modifiers);
             EXPECT_EQ(host.box->Text(), c.text) << descrivi(partenza, s, c).toStdString();
             EXPECT_EQ(host.box->SelStart(), c.selStart()) << descrivi(partenza, s, c).toStdString();
+            EXPECT_EQ(host.box->Value(), NumberMaskDigits(c.text, mask)) << descrivi(partenza, s, c).toStdString();
             return !::testing::Test::HasFailure();
         });
     }
