@@ -114,7 +114,10 @@ bool frmSpecialita::MemorizzaCarico(int Index, const QString &unita)
     if (Index != kCarico)
         return true;
     const QScopedValueRollback<bool> scrittura(m_scrittura, true);
-    const std::optional<QString> rifiuto = regole().applicaCarico(objRecord, kxMsk[kCarico]->Value(), unita);
+    // The window's own writes of the field (scriviEditore) leave it unedited: what the coach did not
+    // touch is no number typed.
+    const std::optional<QString> rifiuto =
+        regole().applicaCarico(objRecord, kxMsk[kCarico]->Value(), unita, kxMsk[kCarico]->Dirty());
     // As the row will show it again.
     scriviEditore(kCarico, regole().cifreCampoCarico(objRecord.Carico(), unita));
     salvaRiga();

@@ -218,11 +218,23 @@ void RegoleRiga::imposta(clsRecord &riga, Campo campo, const Voce &voce)
     }
 }
 
-void RegoleRiga::applicaUnita(clsRecord &riga, const Voce &unita) const
+void RegoleRiga::applicaUnita(clsRecord &riga, const Voce &unita)
 {
-    riga.setUM(unita.testo);
-    if (m_opzioni.unitaSvuotaCarico)
+    // The same unit typed again, in another case, is no change: a load it shows cut stays as stored.
+    const bool altra = riga.UM().trimmed().compare(unita.testo.trimmed(), Qt::CaseInsensitive) != 0;
+    if (m_opzioni.unitaSvuotaCarico || (altra && !caricoMostratoEsatto(riga.Carico(), unita.testo)))
         riga.setCarico(QString());
+    riga.setUM(unita.testo);
+}
+
+bool RegoleRiga::caricoMostratoEsatto(const QString &carico, const QString &unita)
+{
+    // Read back through the very step a typed load takes (as edited, so that no load is kept for
+    // being shown as the row holds it).
+    clsRecord letto;
+    if (applicaCarico(letto, cifreCampoCarico(carico, unita), unita, true))
+        return false;
+    return runtime::Val(modStd::StripSeparators(letto.Carico())) == runtime::Val(modStd::StripSeparators(carico));
 }
 
 bool RegoleRiga::segnapostoCalcolato(const QString &unita)
@@ -231,7 +243,8 @@ bool RegoleRiga::segnapostoCalcolato(const QString &unita)
     return codice == QLatin1String("FC") || codice == QLatin1String("KG");
 }
 
-std::optional<QString> RegoleRiga::applicaCarico(clsRecord &riga, const QString &valore, const QString &unita)
+std::optional<QString> RegoleRiga::applicaCarico(clsRecord &riga, const QString &valore, const QString &unita,
+                                                 bool editato)
 {
     const QString codice = unita.trimmed();
     if (m_opzioni.segnaposto && caricoSegnaposto(valore)) {
@@ -253,9 +266,10 @@ std::optional<QString> RegoleRiga::applicaCarico(clsRecord &riga, const QString 
         return std::nullopt;
     }
     const QString maschera = mascheraCampoCarico(unita);
-    // A cell with fewer decimal places than the row's load (080.55 under "###.#") shows it cut: left
-    // as it shows it, the row keeps the load it had rather than the shorter one.
-    if (modStd::MascheraDecimale(maschera) && !modStd::MascheraCanonica(maschera) && !valore.isEmpty()
+    // A cell with fewer places than the row's load (080.55 stored before its unit's mask became
+    // "###.#") shows it cut: left untouched, the row keeps the load it had rather than the shorter
+    // one. Once the coach edited the cell, the number it shows is the load.
+    if (!editato && modStd::MascheraDecimale(maschera) && !modStd::MascheraCanonica(maschera) && !valore.isEmpty()
         && modStd::StripSeparators(valore) == cifreCampoCarico(riga.Carico(), unita))
         return std::nullopt;
     const QString carico = caricoDaMemorizzare(valore, unita);

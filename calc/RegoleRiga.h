@@ -30,7 +30,8 @@ public:
         bool mnemonici = false;
         // A unit missing from the table stays in the row as typed (else the row keeps no unit).
         bool unitaSconosciutaTenuta = false;
-        // A new unit empties the row's load (else the load's digits stay, read under the new mask).
+        // A new unit empties the row's load (else the load stays wherever the new unit's cell shows
+        // it exactly).
         bool unitaSvuotaCarico = false;
         // The row keeps a load in its unit's display form ("012.50"), not as the digits typed.
         bool caricoNelFormato = false;
@@ -84,12 +85,18 @@ public:
 
     // Stores a looked-up value into the row (a unit by `applicaUnita`, which also minds the load).
     static void imposta(clsRecord &riga, Campo campo, const Voce &voce);
-    // A new unit for the row: its code, and an empty load when the options ask for it.
-    void applicaUnita(clsRecord &riga, const Voce &unita) const;
-    // The row's load from what the load field holds. A load the unit cannot keep whole (1500 under
-    // "###") is refused, and so is a new placeholder under a unit other than FC and KG: the row
-    // keeps its load and the answer is the message telling why.
-    std::optional<QString> applicaCarico(clsRecord &riga, const QString &valore, const QString &unita);
+    // A new unit for the row: its code, and an empty load when the options ask for it. Where the
+    // load stays across a change of unit, one the new unit's cell cannot show exactly (060.00 under
+    // "#.##" would show 0.00) is emptied too: no cell shows a number other than the one its row holds.
+    void applicaUnita(clsRecord &riga, const Voce &unita);
+    // Whether the load field under `unita` shows the stored load exactly: the digits it shows of it,
+    // read back as typed digits are, are the same number.
+    bool caricoMostratoEsatto(const QString &carico, const QString &unita);
+    // The row's load from what the load field holds; `editato`: the coach changed the field since
+    // the window last wrote it. A load the unit cannot keep whole (1500 under "###") is refused, and
+    // so is a new placeholder under a unit other than FC and KG: the row keeps its load and the
+    // answer is the message telling why.
+    std::optional<QString> applicaCarico(clsRecord &riga, const QString &valore, const QString &unita, bool editato);
 
     // The unit an exercise brings from its first filter row, looked up as if typed; nothing when
     // the exercise has no filter row.

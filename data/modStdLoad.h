@@ -49,7 +49,8 @@ std::optional<QString> CaricoDaCella(const QString &digits, const QString &mask)
 // The digits a cell of the mask shows of a stored load ("08050" under "###.#" gives "0805"): the
 // whole part right-aligned into the mask's whole places, the decimals into its decimal places. A
 // cell with fewer places shows the last whole digits and the first decimals, and then stores
-// nothing unless edited (see RegoleRiga::applicaCarico).
+// nothing unless edited (see RegoleRiga::applicaCarico); a new unit whose cell would show a load so
+// empties it (RegoleRiga::applicaUnita).
 QString CaricoNellaCella(const QString &stored, const QString &mask);
 
 // The same with the mask read from the unit table on the catalogue's connection.

@@ -71,7 +71,7 @@ void GrigliaAllenamento::MemorizzaCella(int colonna, int riga, const QString &te
         return;
     clsRecord lavoro = rigaDiLavoro(riga);
     if (*campo == RegoleRiga::Campo::Carico)
-        regole().applicaCarico(lavoro, testo, lavoro.UM());
+        regole().applicaCarico(lavoro, testo, lavoro.UM(), true); // a text handed in is one typed
     else if (*campo == RegoleRiga::Campo::Unita)
         regole().applicaUnita(lavoro, regole().cerca(*campo, testo));
     else
@@ -90,9 +90,11 @@ void GrigliaAllenamento::txt_Validate(int index, bool &Cancel)
     if (c == Carico) {
         // The row keeps the load the cell shows; the cell shows it again read the way a reload
         // reads it (short loads take zeros in front), empty when it is all zeros. A load the row
-        // cannot hold exactly is refused as a code is: the text stays for correcting.
+        // cannot hold exactly is refused as a code is: the text stays for correcting. Whether the
+        // coach edited the cell tells a number typed from a load only shown (the grid writes every
+        // cell by its value, which leaves it unedited).
         clsRecord lavoro = rigaDiLavoro(r);
-        if (modStd::RifiutaCampo(regole().applicaCarico(lavoro, valore, lavoro.UM()), Cancel))
+        if (modStd::RifiutaCampo(regole().applicaCarico(lavoro, valore, lavoro.UM(), t->Dirty()), Cancel))
             return;
         memorizzaRiga(r, lavoro);
         t->setValue(RegoleRiga::cifreCarico(lavoro.Carico(), t->Mask()));
@@ -156,9 +158,10 @@ void GrigliaAllenamento::unitaDaFiltro(int r, qint16 esercizio)
     caricoRilegato(r, lavoro);
 }
 
-// The load laid anew under another unit is no number the coach typed (060.00 shows 000 under a
-// three-place unit, 0.06.00.0 as a time): it stays as laid, selected, and the first key typed into
-// it, or text pasted, begins a new load as in an empty cell, wherever the caret was put meanwhile.
+// The load laid anew under another unit is no number the coach typed (060.00 shows 0.06.00.0 as a
+// time; one the new unit cannot show exactly the row has emptied): it stays as laid, selected, and
+// the first key typed into it, or text pasted, begins a new load as in an empty cell, wherever the
+// caret was put meanwhile.
 void GrigliaAllenamento::caricoRilegato(int r, const clsRecord &lavoro)
 {
     mostraCarico(r, lavoro.Carico(), lavoro.UM());

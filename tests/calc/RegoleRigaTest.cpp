@@ -34,6 +34,9 @@ struct Fixture
     }
 };
 
+// Whether the load cell was edited when it is left: typed into, or left as the window showed it.
+constexpr bool kDigitato = true, kIntatto = false;
+
 QString descrivi(const RegoleRiga::Voce &v)
 {
     return QString("%1 %2 %3 [%4]").arg(v.trovata ? "found" : "none").arg(v.numero).arg(v.testo, v.mostrato);
@@ -276,7 +279,7 @@ TEST(RegoleRiga, PlaceholderAndOverlongLoadsInTheTemplate)
         SCOPED_TRACE(std::string(c.unit) + " " + c.before + " <- " + c.typed);
         clsRecord riga;
         riga.setCarico(c.before);
-        const std::optional<QString> rifiuto = f.modello.regole.applicaCarico(riga, c.typed, c.unit);
+        const std::optional<QString> rifiuto = f.modello.regole.applicaCarico(riga, c.typed, c.unit, kDigitato);
         EXPECT_EQ(riga.Carico(), QString(c.kept));
         EXPECT_EQ(f.modello.regole.mascheraCampoCarico(c.unit), QString(c.fieldMask));
         EXPECT_EQ(f.modello.regole.cifreCampoCarico(riga.Carico(), c.unit), QString(c.shown));
@@ -284,7 +287,7 @@ TEST(RegoleRiga, PlaceholderAndOverlongLoadsInTheTemplate)
 
         clsRecord cella;
         cella.setCarico(c.before);
-        EXPECT_EQ(f.griglia.regole.applicaCarico(cella, c.typed, c.unit).value_or(QString()),
+        EXPECT_EQ(f.griglia.regole.applicaCarico(cella, c.typed, c.unit, kDigitato).value_or(QString()),
                   c.gridRefuses ? c.refusal : QString());
         EXPECT_EQ(cella.Carico(), QString(c.gridRefuses ? c.before : c.typed));
         EXPECT_EQ(f.griglia.regole.mascheraCampoCarico(c.unit), f.griglia.regole.mascheraCarico(c.unit));
@@ -330,18 +333,20 @@ TEST(RegoleRiga, PickerRangeFromTheExerciseAsLookedUp)
 }
 
 // Under a mask with one decimal both editors store what the cell shows as three whole digits and two
-// decimals; a stored load finer than the cell shows it cut and, left as shown, stays as it was; the
-// cell edited stores its own number.
+// decimals; a stored load finer than the cell shows it cut and, left untouched, stays as it was; the
+// cell edited stores its own number, also when the coach typed what it showed.
 TEST(RegoleRiga, LoadUnderOneDecimalIsTheNumberTheCellShows)
 {
-    struct Case { const char *before, *typed, *grid, *tmpl, *shown; };
+    struct Case { const char *before, *typed; bool edited; const char *grid, *tmpl, *shown; };
     const Case cases[] = {
-        {"", "0805", "08050", "080.50", "0805"},
-        {"", "3", "00030", "000.30", "0003"},
-        {"08055", "0805", "08055", "08055", "0805"},   // left as shown: the row keeps 080.55
-        {"080.55", "0805", "080.55", "080.55", "0805"},
-        {"08055", "0806", "08060", "080.60", "0806"},  // edited: the cell's number
-        {"08055", "", "", "", ""},
+        {"", "0805", kDigitato, "08050", "080.50", "0805"},
+        {"", "3", kDigitato, "00030", "000.30", "0003"},
+        {"08055", "0805", kIntatto, "08055", "08055", "0805"},   // left untouched: the row keeps 080.55
+        {"080.55", "0805", kIntatto, "080.55", "080.55", "0805"},
+        {"08055", "0805", kDigitato, "08050", "080.50", "0805"}, // typed: the cell's number
+        {"080.55", "0805", kDigitato, "08050", "080.50", "0805"},
+        {"08055", "0806", kDigitato, "08060", "080.60", "0806"},
+        {"08055", "", kDigitato, "", "", ""},
     };
     const QString troppo = "L'unità PC tiene un carico di al massimo 3 cifre intere e 2 decimali: il carico resta com'era.";
     Fixture f;
@@ -349,22 +354,66 @@ TEST(RegoleRiga, LoadUnderOneDecimalIsTheNumberTheCellShows)
     EXPECT_EQ(f.griglia.regole.mascheraCampoCarico("PC"), "###.#");
     EXPECT_EQ(f.modello.regole.mascheraCampoCarico("PC"), "####.#");
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.before) + " <- " + c.typed);
+        SCOPED_TRACE(std::string(c.before) + " <- " + c.typed + (c.edited ? " typed" : " untouched"));
         clsRecord cella, riga;
         cella.setCarico(c.before);
         riga.setCarico(c.before);
-        EXPECT_FALSE(f.griglia.regole.applicaCarico(cella, c.typed, "PC"));
+        EXPECT_FALSE(f.griglia.regole.applicaCarico(cella, c.typed, "PC", c.edited));
         EXPECT_EQ(cella.Carico(), QString(c.grid));
         EXPECT_EQ(RegoleRiga::cifreCarico(cella.Carico(), "###.#"), QString(c.shown));
         // The template's field has a fourth whole place for the placeholder: the same number.
         const QString campo = *c.typed ? "0" + QString(c.typed) : QString();
-        EXPECT_FALSE(f.modello.regole.applicaCarico(riga, campo, "PC"));
+        EXPECT_FALSE(f.modello.regole.applicaCarico(riga, campo, "PC", c.edited));
         EXPECT_EQ(riga.Carico(), QString(c.tmpl));
         EXPECT_EQ(f.modello.regole.cifreCampoCarico(riga.Carico(), "PC"), *c.shown ? "0" + QString(c.shown) : QString());
     }
     // A fourth whole digit in the template's field is refused; the row keeps its load.
     clsRecord riga;
     riga.setCarico("080.50");
-    EXPECT_EQ(f.modello.regole.applicaCarico(riga, "12345", "PC"), troppo);
+    EXPECT_EQ(f.modello.regole.applicaCarico(riga, "12345", "PC", kDigitato), troppo);
     EXPECT_EQ(riga.Carico(), "080.50");
+}
+
+// A unit change the row's load cannot be shown exactly under is a new load to type: the grid empties
+// it (060.00 under "#.##" would show 0.00, and 0.00 typed would store nothing else), and keeps a load
+// the new cell shows as the row holds it, read back as typed digits are; the template editor empties
+// the load at every new unit. The same unit again changes nothing.
+TEST(RegoleRiga, ALoadTheNewUnitCannotShowExactlyIsEmptied)
+{
+    struct Case { const char *unit, *load, *newUnit; bool shownExactly; };
+    const Case cases[] = {
+        {"KG", "06000", "DC", false}, {"KG", "08050", "DC", false}, {"KG", "00150", "DC", true},
+        {"KG", "150", "DC", true},    {"KG", "12345", "M3", false}, {"KG", "01250", "M3", true},
+        {"KG", "08055", "PC", false}, {"KG", "08050", "PC", true},  {"KG", "12345", "Q4", false},
+        {"KG", "12340", "Q4", true},  {"KG", "06000", "UN", false}, {"KG", "00045", "UN", true},
+        {"KG", "06000", "T", true},   {"T", "113050", "KG", false}, {"T", "013050", "KG", true},
+        {"UN", "150", "KG", true},    {"KG", "", "DC", true},       {"KG", "00000", "DC", true},
+        {"DC", "150", "KG", true},    {"PC", "08055", "KG", true},
+    };
+    Fixture f;
+    ASSERT_TRUE(f.state.db.exec("INSERT INTO TabUnitaMisura VALUES ('DC', 'Decimi', 1.0, '#.##');"
+                                "INSERT INTO TabUnitaMisura VALUES ('M3', 'Millesimi', 1.0, '##.###');"
+                                "INSERT INTO TabUnitaMisura VALUES ('PC', 'Percentuale', 1.0, '###.#');"
+                                "INSERT INTO TabUnitaMisura VALUES ('Q4', 'Quattro cifre', 1.0, '####.#');"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.unit) + " " + c.load + " to " + c.newUnit);
+        EXPECT_EQ(f.griglia.regole.caricoMostratoEsatto(c.load, c.newUnit), c.shownExactly);
+        for (Regole *editor : {&f.griglia, &f.modello}) {
+            clsRecord riga;
+            riga.setUM(c.unit);
+            riga.setCarico(c.load);
+            editor->regole.applicaUnita(riga, editor->regole.cerca(Campo::Unita, c.newUnit));
+            EXPECT_EQ(riga.UM(), QString(c.newUnit));
+            const bool tenuto = editor == &f.griglia && c.shownExactly;
+            EXPECT_EQ(riga.Carico(), QString(tenuto ? c.load : "")) << (editor == &f.griglia ? "grid" : "template");
+        }
+    }
+    // The same unit, in any case, keeps a stored load its cell shows cut.
+    for (const char *unita : {"PC", "pc"}) {
+        clsRecord riga;
+        riga.setUM("PC");
+        riga.setCarico("08055");
+        f.griglia.regole.applicaUnita(riga, f.griglia.regole.cerca(Campo::Unita, unita));
+        EXPECT_EQ(riga.UM() + " " + riga.Carico(), "PC 08055") << unita;
+    }
 }

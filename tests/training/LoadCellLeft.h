@@ -40,6 +40,9 @@ inline void conAltreMaschere(ProgramState &state)
 
 using Regole = RegoleSuArchivi;
 
+// The cell was edited: what it holds is typed.
+constexpr bool kDigitato = true;
+
 // What Tab makes of a value in one editor: what the cell shows once left, and the load the
 // computation reads from what the row stores.
 struct Lasciato
@@ -69,13 +72,13 @@ struct Proprieta
             return *it;
         clsRecord riga;
         riga.setUM(unita);
-        const bool rifiutato = griglia.regole.applicaCarico(riga, valore, unita).has_value();
+        const bool rifiutato = griglia.regole.applicaCarico(riga, valore, unita, kDigitato).has_value();
         const QString maschera = griglia.regole.mascheraCarico(unita);
         Lasciato g{ApplyMask(RegoleRiga::cifreCarico(riga.Carico(), maschera), maschera),
                    modKorlib::CaricoDiRiferimento(modStd::FormatByUM(riga.Carico(), unita), unita)};
         clsRecord rigaModello;
         rigaModello.setUM(unita);
-        EXPECT_EQ(modello.regole.applicaCarico(rigaModello, valore, unita).has_value(), rifiutato)
+        EXPECT_EQ(modello.regole.applicaCarico(rigaModello, valore, unita, kDigitato).has_value(), rifiutato)
             << valore.toStdString();
         const QString applicato = modKorlib::CaricoSeiCifre(rigaModello.Carico());
         Lasciato m{ApplyMask(modello.regole.cifreCampoCarico(rigaModello.Carico(), unita),
