@@ -102,7 +102,12 @@ void GrigliaAllenamento::txt_Validate(int index, bool &Cancel)
     }
     // A blank, or an exercise 0, takes the value out of the row.
     if (valore.trimmed().isEmpty() || (c == EsN && RegoleRiga::nessunEsercizio(valore))) {
+        const bool unitaTolta = c == UM && !rigaDiLavoro(r).UM().isEmpty();
         MemorizzaCella(c, r, QString());
+        // A unit taken away is a change of unit: the load is laid anew under a row's places
+        // without one, never read from the places of the unit it had.
+        if (unitaTolta)
+            caricoRilegato(r, rigaDiLavoro(r));
         if (c == EsN)
             t->setValue(QString()); // shown as the row now holds it: no exercise
         if (c != UM)

@@ -300,3 +300,44 @@ TEST(GrigliaUnitaCarico, TheCellShowsTheLoadTheRowStores)
         EXPECT_EQ(e.cell(r, G::Carico)->Text(), QString(c.shown)) << "shown again from what is stored";
     }
 }
+
+// A unit deleted from a row is a change of unit too: the load cell lays the load anew under the
+// places a row without unit shows ("###.##"), so that what it shows, what the row keeps once the
+// cell is left and what the viewer computes are one number.
+TEST(GrigliaUnitaCarico, AUnitDeletedLaysTheLoadAnew)
+{
+    struct Case { const char *unit, *load, *before, *after; double computed; };
+    const Case cases[] = {
+        {"PC", "08050", "080.5", "080.50", 80.5},
+        {"DC", "00150", "1.50", "001.50", 1.5},
+        {"KG", "12345", "123.45", "123.45", 123.45},
+    };
+    GridFixture e;
+    unitaConAltreMaschere(e);
+    e.search(0);
+    const int righe = int(std::size(cases));
+    for (int r = 1; r <= righe; ++r) {
+        const Case &c = cases[r - 1];
+        SCOPED_TRACE(std::string(c.unit) + " " + c.load);
+        e.setRow(0, r, 1, c.unit, c.load, "Panca piana");
+        EXPECT_EQ(e.cell(r, G::Carico)->Text(), QString(c.before));
+        e.focusCell(r, G::UM);
+        e.key(Qt::Key_Delete);
+        e.key(Qt::Key_Tab);
+        EXPECT_EQ(e.cell(r, G::Carico)->Text(), QString(c.after));
+        e.key(Qt::Key_Tab);
+        EXPECT_EQ(e.cell(r, G::Carico)->Text(), QString(c.after));
+        EXPECT_EQ(e.row(0, r).UM(), "");
+        EXPECT_EQ(e.row(0, r).Carico(), QString(c.load));
+    }
+    const std::vector<modKorlib::tCampiRiga> salvate = salva(e, righe);
+    ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+    const std::vector<double> calcolati = caricatiDalVisore(righe);
+    for (int r = 1; r <= righe; ++r) {
+        const Case &c = cases[r - 1];
+        SCOPED_TRACE(std::string(c.unit) + " " + c.load);
+        EXPECT_EQ(salvate[size_t(r - 1)][8], "");
+        EXPECT_EQ(salvate[size_t(r - 1)][9], QString(c.load));
+        EXPECT_DOUBLE_EQ(calcolati[size_t(r - 1)], c.computed);
+    }
+}
