@@ -168,24 +168,29 @@ TEST(DeletedToZeroTextBox, PartOfAValueDeleted)
 {
     const struct {
         const char *name;
+        int kind;
         QString shown;
         QList<Qt::Key> keys; // after the focus selected the text
         QString typed;
         QString expectText;
     } cases[] = {
-        {"the 8 of 78,5 deleted", "78,5", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Backspace,
+        {"the 8 of 78,5 deleted", 2, "78,5", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Backspace,
                                            Qt::Key_Home}, "6", "67,500"},
-        {"0,5 with its 5 deleted is cleared", "0,5", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right,
+        {"0,5 with its 5 deleted is cleared", 2, "0,5", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right,
                                                        Qt::Key_Delete, Qt::Key_Home}, "6", "6,000"},
         // A digit of the whole part left by the deletion is the coach's, not a cleared zero: the
         // digit typed again in the deleted one's place goes before it.
-        {"the 9 of 90 deleted leaves its 0", "90", {Qt::Key_Home, Qt::Key_Delete}, "8", "80,000"},
-        {"the 1 of 10 deleted by BackSpace leaves its 0", "10", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Backspace},
+        {"the 9 of 90 deleted leaves its 0", 2, "90", {Qt::Key_Home, Qt::Key_Delete}, "8", "80,000"},
+        {"the 1 of 10 deleted by BackSpace leaves its 0", 2, "10", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Backspace},
          "2", "20,000"},
+        {"a percentage's 1 of 10 deleted", 3, "10", {Qt::Key_Home, Qt::Key_Delete}, "2", "20,00"},
+        {"an integer's 1 of 10 deleted", 4, "10", {Qt::Key_Home, Qt::Key_Delete}, "2", "20"},
+        {"an integer's 10 deleted is cleared", 4, "10", {Qt::Key_End, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Home},
+         "2", "2"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        kxTestHost host(2);
+        kxTestHost host(c.kind);
         host.prepare(c.shown, -1, 0);
         host.focusBox();
         for (Qt::Key k : c.keys)
