@@ -114,10 +114,15 @@ bool frmAllenamenti::ValidaCampi()
 std::optional<QString> frmAllenamenti::rifiutoScarico(int t) const
 {
     const kxTBox *field = medField[4 * t + 5];
-    if (modKorlib::ScaricoAmmesso(modStd::NumeroDaTesto(field->Value())))
+    const std::optional<modKorlib::ScaricoRifiutato> motivo =
+        modKorlib::ScaricoNonAmmesso(modStd::NumeroDaTesto(field->Value()));
+    if (!motivo)
         return std::nullopt;
-    return QStringLiteral("Allenamento %1: \"% Scarico\" %2 è fuori dai limiti (da %3 a %4).")
-        .arg(QString::number(t + 1), field->Text().trimmed(), QString::number(modKorlib::kScaricoMinimo),
+    const QString perche = *motivo == modKorlib::ScaricoRifiutato::NonIntero
+                               ? QStringLiteral("non è un numero intero")
+                               : QStringLiteral("è fuori dai limiti");
+    return QStringLiteral("Allenamento %1: \"% Scarico\" %2 %3 (da %4 a %5).")
+        .arg(QString::number(t + 1), field->Text().trimmed(), perche, QString::number(modKorlib::kScaricoMinimo),
              QString::number(modKorlib::kScaricoMassimo));
 }
 

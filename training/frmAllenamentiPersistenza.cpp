@@ -26,8 +26,8 @@
 
 namespace {
 
-// The unloading percentage of a field as the column holds it, a whole number; the save refuses one
-// outside its range first.
+// The unloading percentage of a field as the column holds it, a whole number; the save first refuses
+// one a workout may not hold, beyond the ends or between two whole numbers.
 qint16 scaricoDelCampo(const QString &valore)
 {
     return runtime::CIntSeEntra(modStd::NumeroDaTesto(valore)).value_or(0);
@@ -203,7 +203,8 @@ bool frmAllenamenti::preparaSalvataggio(TestiSedute &testi)
         medField[1]->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    // A percentage outside its range, typed or as a stored programme held it, is never stored.
+    // A percentage a workout may not hold, typed, pasted or as a stored programme held it, is never
+    // stored.
     for (int t = 0; t < 7; ++t) {
         const std::optional<QString> motivo = rifiutoScarico(t);
         if (!motivo)

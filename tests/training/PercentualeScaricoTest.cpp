@@ -1,9 +1,10 @@
-// A workout's unloading percentage is a percentage: the programme editor takes 0 to 100 in "% Scarico"
-// and refuses any other figure in one line, the focus kept in the field, however the field is left
-// and at "Salva"; what it takes is stored and unloads the unloading training. A programme stored with
-// a figure outside the range is shown and computed with the nearest end, never with fewer series
-// than none, and is not stored again until the figure is mended. The field shows the two decimals of
-// a percentage on every tab.
+// A workout's unloading percentage is a whole percentage: the programme editor takes 0 to 100 in
+// "% Scarico" and refuses any other figure, one beyond the ends or between two whole percentages, in
+// one line, the focus kept in the field, however the field is left and at "Salva"; what it takes is
+// stored as shown and unloads the unloading training. A programme stored with a figure outside the
+// range is shown and computed with the nearest end, never with fewer series than none, and is not
+// stored again until the figure is mended. The field shows the two decimals of a percentage on every
+// tab.
 #include "ProgrammaMostratoFixture.h"
 
 #include "calc/AllenamentoEspanso.h"
@@ -19,18 +20,35 @@
 
 namespace {
 
-constexpr int kModifica = 1, kSalva = 4, kVisione = 5;
+constexpr int kModifica = 1, kAnnulla = 2, kSalva = 4, kVisione = 5, kCopia = 9, kIncolla = 10;
 constexpr int kSerie = 10; // the viewer's column of the series
 
-QString rifiuto(const QString &mostrato)
+QString rifiuto(const QString &mostrato, int allenamento = 1)
 {
-    return QString("Allenamento 1: \"% Scarico\" %1 è fuori dai limiti (da 0 a 100).").arg(mostrato);
+    return QString("Allenamento %1: \"% Scarico\" %2 è fuori dai limiti (da 0 a 100).").arg(allenamento).arg(mostrato);
+}
+
+// The line that refuses a figure between two whole percentages.
+QString frazione(const QString &mostrato, int allenamento = 1)
+{
+    return QString("Allenamento %1: \"% Scarico\" %2 non è un numero intero (da 0 a 100).")
+        .arg(allenamento)
+        .arg(mostrato);
 }
 
 QString memorizzato(EditorFixture &e)
 {
     return e.state.db.scalar("SELECT PercentualeScarico FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 "
                              "AND FlagAllenamento = '0'");
+}
+
+// What a workout of the programme shown holds as stored, by its number (1 to 7).
+QString memorizzatoDi(EditorFixture &e, int allenamento)
+{
+    return e.state.db.scalar(QString("SELECT PercentualeScarico FROM DettaglioAllenamenti WHERE NumeroAllenamento "
+                                     "= %1 AND FlagAllenamento = '%2'")
+                                 .arg(e.w->lNumeroAllenamento)
+                                 .arg(allenamento - 1));
 }
 
 // Programme 1 under "3 sedute - Serie crescenti rapide" (training 3 unloads), its first workout one
@@ -159,8 +177,9 @@ const Immissione kImmissioni[] = {
 } // namespace
 
 // The coach types each figure into the stored workout's "% Scarico" and leaves it every way: a figure
-// outside 0 to 100 is refused in one line, the focus and the figure kept in the field and nothing
-// stored; one inside it is stored by "Salva" and unloads training 3 by itself, no series below none.
+// outside 0 to 100, or between two whole percentages, is refused in one line, the focus and the
+// figure kept in the field and nothing stored; a whole one inside it is stored by "Salva" as shown and
+// unloads training 3 by itself, no series below none.
 TEST(PercentualeScarico, TheFieldTakesZeroToAHundredHoweverItIsLeft)
 {
     const Allenamento3 senzaScarico = conScarico(0), tuttoScarico = conScarico(100);
@@ -174,10 +193,23 @@ TEST(PercentualeScarico, TheFieldTakesZeroToAHundredHoweverItIsLeft)
         const char *digitato;
         QString mostrato;    // as the field shows it
         QString memorizzato; // as "Salva" stores it, a whole number; empty: refused
+        QString rifiuto;     // the line that refuses it
     };
     const Case cases[] = {
-        {"0", "0,00", "0"},      {"100", "100,00", "100"}, {"101", "101,00", ""},  {"150", "150,00", ""},
-        {"8000", "8000,00", ""}, {"-20", "-20,00", ""},    {"100,5", "100,50", ""}, {"37,5", "37,50", "38"},
+        {"0", "0,00", "0", {}},
+        {"100", "100,00", "100", {}},
+        {"101", "101,00", "", rifiuto("101,00")},
+        {"150", "150,00", "", rifiuto("150,00")},
+        {"8000", "8000,00", "", rifiuto("8000,00")},
+        {"-20", "-20,00", "", rifiuto("-20,00")},
+        {"100,5", "100,50", "", rifiuto("100,50")},
+        {"37,5", "37,50", "", frazione("37,50")},
+        {"12,5", "12,50", "", frazione("12,50")},
+        {"0,5", "0,50", "", frazione("0,50")},
+        {"99,99", "99,99", "", frazione("99,99")},
+        {"0,01", "0,01", "", frazione("0,01")},
+        {"12,00", "12,00", "12", {}},
+        {"37", "37,00", "37", {}},
     };
     int giro = 0;
     for (const Case &c : cases)
@@ -199,7 +231,7 @@ TEST(PercentualeScarico, TheFieldTakesZeroToAHundredHoweverItIsLeft)
                 {
                     Boxes box({"Ok"});
                     via.lascia(e);
-                    EXPECT_EQ(box.messages, QStringList{rifiuto(c.mostrato)});
+                    EXPECT_EQ(box.messages, QStringList{c.rifiuto});
                 }
                 e.activate();
                 EXPECT_EQ(e.focus(), "medField5");
@@ -207,10 +239,11 @@ TEST(PercentualeScarico, TheFieldTakesZeroToAHundredHoweverItIsLeft)
                 {
                     Boxes box({"Ok"});
                     e.press(kSalva);
-                    EXPECT_EQ(box.messages, QStringList{rifiuto(c.mostrato)});
+                    EXPECT_EQ(box.messages, QStringList{c.rifiuto});
                 }
                 e.activate();
                 EXPECT_EQ(e.focus(), "medField5");
+                EXPECT_EQ(e.w->medField[5]->Text(), c.mostrato);
                 EXPECT_EQ(instantanea(e), tabelle) << "nothing stored";
                 EXPECT_EQ(memorizzato(e), "10");
                 continue;
@@ -228,6 +261,7 @@ TEST(PercentualeScarico, TheFieldTakesZeroToAHundredHoweverItIsLeft)
             }
             ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
             EXPECT_EQ(memorizzato(e), c.memorizzato);
+            EXPECT_EQ(e.w->medField[5]->Text(), c.mostrato) << "what is stored is what the field shows";
             const Allenamento3 visto = v.apri(e);
             for (const qint16 s : visto.calcolate)
                 EXPECT_GE(s, 0);
@@ -235,6 +269,9 @@ TEST(PercentualeScarico, TheFieldTakesZeroToAHundredHoweverItIsLeft)
                 EXPECT_EQ(visto.serie, senzaScarico.serie);
             if (c.memorizzato == "100")
                 EXPECT_EQ(visto.serie, tuttoScarico.serie);
+            e.press(kAnnulla);
+            cercaProgramma(e);
+            EXPECT_EQ(e.w->medField[5]->Text(), c.mostrato) << "the programme reopens with the figure stored";
         }
 }
 
@@ -326,39 +363,130 @@ TEST(PercentualeScarico, AStoredFigureOutsideTheRangeIsComputedAtItsNearestEndAn
 }
 
 // Every workout's "% Scarico" is the same field: a percentage with two decimals, refused alike with
-// its workout named, by "Salva" from another tab (its tab then shown) as when the coach leaves it.
+// its workout named, by "Salva" from another tab (its tab then shown) as when the coach leaves it; a
+// figure beyond the ends and one between two whole percentages alike.
 TEST(PercentualeScarico, EveryWorkoutShowsTwoDecimalsAndRefusesAlike)
 {
-    for (int t = 0; t < 7; ++t) {
-        SCOPED_TRACE(t + 1);
+    struct Figura
+    {
+        const char *messa; // put into the field unchecked, however it came there
+        QString mostrataMessa;
+        const char *digitata; // typed into the emptied field
+        QString mostrataDigitata;
+        QString (*rifiuto)(const QString &mostrato, int allenamento);
+    };
+    const Figura figure[] = {
+        {"150", "150,00", "-20", "-20,00", rifiuto},
+        {"12,5", "12,50", "0,5", "0,50", frazione},
+    };
+    for (const Figura &f : figure)
+        for (int t = 0; t < 7; ++t) {
+            SCOPED_TRACE(QString("%1, workout %2").arg(f.messa).arg(t + 1).toStdString());
+            GridFixture e;
+            compose(e);
+            kxTBox *field = e.w->medField[4 * t + 5];
+            field->setValue("10");
+            EXPECT_EQ(field->Text(), "10,00");
+            field->setValue(f.messa);
+            {
+                Boxes box({"Ok"});
+                e.press(kSalva);
+                EXPECT_EQ(box.messages, QStringList{f.rifiuto(f.mostrataMessa, t + 1)});
+            }
+            EXPECT_EQ(e.w->SSTab1->currentIndex(), t);
+            e.activate();
+            EXPECT_EQ(e.focus(), QString("medField%1").arg(4 * t + 5));
+            field->setSelStart(0);
+            field->setSelLength(99);
+            QTest::keyClick(e.edit(4 * t + 5), Qt::Key_Delete);
+            QTest::keyClicks(e.edit(4 * t + 5), f.digitata);
+            {
+                Boxes box({"Ok"});
+                e.key(Qt::Key_Tab);
+                EXPECT_EQ(box.messages, QStringList{f.rifiuto(f.mostrataDigitata, t + 1)});
+            }
+            e.activate();
+            EXPECT_EQ(e.focus(), QString("medField%1").arg(4 * t + 5));
+            EXPECT_EQ(count(e, "SELECT count(*) FROM TestataAllenamenti"), 3);
+        }
+}
+
+// The programme clipboard carries a workout's figure as the field holds it. "Copia" pressed from the
+// field asks it as any control does: a figure refused stays in the field, the focus in it, and nothing
+// is copied; one taken is pasted by "Incolla" into another programme and stored as shown. A stored
+// programme's figure outside the range, copied as it was shown, is refused at "Salva" in the programme
+// it is pasted into, its tab shown and the focus in its field, and nothing is stored.
+TEST(PercentualeScarico, TheProgrammeClipboardBringsOnlyAFigureTheFieldTakes)
+{
+    struct Case
+    {
+        const char *name;
+        int memorizzato;      // what workout 1 of programme 1 holds as stored
+        const char *digitata; // typed into its field before "Copia"; none: "Copia" as shown
+        QString mostrata;
+        QString rifiutoCopia; // the line that refuses leaving the field for "Copia"
+        QString rifiutoSalva; // the line "Salva" refuses the pasted figure with
+    };
+    const Case cases[] = {
+        {"12,5 typed", 10, "12,5", "12,50", frazione("12,50"), {}},
+        {"150 typed", 10, "150", "150,00", rifiuto("150,00"), {}},
+        {"25 typed", 10, "25", "25,00", {}, {}},
+        {"150 stored", 150, nullptr, "150,00", {}, rifiuto("150,00")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         GridFixture e;
-        compose(e);
-        kxTBox *field = e.w->medField[4 * t + 5];
-        field->setValue("10");
-        EXPECT_EQ(field->Text(), "10,00");
-        field->setValue("150"); // as a stored programme or the programme clipboard puts it
-        const auto riga = [t](const QString &mostrato) {
-            return QString("Allenamento %1: \"% Scarico\" %2 è fuori dai limiti (da 0 a 100).").arg(t + 1).arg(mostrato);
-        };
-        {
-            Boxes box({"Ok"});
-            e.press(kSalva);
-            EXPECT_EQ(box.messages, QStringList{riga("150,00")});
+        mostraConScarico(e, c.memorizzato);
+        if (c.digitata) {
+            e.clickInto(5);
+            QTest::keyClick(e.edit(5), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(e.edit(5), c.digitata);
         }
-        EXPECT_EQ(e.w->SSTab1->currentIndex(), t);
-        e.activate();
-        EXPECT_EQ(e.focus(), QString("medField%1").arg(4 * t + 5));
-        field->setSelStart(0);
-        field->setSelLength(99);
-        QTest::keyClick(e.edit(4 * t + 5), Qt::Key_Delete);
-        QTest::keyClicks(e.edit(4 * t + 5), "-20");
+        ASSERT_EQ(e.w->medField[5]->Text(), c.mostrata);
+        ASSERT_TRUE(e.w->SSPanel1->isEnabled(kCopia));
         {
-            Boxes box({"Ok"});
+            Boxes box(c.rifiutoCopia.isEmpty() ? QStringList{} : QStringList{"Ok"});
+            e.press(kCopia);
+            EXPECT_EQ(box.messages, c.rifiutoCopia.isEmpty() ? QStringList{} : QStringList{c.rifiutoCopia});
+        }
+        if (!c.rifiutoCopia.isEmpty()) {
+            e.activate();
+            EXPECT_EQ(e.focus(), "medField5");
+            EXPECT_EQ(e.w->medField[5]->Text(), c.mostrata) << "the figure stays for mending";
+        }
+        e.press(kAnnulla);
+        ASSERT_EQ(e.w->iModo, frmAllenamenti::Inattivo);
+        e.search(1);
+        ASSERT_EQ(e.w->lNumeroAllenamento, 2);
+        e.press(kModifica);
+        if (!c.rifiutoCopia.isEmpty()) {
+            EXPECT_FALSE(e.w->SSPanel1->isEnabled(kIncolla)) << "nothing copied";
+            continue;
+        }
+        ASSERT_TRUE(e.w->SSPanel1->isEnabled(kIncolla));
+        e.press(kIncolla);
+        EXPECT_EQ(e.w->medField[5]->Text(), c.mostrata) << "pasted as copied";
+        if (!c.rifiutoSalva.isEmpty()) {
+            const QString tabelle = instantanea(e);
+            {
+                Boxes box({"Ok"});
+                e.press(kSalva);
+                EXPECT_EQ(box.messages, QStringList{c.rifiutoSalva});
+            }
+            e.activate();
+            EXPECT_EQ(e.w->SSTab1->currentIndex(), 0);
+            EXPECT_EQ(e.focus(), "medField5");
+            EXPECT_EQ(instantanea(e), tabelle) << "nothing stored";
+            e.key(Qt::Key_A, Qt::ControlModifier);
+            e.type("25");
             e.key(Qt::Key_Tab);
-            EXPECT_EQ(box.messages, QStringList{riga("-20,00")});
         }
-        e.activate();
-        EXPECT_EQ(e.focus(), QString("medField%1").arg(4 * t + 5));
-        EXPECT_EQ(count(e, "SELECT count(*) FROM TestataAllenamenti"), 3);
+        {
+            Boxes box({"No"});
+            e.press(kSalva);
+            EXPECT_EQ(box.messages, QStringList{"Salvataggio in data odierna?"});
+        }
+        ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+        EXPECT_EQ(memorizzatoDi(e, 1), "25");
     }
 }
