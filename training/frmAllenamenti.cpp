@@ -209,12 +209,18 @@ void frmAllenamenti::mostraScheda(int tab)
 bool frmAllenamenti::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == SSTab1 && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool back = key->key() == Qt::Key_Backtab
-                          || (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier));
-        if (back && key->modifiers().testFlag(Qt::ControlModifier)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && key->modifiers().testFlag(Qt::ControlModifier)) {
+            // The field being left is asked before the workout turns: turned first, its frame would
+            // be gone from under a refused figure, and the keys left on the tab strip.
+            if (!m_validator->validateFocused()) {
+                key->accept();
+                return true;
+            }
             // The tab control turns the workout as ever, knowing the way.
-            const bool was = std::exchange(m_schedaIndietro, true);
+            const bool back = key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
+            const bool was = std::exchange(m_schedaIndietro, back);
             static_cast<QObject *>(SSTab1)->event(event);
             m_schedaIndietro = was;
             return true; // a key it ignores still goes on to the window

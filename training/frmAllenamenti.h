@@ -178,7 +178,8 @@ protected:
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // Ctrl+Shift+Tab on the workouts turns back: the focus of the workout left goes backwards.
+    // Ctrl+Tab turns the workout once the field left takes what it holds; Ctrl+Shift+Tab turns back,
+    // and the focus of the workout left goes backwards.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:

@@ -1,10 +1,10 @@
 // A workout's unloading percentage is a whole percentage: the programme editor takes 0 to 100 in
 // "% Scarico" and refuses any other figure, one beyond the ends or between two whole percentages, in
-// one line, the focus kept in the field, however the field is left and at "Salva"; what it takes is
-// stored as shown and unloads the unloading training. A programme stored with a figure outside the
-// range is shown and computed with the nearest end, never with fewer series than none, and is not
-// stored again until the figure is mended. The field shows the two decimals of a percentage on every
-// tab.
+// one line, the focus kept in the field on its own tab, however the field is left (a key that turns
+// the workout included) and at "Salva"; what it takes is stored as shown and unloads the unloading
+// training. A programme stored with a figure outside the range is shown and computed with the nearest
+// end, never with fewer series than none, and is not stored again until the figure is mended. The
+// field shows the two decimals of a percentage on every tab.
 #include "ProgrammaMostratoFixture.h"
 
 #include "calc/AllenamentoEspanso.h"
@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <QClipboard>
+#include <QTabBar>
 
 namespace {
 
@@ -49,6 +50,14 @@ QString memorizzatoDi(EditorFixture &e, int allenamento)
                                      "= %1 AND FlagAllenamento = '%2'")
                                  .arg(e.w->lNumeroAllenamento)
                                  .arg(allenamento - 1));
+}
+
+// A click on the tab of workout t (0-6), as the coach turns to it.
+void scheda(EditorFixture &e, int t)
+{
+    QTabBar *bar = e.w->SSTab1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(t).center());
+    settle();
 }
 
 // Programme 1 under "3 sedute - Serie crescenti rapide" (training 3 unloads), its first workout one
@@ -489,4 +498,69 @@ TEST(PercentualeScarico, TheProgrammeClipboardBringsOnlyAFigureTheFieldTakes)
         ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
         EXPECT_EQ(memorizzatoDi(e, 1), "25");
     }
+}
+
+// The keys that turn the workout from its "% Scarico" never take a refused figure away from its
+// field: the refusal is shown, the workout stays on its tab and the focus in the field, where the
+// coach types the figure anew; once mended the same key turns the workout, and "Salva" stores it.
+TEST(PercentualeScarico, AKeyThatTurnsTheWorkoutLeavesARefusedFigureInItsField)
+{
+    struct Tasto
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int dopo; // the tab workout 2 turns to once the figure is mended; 1: the key turns nothing
+    };
+    const Tasto tasti[] = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 2},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {"Ctrl+Shift+Tab told as Tab", Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {"Ctrl+PgDown", Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier, 1},
+    };
+    struct Figura
+    {
+        const char *digitata;
+        QString mostrata;
+        QString (*rifiuto)(const QString &mostrato, int allenamento);
+    };
+    const Figura figure[] = {{"150", "150,00", rifiuto}, {"12,5", "12,50", frazione}};
+    for (const Tasto &tasto : tasti)
+        for (const Figura &f : figure) {
+            SCOPED_TRACE(QString("%1 out of %2").arg(tasto.name, f.digitata).toStdString());
+            GridFixture e;
+            compose(e);
+            scheda(e, 1);
+            ASSERT_EQ(e.w->SSTab1->currentIndex(), 1);
+            e.clickInto(9);
+            QTest::keyClick(e.edit(9), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(e.edit(9), f.digitata);
+            ASSERT_EQ(e.w->medField[9]->Text(), f.mostrata);
+            {
+                Boxes box(tasto.dopo == 1 ? QStringList{} : QStringList{"Ok"});
+                e.key(tasto.key, tasto.modifiers);
+                EXPECT_EQ(box.messages, tasto.dopo == 1 ? QStringList{} : QStringList{f.rifiuto(f.mostrata, 2)});
+            }
+            e.activate();
+            EXPECT_EQ(e.w->SSTab1->currentIndex(), 1) << "the workout stays where its figure is";
+            EXPECT_EQ(e.focus(), "medField9");
+            EXPECT_EQ(e.w->medField[9]->Text(), f.mostrata);
+            // The coach types the figure anew where the keys are.
+            e.key(Qt::Key_A, Qt::ControlModifier);
+            e.type("25");
+            EXPECT_EQ(e.w->medField[9]->Text(), "25,00");
+            {
+                Boxes nessuno;
+                e.key(tasto.key, tasto.modifiers);
+            }
+            EXPECT_EQ(e.w->SSTab1->currentIndex(), tasto.dopo);
+            EXPECT_EQ(count(e, "SELECT count(*) FROM TestataAllenamenti"), 3) << "nothing stored on the way";
+            {
+                Boxes nessuno;
+                e.press(kSalva);
+            }
+            ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+            EXPECT_EQ(memorizzatoDi(e, 2), "25");
+        }
 }
