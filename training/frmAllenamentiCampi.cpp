@@ -110,10 +110,13 @@ bool frmAllenamenti::ValidaCampi()
 }
 
 // The one line that refuses workout t's unloading percentage, on leaving the field as at "Salva";
-// none when the percentage is one a workout may hold.
+// none when the percentage is one a workout may hold. A workout the programme does not read (its tab
+// greyed by the cyclicity) is stored as it stands and holds nothing for the coach to mend.
 std::optional<QString> frmAllenamenti::rifiutoScarico(int t) const
 {
     const kxTBox *field = medField[4 * t + 5];
+    if (!SSTab1->isTabEnabled(t))
+        return std::nullopt;
     const std::optional<modKorlib::ScaricoRifiutato> motivo =
         modKorlib::ScaricoNonAmmesso(modStd::NumeroDaTesto(field->Value()));
     if (!motivo)

@@ -27,7 +27,7 @@
 namespace {
 
 // The unloading percentage of a field as the column holds it, a whole number; the save first refuses
-// one a workout may not hold, beyond the ends or between two whole numbers.
+// one a workout the programme reads may not hold, beyond the ends or between two whole numbers.
 qint16 scaricoDelCampo(const QString &valore)
 {
     return runtime::CIntSeEntra(modStd::NumeroDaTesto(valore)).value_or(0);
@@ -204,7 +204,7 @@ bool frmAllenamenti::preparaSalvataggio(TestiSedute &testi)
         return false;
     }
     // A percentage a workout may not hold, typed, pasted or as a stored programme held it, is never
-    // stored.
+    // stored; the workouts the programme does not read are not asked (rifiutoScarico).
     for (int t = 0; t < 7; ++t) {
         const std::optional<QString> motivo = rifiutoScarico(t);
         if (!motivo)

@@ -1,10 +1,11 @@
 // A workout's unloading percentage is a whole percentage: the programme editor takes 0 to 100 in
 // "% Scarico" and refuses any other figure, one beyond the ends or between two whole percentages, in
 // one line, the focus kept in the field on its own tab, however the field is left (a key that turns
-// the workout included) and at "Salva"; what it takes is stored as shown and unloads the unloading
-// training. A programme stored with a figure outside the range is shown and computed with the nearest
-// end, never with fewer series than none, and is not stored again until the figure is mended. The
-// field shows the two decimals of a percentage on every tab.
+// the workout included) and at "Salva", which checks the workouts the programme reads; what it takes
+// is stored as shown and unloads the unloading training. A programme stored with a figure outside the
+// range is shown and computed with the nearest end, never with fewer series than none, and is not
+// stored again until the figure is mended. The field shows the two decimals of a percentage on every
+// tab.
 #include "ProgrammaMostratoFixture.h"
 
 #include "calc/AllenamentoEspanso.h"
@@ -563,4 +564,56 @@ TEST(PercentualeScarico, AKeyThatTurnsTheWorkoutLeavesARefusedFigureInItsField)
             ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
             EXPECT_EQ(memorizzatoDi(e, 2), "25");
         }
+}
+
+// "Salva" checks the figures of the workouts the programme reads: a programme of seven workouts
+// turned to "Semplice" greys the other six, and what they hold, a stored figure outside the range
+// included, is no figure to mend; it is stored again as it was, and the coach stays where he was.
+// The figure of the workout read is still refused.
+TEST(PercentualeScarico, SalvaChecksOnlyTheWorkoutsTheProgrammeReads)
+{
+    struct Case
+    {
+        const char *name;
+        int primo; // what workout 1 holds as stored
+        QStringList messaggi;
+        QStringList risposte;
+    };
+    const Case cases[] = {
+        {"workout 2 greyed", 10, {"Salvataggio in data odierna?"}, {"No"}},
+        {"workout 1 read", 130, {rifiuto("130,00")}, {"Ok"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        GridFixture e;
+        ASSERT_TRUE(e.state.db.exec(QString("UPDATE DettaglioAllenamenti SET PercentualeScarico = CASE FlagAllenamento "
+                                            "WHEN '0' THEN %1 WHEN '1' THEN 150 ELSE 20 END WHERE NumeroAllenamento = 2")
+                                        .arg(c.primo)));
+        e.search(1);
+        ASSERT_EQ(e.w->lNumeroAllenamento, 2);
+        ASSERT_EQ(e.w->medField[9]->Text(), "150,00");
+        scegli(e, 2, "1");
+        chiudiListe(*e.w);
+        scegli(e, 3, "00004");
+        chiudiListe(*e.w);
+        e.activate();
+        ASSERT_FALSE(e.w->SSTab1->isTabEnabled(1));
+        const QString tabelle = instantanea(e);
+        {
+            Boxes box(c.risposte);
+            e.press(kSalva);
+            EXPECT_EQ(box.messages, c.messaggi);
+        }
+        EXPECT_EQ(e.w->SSTab1->currentIndex(), 0) << "no greyed tab opened";
+        if (c.primo == 10) {
+            ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+            EXPECT_EQ(e.state.db.scalar("SELECT Ciclicita FROM TestataAllenamenti WHERE NumeroAllenamento = 2"), "1");
+            EXPECT_EQ(memorizzatoDi(e, 1), "10");
+            EXPECT_EQ(memorizzatoDi(e, 2), "150") << "stored again as it was";
+        } else {
+            e.activate();
+            EXPECT_EQ(e.focus(), "medField5");
+            EXPECT_EQ(instantanea(e), tabelle) << "nothing stored";
+        }
+    }
 }
