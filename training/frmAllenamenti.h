@@ -5,7 +5,8 @@
 // minimum, maximum and limit load, unloading percentage) and twenty exercise rows.
 //
 // The window is built in parts, one source file each:
-//   frmAllenamenti.cpp             controls and their layout, set-up, activation
+//   frmAllenamenti.cpp             frames, tabs and their layout, set-up, activation
+//   frmAllenamentiTestate.cpp      the programme's header fields and each workout's (CampiSeduta)
 //   frmAllenamentiComandi.cpp      modes, toolbar refresh and buttons, programme clipboard
 //   frmAllenamentiCampi.cpp        events of the input fields and combos, validation, ProgrammaCorrente
 //   frmAllenamentiRicerca.cpp      search with the programme list, navigation, MostraTestata
@@ -15,6 +16,7 @@
 #include "calc/ProgrammaCorrente.h"
 #include "calc/clsAllenamento.h"
 #include "calc/clsRecord.h"
+#include "training/CampiSeduta.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -65,11 +67,12 @@ public:
 
     // ---- controls ------------------------------------------------------------------------------
     QFrame *frTesta;
-    // 0 athlete, 1 qualification, 2 cyclicity, 3 periodisation; for workout t (0-6) 2t+4 typology and
-    // 2t+5 speciality.
-    std::array<DataCombo *, 18> ssCmb{};
-    // 0 identifier, 1 date; for workout t 4t+2 minimum, 4t+3 maximum, 4t+4 limit load, 4t+5 unloading.
-    std::array<kxTBox *, 30> medField{};
+    // 0 athlete, 1 qualification, 2 cyclicity, 3 periodisation; then each workout's (CampiSeduta).
+    std::array<DataCombo *, CampiSeduta::kListe> ssCmb{};
+    // 0 identifier, 1 date; then each workout's (CampiSeduta).
+    std::array<kxTBox *, CampiSeduta::kCampi> medField{};
+    // Workout t's (0-6) header fields.
+    CampiSeduta campiSeduta(int t) const;
     QLabel *lblFC;
     CommandBar *SSPanel1;
     QTabWidget *SSTab1;
@@ -194,13 +197,15 @@ private slots:
     void objTestataAllenamenti_onError(clsError &oErr);
 
 private:
-    // Set-up (frmAllenamenti.cpp).
+    // Set-up (frmAllenamenti.cpp); the header fields (frmAllenamentiTestate.cpp).
     void costruisciTesta();
     void costruisciSchede();
+    void costruisciCampiProgramma();
+    void costruisciCampiSeduta(int t);
     void collegaEventi();
     void Form_Load();
     void creaOggetti();
-    // Validation of a field on leaving it; refuses an unloading percentage outside its range.
+    // Validation of a field on leaving it; refuses an unloading percentage a workout may not hold.
     void medField_Validate(int index, bool &Cancel);
     std::optional<QString> rifiutoScarico(int t) const;
     // The identifier, the date and the athlete are typed only when no programme is shown.

@@ -20,16 +20,6 @@ namespace {
 constexpr qint16 kF4 = 4; // function key numbers
 constexpr qint16 kF10 = 10;
 
-bool caricoMassimo(int index)
-{
-    return index >= 3 && (index - 3) % 4 == 0;
-}
-
-bool percentualeScarico(int index)
-{
-    return index >= 5 && (index - 5) % 4 == 0;
-}
-
 } // namespace
 
 void frmAllenamenti::medField_Change(int index)
@@ -39,7 +29,7 @@ void frmAllenamenti::medField_Change(int index)
         AbilitaPulsanti();
     }
     // A workout field changed: an update in place must write the workouts too.
-    if (index >= 2 && (iModo == Visualizzato || iModo == Nuovo || iModo == Modifica))
+    if (CampiSeduta::sedutaDelCampo(index) >= 0 && (iModo == Visualizzato || iModo == Nuovo || iModo == Modifica))
         objTestataAllenamenti->pDirty = true;
 }
 
@@ -65,18 +55,20 @@ void frmAllenamenti::ssCmb_KeyDown(int index, qint16 &KeyCode, qint16 &)
         modStd::FieldNavigate(KeyCode, ssCmb[index]);
 }
 
-// An unloading percentage outside its range is refused, however it came into the field; a maximum
-// load other than 0 leaves no limit load to type.
+// An unloading percentage a workout may not hold is refused, however it came into the field; a
+// maximum load other than 0 leaves no limit load to type.
 void frmAllenamenti::medField_Validate(int index, bool &Cancel)
 {
     Cancel = false;
     kxTBox *field = medField[index];
     if (iModo == Inattivo || !field->Validable())
         return;
-    if (percentualeScarico(index) && modStd::RifiutaCampo(rifiutoScarico((index - 5) / 4), Cancel))
+    const int t = CampiSeduta::sedutaDelCampo(index);
+    const CampiSeduta seduta = t >= 0 ? campiSeduta(t) : CampiSeduta{};
+    if (field == seduta.PercentualeScarico && modStd::RifiutaCampo(rifiutoScarico(t), Cancel))
         return;
-    if (caricoMassimo(index)) {
-        kxTBox *limite = medField[index + 1];
+    if (field == seduta.CaricoMassimo) {
+        kxTBox *limite = seduta.CaricoLimite;
         if (runtime::Val(field->Value()) != 0) {
             limite->setValue("0");
             // A click into the limit hands the focus on. Left by the keys, the focus goes where
@@ -100,8 +92,8 @@ bool frmAllenamenti::ValidaCampi()
         bool cancel = false;
         medField_Validate(i, cancel);
         if (cancel) {
-            if (i >= 2)
-                SSTab1->setCurrentIndex((i - 2) / 4); // the workout's own tab, where the field is
+            if (const int t = CampiSeduta::sedutaDelCampo(i); t >= 0)
+                SSTab1->setCurrentIndex(t); // the workout's own tab, where the field is
             field->setFocus(Qt::OtherFocusReason);
             return false;
         }
@@ -114,7 +106,7 @@ bool frmAllenamenti::ValidaCampi()
 // greyed by the cyclicity) is stored as it stands and holds nothing for the coach to mend.
 std::optional<QString> frmAllenamenti::rifiutoScarico(int t) const
 {
-    const kxTBox *field = medField[4 * t + 5];
+    const kxTBox *field = campiSeduta(t).PercentualeScarico;
     if (!SSTab1->isTabEnabled(t))
         return std::nullopt;
     const std::optional<modKorlib::ScaricoRifiutato> motivo =
@@ -138,10 +130,11 @@ std::optional<QString> frmAllenamenti::rifiutoScarico(int t) const
     p.IDAllenamento = medField[0]->Value();
     p.Data = medField[1]->Value();
     p.Periodizzazione = ssCmb[3]->Text();
-    p.CaricoMinimo = medField[2]->Value();
-    p.CaricoMassimo = medField[3]->Value();
-    p.CaricoLimite = medField[4]->Value();
-    p.PercentualeScarico = medField[5]->Value();
+    const CampiSeduta prima = campiSeduta(0);
+    p.CaricoMinimo = prima.CaricoMinimo->Value();
+    p.CaricoMassimo = prima.CaricoMassimo->Value();
+    p.CaricoLimite = prima.CaricoLimite->Value();
+    p.PercentualeScarico = prima.PercentualeScarico->Value();
     p.lblFC = lblFC->text();
     return p;
 }

@@ -35,8 +35,16 @@ const QString kSpecialita = QStringLiteral("cmd_LSTSpecialita");
 // The pyramidal periodisation; the others lie below it (single programmes) or above it (composed).
 const QString kPiramidale = QStringLiteral("00014");
 
-bool isSpecialita(int i) { return i >= 5 && i % 2 == 1; }
-bool isTipologia(int i) { return i >= 4 && i % 2 == 0; }
+bool isSpecialita(int i)
+{
+    const int t = CampiSeduta::sedutaDellaLista(i);
+    return t >= 0 && i == CampiSeduta::specialita(t);
+}
+bool isTipologia(int i)
+{
+    const int t = CampiSeduta::sedutaDellaLista(i);
+    return t >= 0 && i == CampiSeduta::tipologia(t);
+}
 
 // The list command of combo i: 0 athletes, 1 qualifications, 2 cyclicities, 3 periodisations, then
 // typology and speciality of each workout.
@@ -44,7 +52,7 @@ QString comandoLista(int i)
 {
     static const char *const testa[4] = {"cmd_LstAnagrafica", "cmd_LstQualifiche", "cmd_LstCiclicita",
                                          "cmd_LstPeriodizzazioni"};
-    if (i < 4)
+    if (i < CampiSeduta::kListeProgramma)
         return testa[i];
     return isTipologia(i) ? QStringLiteral("cmd_LstTipologie") : kSpecialita;
 }
@@ -137,14 +145,14 @@ std::optional<Atleta> leggiAtleta(const QString &codice)
 // workouts with no typology yet hold no template.
 void frmAllenamenti::CollegaListe()
 {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < CampiSeduta::kListeProgramma; ++i)
         collega(comandoLista(i), {ssCmb[i]});
     QList<DataCombo *> tipologie, specialita;
-    for (int t = 0; t < 7; ++t) {
-        tipologie << ssCmb[2 * t + 4];
-        specialita << ssCmb[2 * t + 5];
+    for (int t = 0; t < CampiSeduta::kSedute; ++t) {
+        tipologie << campiSeduta(t).Tipologia;
+        specialita << campiSeduta(t).Specialita;
     }
-    collega(comandoLista(4), tipologie);
+    collega(comandoLista(CampiSeduta::tipologia(0)), tipologie);
     collegaSpecialita(specialita, QString());
 }
 
@@ -155,25 +163,27 @@ void frmAllenamenti::CollegaListe()
 void frmAllenamenti::CollegaLista(int i)
 {
     if (isSpecialita(i))
-        collegaSpecialita({ssCmb[i]}, ssCmb[i - 1]->Value());
+        collegaSpecialita({ssCmb[i]}, campiSeduta(CampiSeduta::sedutaDellaLista(i)).Tipologia->Value());
     else
         collega(comandoLista(i), {ssCmb[i]});
 }
 
 void frmAllenamenti::MostraTipologiaSpecialita(int t, const QString &tipologia, const QString &specialita)
 {
-    ssCmb[2 * t + 4]->setValue(tipologia);
-    ssCmb[2 * t + 5]->setValue(specialita, tipologia);
-    CollegaLista(2 * t + 5);
+    const CampiSeduta campi = campiSeduta(t);
+    campi.Tipologia->setValue(tipologia);
+    campi.Specialita->setValue(specialita, tipologia);
+    CollegaLista(CampiSeduta::specialita(t));
 }
 
 void frmAllenamenti::SvuotaTipologie()
 {
     QList<DataCombo *> specialita;
-    for (int t = 0; t < 7; ++t) {
-        ssCmb[2 * t + 4]->setValue(QString());
-        ssCmb[2 * t + 5]->setValue(QString());
-        specialita << ssCmb[2 * t + 5];
+    for (int t = 0; t < CampiSeduta::kSedute; ++t) {
+        const CampiSeduta campi = campiSeduta(t);
+        campi.Tipologia->setValue(QString());
+        campi.Specialita->setValue(QString());
+        specialita << campi.Specialita;
     }
     collegaSpecialita(specialita, QString());
 }
@@ -299,7 +309,7 @@ QString messaggioCarichiVuoti(const clsAllenamento &seduta, const QList<modKorli
 void frmAllenamenti::ApplicaModello(int index)
 {
     const int w = SSTab1->currentIndex();
-    objSpecialita->setCodTipologia(ssCmb[index - 1]->Value());
+    objSpecialita->setCodTipologia(campiSeduta(CampiSeduta::sedutaDellaLista(index)).Tipologia->Value());
     objSpecialita->setCodElemento(ssCmb[index]->Value());
     objSpecialita->GetData();
     if (!objSpecialita->pFound || bModelloInCorso || w < 0)
@@ -327,8 +337,7 @@ void frmAllenamenti::ApplicaModello(int index)
 void frmAllenamenti::avanzaFocus(int index)
 {
     if (isSpecialita(index)) {
-        const int t = (index - 5) / 2;
-        medField[4 * t + 2]->setFocus(Qt::OtherFocusReason);
+        campiSeduta(CampiSeduta::sedutaDellaLista(index)).CaricoMinimo->setFocus(Qt::OtherFocusReason);
         return;
     }
     // After the periodisation comes the typology of workout 1, whichever tab is showing.

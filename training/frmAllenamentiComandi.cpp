@@ -153,13 +153,14 @@ void frmAllenamenti::CopiaDaMaschera()
     CopiaProgramma.Periodizzazione = ssCmb[3]->Value();
     for (int t = 0; t < 7; ++t) {
         SedutaCopiata &s = CopiaProgramma.Sedute[t];
+        const CampiSeduta campi = campiSeduta(t);
         s.Righe = objSeduteMaschera[t]; // a copy of the rows, never shared with the window
-        s.CaricoMinimo = modStd::NumeroDaTesto(medField[4 * t + 2]->Value());
-        s.CaricoMassimo = modStd::NumeroDaTesto(medField[4 * t + 3]->Value());
-        s.CaricoLimite = modStd::NumeroDaTesto(medField[4 * t + 4]->Value());
-        s.PercentualeScarico = modStd::NumeroDaTesto(medField[4 * t + 5]->Value());
-        s.Tipologia = ssCmb[2 * t + 4]->Value();
-        s.Specialita = ssCmb[2 * t + 5]->Value();
+        s.CaricoMinimo = modStd::NumeroDaTesto(campi.CaricoMinimo->Value());
+        s.CaricoMassimo = modStd::NumeroDaTesto(campi.CaricoMassimo->Value());
+        s.CaricoLimite = modStd::NumeroDaTesto(campi.CaricoLimite->Value());
+        s.PercentualeScarico = modStd::NumeroDaTesto(campi.PercentualeScarico->Value());
+        s.Tipologia = campi.Tipologia->Value();
+        s.Specialita = campi.Specialita->Value();
     }
     bCopiato = true;
 }
@@ -182,9 +183,10 @@ void frmAllenamenti::IncollaInMaschera()
 
 void frmAllenamenti::MostraTestataSeduta(int t, const SedutaCopiata &s)
 {
-    medField[4 * t + 2]->setValue(testoNumero(s.CaricoMinimo));
-    medField[4 * t + 3]->setValue(testoNumero(s.CaricoMassimo));
-    medField[4 * t + 4]->setValue(testoNumero(s.CaricoLimite));
-    medField[4 * t + 5]->setValue(testoNumero(s.PercentualeScarico));
+    const CampiSeduta campi = campiSeduta(t);
+    campi.CaricoMinimo->setValue(testoNumero(s.CaricoMinimo));
+    campi.CaricoMassimo->setValue(testoNumero(s.CaricoMassimo));
+    campi.CaricoLimite->setValue(testoNumero(s.CaricoLimite));
+    campi.PercentualeScarico->setValue(testoNumero(s.PercentualeScarico));
     MostraTipologiaSpecialita(t, s.Tipologia, s.Specialita);
 }

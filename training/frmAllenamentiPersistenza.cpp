@@ -45,7 +45,7 @@ void frmAllenamenti::CaricaAllenamenti()
 {
     // Nothing of the programme shown before may survive behind a disabled tab.
     AzzeraAllenamenti();
-    for (int i = 2; i < int(medField.size()); ++i)
+    for (int i = CampiSeduta::kCampiProgramma; i < int(medField.size()); ++i)
         medField[i]->setValue(QString());
     SvuotaTipologie();
     const bool sette = runtime::Val(objTestataAllenamenti->Ciclicita()) == 2;
@@ -66,11 +66,12 @@ void frmAllenamenti::CaricaAllenamenti()
         if (!d.pFound)
             continue;
         MostraTipologiaSpecialita(t, d.Tipologia(), d.Specialita());
-        CollegaListaTenendo(2 * t + 4);
-        medField[4 * t + 2]->setValue(runtime::CStr(d.CaricoMinimo()));
-        medField[4 * t + 3]->setValue(runtime::CStr(d.CaricoMassimo()));
-        medField[4 * t + 4]->setValue(runtime::CStr(d.CaricoLimite()));
-        medField[4 * t + 5]->setValue(QString::number(d.PercentualeScarico()));
+        CollegaListaTenendo(CampiSeduta::tipologia(t));
+        const CampiSeduta campi = campiSeduta(t);
+        campi.CaricoMinimo->setValue(runtime::CStr(d.CaricoMinimo()));
+        campi.CaricoMassimo->setValue(runtime::CStr(d.CaricoMassimo()));
+        campi.CaricoLimite->setValue(runtime::CStr(d.CaricoLimite()));
+        campi.PercentualeScarico->setValue(QString::number(d.PercentualeScarico()));
         modKorlib::EserciziDaTesto(objSeduteMaschera[t], d.Esercizi(), opzioni);
         AggiornaGriglia();
         bCaricato = true;
@@ -91,9 +92,9 @@ void frmAllenamenti::PulisciMaschera()
     }
     // With no maximum load, every limit load can be typed again.
     for (int t = 0; t < 7; ++t)
-        medField[4 * t + 4]->setEnabled(true);
+        campiSeduta(t).CaricoLimite->setEnabled(true);
     MostraFCMax(QString());
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < CampiSeduta::kListeProgramma; ++i)
         ssCmb[i]->setValue(QString());
     SvuotaTipologie();
     CollegaPeriodizzazioni(QString());
@@ -139,12 +140,13 @@ bool frmAllenamenti::ScriviSedute(const TestiSedute &testi, bool cercaRiga)
         d.pErrors = false;
         d.setNumeroAllenamento(objTestataAllenamenti->NumeroAllenamento());
         d.setFlagAllenamento(QString::number(t));
-        d.setTipologia(ssCmb[2 * t + 4]->Value());
-        d.setSpecialita(ssCmb[2 * t + 5]->Value());
-        d.setCaricoMinimo(modStd::NumeroDaTesto(medField[4 * t + 2]->Value()));
-        d.setCaricoMassimo(modStd::NumeroDaTesto(medField[4 * t + 3]->Value()));
-        d.setCaricoLimite(modStd::NumeroDaTesto(medField[4 * t + 4]->Value()));
-        d.setPercentualeScarico(scaricoDelCampo(medField[4 * t + 5]->Value()));
+        const CampiSeduta campi = campiSeduta(t);
+        d.setTipologia(campi.Tipologia->Value());
+        d.setSpecialita(campi.Specialita->Value());
+        d.setCaricoMinimo(modStd::NumeroDaTesto(campi.CaricoMinimo->Value()));
+        d.setCaricoMassimo(modStd::NumeroDaTesto(campi.CaricoMassimo->Value()));
+        d.setCaricoLimite(modStd::NumeroDaTesto(campi.CaricoLimite->Value()));
+        d.setPercentualeScarico(scaricoDelCampo(campi.PercentualeScarico->Value()));
         d.setEsercizi(testi[t]);
         d.setUserName(modStd::sUserName);
         d.setDataMod(objTestataAllenamenti->DataMod());
@@ -211,7 +213,7 @@ bool frmAllenamenti::preparaSalvataggio(TestiSedute &testi)
             continue;
         mostra(*motivo);
         SSTab1->setCurrentIndex(t);
-        medField[4 * t + 5]->setFocus(Qt::OtherFocusReason);
+        campiSeduta(t).PercentualeScarico->setFocus(Qt::OtherFocusReason);
         return false;
     }
     // A row without an exercise is stored as an empty row: what else it holds would be lost. The
