@@ -157,6 +157,32 @@ bool ShowsZero(const QString &text)
     return std::none_of(text.cbegin(), text.cend(), isNonZeroDigit);
 }
 
+std::optional<int> ZeroEditedCaret(const kxNumberField &f, const QString &before, const QString &edited,
+                                   const QString &shown)
+{
+    const qsizetype removed = before.size() - edited.size();
+    if (removed <= 0)
+        return std::nullopt;
+    qsizetype from = 0;
+    while (from < edited.size() && before[from] == edited[from])
+        ++from;
+    const QChar separator = f.pointLocale ? u'.' : u',';
+    const auto wholeEnd = [&](const QString &text) {
+        return f.decimalCount > 0 && text.contains(separator) ? text.indexOf(separator) : text.size();
+    };
+    const qsizetype point = wholeEnd(before);
+    QString whole;
+    for (qsizetype i = 0; i < point; ++i)
+        if (before[i].isDigit())
+            whole.append(before[i]);
+    if (whole == QLatin1String("0"))
+        return std::nullopt;
+    for (qsizetype i = 0; i < point; ++i)
+        if (before[i].isDigit() && (i < from || i >= from + removed))
+            return int(qMin(from, wholeEnd(shown)));
+    return std::nullopt;
+}
+
 kxKeyOutcome NumericKeyPress(const kxNumberField &f, const kxEdit &e, bool isNegative, qint16 keyAscii,
                              bool heldZero)
 {

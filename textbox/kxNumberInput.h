@@ -4,6 +4,8 @@
 
 #include "kxInputEngine.h"
 
+#include <optional>
+
 struct kxNumberField {
     int kind = 1;
     QString mask;          // display format, e.g. "#,##0.00"
@@ -19,6 +21,16 @@ KXTEXTBOX_EXPORT QString NormalizeNumber(const QString &text, int decimalCount, 
 
 // Whether a number text shows the value zero (no digit but 0), whatever its sign and places.
 KXTEXTBOX_EXPORT bool ShowsZero(const QString &text);
+
+// A deletion (Backspace, Delete, a cut) that left a number field at zero: `before` is the text it
+// was made in, `edited` the text as it left it, `shown` the zero the field then shows. When the
+// deletion kept a digit of the whole part the coach wrote ("10", its 1 deleted, shows 0), the field
+// is edited, not cleared: the answer is where the caret goes, the place of the deletion within the
+// shown whole part, so that a digit typed next goes before the zero kept (2 there is 20). Nothing
+// when the zero is what is left of the number deleted (its whole part deleted, or the lone zero of
+// a number below one, "0,5"): the field is then cleared.
+KXTEXTBOX_EXPORT std::optional<int> ZeroEditedCaret(const kxNumberField &field, const QString &before,
+                                                    const QString &edited, const QString &shown);
 
 // The key filter of a number field; isNegative is the field's present state. heldZero: the field
 // shows the zero it was cleared to (given a cleared or zero value, or its whole value deleted), which

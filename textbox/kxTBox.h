@@ -171,7 +171,6 @@ private:
     bool takeNumberEdit();
     bool keepToLimit();
     void markClearedAgain(const QString &before, const QString &edited);
-    std::optional<int> keptWholeDigit(const QString &before, const QString &edited) const;
     void markCleared(bool cleared);
     kxNumberField numberField() const;
 

@@ -225,42 +225,14 @@ void kxTBox::markClearedAgain(const QString &before, const QString &edited)
     const bool number = m_FieldType >= 1 && m_FieldType <= 4;
     const bool laidAgain = m_FieldType == 7 && m_numberMask && edited != m_clearedText;
     if (number && ShowsZero(Text1->text())) {
-        if (const std::optional<int> at = keptWholeDigit(before, edited)) {
-            // The caret stays where the digit was deleted, before the zero kept.
-            const QChar separator = m_PointLocale ? u'.' : u',';
-            const int whole = m_DecimalCount > 0 && Text1->text().contains(separator)
-                                  ? int(Text1->text().indexOf(separator)) : int(Text1->text().size());
-            Text1->setCursorPosition(qMin(*at, whole));
+        if (const std::optional<int> at = ZeroEditedCaret(numberField(), before, edited, Text1->text())) {
+            Text1->setCursorPosition(*at); // where the digit was deleted, before the zero kept
             return;
         }
         markCleared(true);
     } else if (!m_clearedText.isNull() && Text1->text() == m_clearedText && !laidAgain) {
         markCleared(true);
     }
-}
-
-// Where a deletion from a number field's text took place, when it left a digit of the whole part
-// other than the lone zero the field shows in front of a number below one ("0,5"); nothing else.
-std::optional<int> kxTBox::keptWholeDigit(const QString &before, const QString &edited) const
-{
-    const qsizetype removed = before.size() - edited.size();
-    if (removed <= 0)
-        return std::nullopt;
-    qsizetype from = 0;
-    while (from < edited.size() && before[from] == edited[from])
-        ++from;
-    const QChar separator = m_PointLocale ? u'.' : u',';
-    const qsizetype point = m_DecimalCount > 0 && before.contains(separator) ? before.indexOf(separator) : before.size();
-    QString whole;
-    for (qsizetype i = 0; i < point; ++i)
-        if (before[i].isDigit())
-            whole.append(before[i]);
-    if (whole == QLatin1String("0"))
-        return std::nullopt;
-    for (qsizetype i = 0; i < point; ++i)
-        if (before[i].isDigit() && (i < from || i >= from + removed))
-            return int(from);
-    return std::nullopt;
 }
 
 void kxTBox::markCleared(bool cleared)
