@@ -38,6 +38,22 @@ struct kxChangeOutcome {
     bool isNegative = false;
 };
 
+// What a deletion the user made in a number field leaves: the text, the caret, and whether the field
+// is edited or cleared.
+struct kxNumberDeletion {
+    QString text;
+    int caret = 0;
+    bool isNegative = false;
+    // The zero of a cleared field: the next digit starts a new number, wherever the caret is put.
+    bool cleared = false;
+    // Cleared by a deletion among the decimals: the place where the deleted digit stood, at which a
+    // digit typed goes back into the decimals (-1: none).
+    int decimalsAt = -1;
+    // The text shows the places the user's digits keep (zeros in front of the whole part, or no
+    // whole digit at all), not the number's usual form, which it takes again when the field is left.
+    bool keptPlaces = false;
+};
+
 // What a text pasted into a field that reads it becomes: refused (the field keeps its text), digits
 // that go in at the caret as typed ones do, or the field's whole new text.
 struct kxPasteOutcome {

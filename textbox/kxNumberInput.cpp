@@ -67,10 +67,26 @@ qint16 consumed(qint16 key)
     return key >= 0 && key < 32 ? key : qint16(0);
 }
 
+// The length of a number text without the zeros a deletion kept in front of its whole part (and the
+// points among them): those give way to the digits typed, and the field is full only for the number
+// it holds.
+int lengthOfNumber(const QString &text)
+{
+    const qsizetype start = text.startsWith(u'-') ? 1 : 0;
+    const qsizetype end = text.contains(u',') ? text.indexOf(u',') : text.size();
+    const auto digitFollows = [&](qsizetype i) {
+        return std::any_of(text.cbegin() + i + 1, text.cbegin() + end, [](QChar c) { return c.isDigit(); });
+    };
+    qsizetype i = start;
+    while (i < end && (text[i] == u'0' || text[i] == u'.') && digitFollows(i))
+        ++i;
+    return int(text.size() - (i - start));
+}
+
 bool refusesDigit(const kxNumberField &f, const kxEdit &e, bool isNegative)
 {
     const int n = e.text.size(), p = e.selStart, sel = e.selLength, dc = f.decimalCount;
-    const bool full = n == f.maxLength - 1 && sel == 0;
+    const bool full = lengthOfNumber(e.text) == f.maxLength - 1 && sel == 0;
     return (full && dc == 0) || (full && dc > 0 && n - p > dc) || (p == n && dc > 0)
         || (p == 0 && isNegative && sel == 0);
 }
@@ -140,9 +156,12 @@ void typeOverZero(const kxNumberField &f, const kxEdit &e, QChar digit, kxKeyOut
 // The caret, or the start of the selection, stands right after the decimal separator, where a
 // separator typed puts it. Further on among a zero's decimals is where a click meant for the end of
 // the number lands as often: only this place says the decimals are meant.
-bool caretAfterSeparator(const kxNumberField &f, const kxEdit &e)
+// A deletion among the decimals that cleared the field left its caret at decimalsAt, where the
+// deleted digit stood: a digit typed there goes back into its place.
+bool caretAfterSeparator(const kxNumberField &f, const kxEdit &e, int decimalsAt = -1)
 {
-    return f.decimalCount > 0 && e.selStart == int(e.text.size()) - f.decimalCount;
+    return (f.decimalCount > 0 && e.selStart == int(e.text.size()) - f.decimalCount)
+        || (decimalsAt >= 0 && e.selStart == decimalsAt && e.selLength == 0);
 }
 
 bool isNonZeroDigit(QChar c)
@@ -157,34 +176,127 @@ bool ShowsZero(const QString &text)
     return std::none_of(text.cbegin(), text.cend(), isNonZeroDigit);
 }
 
-std::optional<int> ZeroEditedCaret(const kxNumberField &f, const QString &before, const QString &edited,
-                                   const QString &shown)
+namespace {
+
+QChar decimalSeparator(const kxNumberField &f)
 {
-    const qsizetype removed = before.size() - edited.size();
-    if (removed <= 0)
-        return std::nullopt;
-    qsizetype from = 0;
-    while (from < edited.size() && before[from] == edited[from])
-        ++from;
-    const QChar separator = f.pointLocale ? u'.' : u',';
-    const auto wholeEnd = [&](const QString &text) {
-        return f.decimalCount > 0 && text.contains(separator) ? text.indexOf(separator) : text.size();
-    };
-    const qsizetype point = wholeEnd(before);
+    return f.pointLocale ? u'.' : u',';
+}
+
+QChar groupSeparator(const kxNumberField &f)
+{
+    return f.pointLocale ? u',' : u'.';
+}
+
+qsizetype digitsIn(const QString &text, qsizetype from, qsizetype to)
+{
+    return std::count_if(text.cbegin() + from, text.cbegin() + to, [](QChar c) { return c.isDigit(); });
+}
+
+// Whether a digit of the whole part the user wrote is left by taking `removed` characters out of
+// `before` from `from`. The lone zero of a number below one is no such digit: it only shows that
+// the number has no whole part.
+bool keepsAWholeDigit(const kxNumberField &f, const QString &before, qsizetype from, qsizetype removed)
+{
+    const QChar separator = decimalSeparator(f);
+    const qsizetype point = f.decimalCount > 0 && before.contains(separator) ? before.indexOf(separator)
+                                                                              : before.size();
     QString whole;
-    for (qsizetype i = 0; i < point; ++i)
-        if (before[i].isDigit())
-            whole.append(before[i]);
-    if (whole == QLatin1String("0"))
-        return std::nullopt;
-    for (qsizetype i = 0; i < point; ++i)
-        if (before[i].isDigit() && (i < from || i >= from + removed))
-            return int(qMin(from, wholeEnd(shown)));
-    return std::nullopt;
+    bool kept = false;
+    for (qsizetype i = 0; i < point; ++i) {
+        if (!before[i].isDigit())
+            continue;
+        whole.append(before[i]);
+        kept = kept || i < from || i >= from + removed;
+    }
+    return kept && whole != QLatin1String("0");
+}
+
+// The place in `text` after `digits` digits of its whole part (right before the first one for none),
+// or, inDecimals, after `digits` of its decimals.
+int caretAt(const kxNumberField &f, const QString &text, qsizetype digits, bool inDecimals)
+{
+    qsizetype i = 0;
+    if (inDecimals) {
+        const qsizetype point = text.indexOf(decimalSeparator(f));
+        if (point < 0)
+            return int(text.size());
+        i = point + 1;
+    } else {
+        while (i < text.size() && !text[i].isDigit() && text[i] != decimalSeparator(f))
+            ++i; // the sign, a prefix
+    }
+    for (qsizetype seen = 0; i < text.size() && seen < digits; ++i)
+        if (text[i].isDigit())
+            ++seen;
+    return int(i);
+}
+
+} // namespace
+
+kxNumberDeletion NumberDeletion(const kxNumberField &f, const QString &before, int from, int removed,
+                                bool backwards)
+{
+    const qsizetype n = before.size();
+    from = qBound(0, from, int(n));
+    removed = qBound(0, removed, int(n - from));
+    if (removed == 1 && f.decimalCount > 0 && before[from] == decimalSeparator(f))
+        removed = 0; // the decimal places stay: the separator alone is never deleted
+    if (removed == 1 && before[from] == groupSeparator(f)) {
+        const int digit = backwards ? from - 1 : from + 1;
+        if (digit >= 0 && digit < n && before[digit].isDigit()) {
+            from = qMin(from, digit);
+            removed = 2;
+        }
+    }
+    const QString edited = QString(before).remove(from, removed);
+
+    // Where the caret stands: after so many digits of the whole part, or of the decimals.
+    const QChar separator = decimalSeparator(f);
+    const qsizetype point = f.decimalCount > 0 ? edited.indexOf(separator) : -1;
+    bool inDecimals = point >= 0 && from > point;
+    qsizetype digitsBefore = inDecimals ? digitsIn(edited, point + 1, from) : digitsIn(edited, 0, from);
+
+    const QString plain = NormalizeNumber(edited, f.decimalCount, f.pointLocale);
+    const qsizetype plainPoint = plain.indexOf(separator);
+    QString whole = plainPoint >= 0 ? plain.left(plainPoint) : plain;
+    const QString decimals = plainPoint >= 0 ? plain.mid(plainPoint + 1) : QString();
+    if (!inDecimals && digitsBefore > whole.size()) { // the separator went and came back further left
+        inDecimals = true;
+        digitsBefore -= whole.size();
+    }
+
+    kxNumberDeletion d;
+    if (ShowsZero(plain) && !keepsAWholeDigit(f, before, from, removed)) {
+        d.cleared = true;
+        d.text = kxRules::formatNumber(kxRules::Decimal{}, f.mask);
+        if (inDecimals) {
+            d.caret = caretAt(f, d.text, digitsBefore, true);
+            d.decimalsAt = d.caret;
+        } else {
+            d.caret = qMin(1, int(d.text.size()));
+        }
+        return d;
+    }
+    if (whole.isEmpty()) {
+        // No digit of the whole part left: it shows its zero, the caret after it, where a digit
+        // typed takes the zero's place ("0,5", its 0 deleted, then 3, is 3,5).
+        whole = QStringLiteral("0");
+        if (!inDecimals)
+            digitsBefore = 1;
+    }
+    d.isNegative = edited.contains(u'-');
+    d.text = kxRules::layDigits(whole, decimals, d.isNegative, f.mask);
+    d.caret = caretAt(f, d.text, digitsBefore, inDecimals);
+    const kxRules::KindValue value = kxRules::readAsKind(f.kind, plain, f.pointLocale);
+    d.keptPlaces = value.status != Read::Ok
+        || d.text != (d.isNegative && !value.value.isZero() ? QStringLiteral("-") : QString())
+                         + kxRules::formatNumber(value.value, f.mask);
+    return d;
 }
 
 kxKeyOutcome NumericKeyPress(const kxNumberField &f, const kxEdit &e, bool isNegative, qint16 keyAscii,
-                             bool heldZero)
+                             bool heldZero, int decimalsAt)
 {
     kxKeyOutcome o;
     o.isNegative = isNegative;
@@ -207,7 +319,7 @@ kxKeyOutcome NumericKeyPress(const kxNumberField &f, const kxEdit &e, bool isNeg
         }
     } else if (key == '-') {
         typeMinus(e, o);
-    } else if (heldZero && !caretAfterSeparator(f, e)) {
+    } else if (heldZero && !caretAfterSeparator(f, e, decimalsAt)) {
         typeOverZero(f, e, QChar(key), o);
     } else {
         typeDigit(f, e, QChar(key), o);
@@ -277,7 +389,8 @@ kxPastedNumber ReadPastedNumber(const QString &pasted, bool pointLocale)
     return r;
 }
 
-kxPasteOutcome NumericPaste(const kxNumberField &f, const kxEdit &e, const QString &pasted, bool heldZero)
+kxPasteOutcome NumericPaste(const kxNumberField &f, const kxEdit &e, const QString &pasted, bool heldZero,
+                            int decimalsAt)
 {
     kxPasteOutcome out;
     const kxPastedNumber n = ReadPastedNumber(pasted, f.pointLocale);
@@ -286,7 +399,7 @@ kxPasteOutcome NumericPaste(const kxNumberField &f, const kxEdit &e, const QStri
             out.kind = kxPasteOutcome::AtCaret; // nothing in place of the selection, as an empty paste
         return out;
     }
-    const bool overZero = heldZero && !caretAfterSeparator(f, e);
+    const bool overZero = heldZero && !caretAfterSeparator(f, e, decimalsAt);
     const QString kept = overZero ? e.text.left(e.text.startsWith(u'-') ? 1 : 0)
                                   : e.text.left(e.selStart) + e.text.mid(e.selStart + e.selLength);
     if (n.plainDigits && hasDigit(kept)) {

@@ -22,23 +22,31 @@ KXTEXTBOX_EXPORT QString NormalizeNumber(const QString &text, int decimalCount, 
 // Whether a number text shows the value zero (no digit but 0), whatever its sign and places.
 KXTEXTBOX_EXPORT bool ShowsZero(const QString &text);
 
-// A deletion (Backspace, Delete, a cut) that left a number field at zero: `before` is the text it
-// was made in, `edited` the text as it left it, `shown` the zero the field then shows. When the
-// deletion kept a digit of the whole part the coach wrote ("10", its 1 deleted, shows 0), the field
-// is edited, not cleared: the answer is where the caret goes, the place of the deletion within the
-// shown whole part, so that a digit typed next goes before the zero kept (2 there is 20). Nothing
-// when the zero is what is left of the number deleted (its whole part deleted, or the lone zero of
-// a number below one, "0,5"): the field is then cleared.
-KXTEXTBOX_EXPORT std::optional<int> ZeroEditedCaret(const kxNumberField &field, const QString &before,
-                                                    const QString &edited, const QString &shown);
+// A deletion the user made in a number field (Backspace, Delete, a selection deleted or cut, an empty
+// paste): `before` is the text it was made in, `removed` characters taken out from `from`, and
+// `backwards` says the caret stood after them (Backspace). The text is read as plain characters:
+// - a grouping point is layout only: deleted alone, the digit beyond it goes with it;
+// - the digits that follow a deleted one keep their places, zeros in front included ("6.000", its 6
+//   deleted, shows 000; "1.050" shows 050), so that a digit typed at the caret takes the deleted
+//   one's place; a whole part left with no digit shows its zero, the caret after it ("0,500", its 0
+//   deleted, shows 0,500, and 3 typed there is 3,500);
+// - the caret stays where the digit was deleted, in the whole part or among the decimals.
+// A deletion that leaves the zero of no digit the user wrote clears the field instead: the number
+// deleted whole, every digit of its whole part deleted, or the last digit other than zero of a number
+// below one ("0,5" with its 5 deleted). A digit of the whole part kept ("10", its 1 deleted, shows
+// 0) is the user's, not a cleared zero.
+KXTEXTBOX_EXPORT kxNumberDeletion NumberDeletion(const kxNumberField &field, const QString &before, int from,
+                                                 int removed, bool backwards);
 
 // The key filter of a number field; isNegative is the field's present state. heldZero: the field
 // shows the zero it was cleared to (given a cleared or zero value, or its whole value deleted), which
 // the first digit typed replaces wherever the caret stands, but right after the separator: there the
-// digit goes into the decimals, as after a separator typed. A sign typed first keeps the zero
-// waiting, a separator goes on in its decimals.
+// digit goes into the decimals, as after a separator typed, and so it does at decimalsAt, the place
+// a deletion among the decimals left (kxNumberDeletion). A sign typed first keeps the zero waiting,
+// a separator goes on in its decimals.
 KXTEXTBOX_EXPORT kxKeyOutcome NumericKeyPress(const kxNumberField &field, const kxEdit &edit,
-                                              bool isNegative, qint16 keyAscii, bool heldZero = false);
+                                              bool isNegative, qint16 keyAscii, bool heldZero = false,
+                                              int decimalsAt = -1);
 
 // A number as a coach copies it from elsewhere, read whatever holds it (a number field, a load
 // cell): blanks around it dropped, then an optional sign, the whole part and the decimals. The
@@ -62,10 +70,10 @@ KXTEXTBOX_EXPORT kxPastedNumber ReadPastedNumber(const QString &pasted, bool poi
 // keeps, or a value beyond its range or length, is refused; blanks alone delete the selection, as an
 // empty paste does, and are refused where nothing is selected. Plain digits pasted beside digits the
 // field keeps go in at the caret, as typed digits do (into the decimals of a held zero with the caret
-// right after its separator too); any other number replaces the field's number, keeping the sign it
-// shows unless the paste writes one or replaces it.
+// right after its separator, or at decimalsAt, too); any other number replaces the field's number,
+// keeping the sign it shows unless the paste writes one or replaces it.
 KXTEXTBOX_EXPORT kxPasteOutcome NumericPaste(const kxNumberField &field, const kxEdit &edit,
-                                             const QString &pasted, bool heldZero);
+                                             const QString &pasted, bool heldZero, int decimalsAt = -1);
 
 // Formats again a text changed by other means (Backspace, Delete, paste, a host's write), keeping the
 // caret. previousText is the text before that change: it comes back when the new one overflows.

@@ -242,6 +242,19 @@ QString formatNumber(const Decimal &value, const QString &mask)
     return (r.negative && !r.isZero() ? QStringLiteral("-") : QString()) + s;
 }
 
+QString layDigits(const QString &whole, const QString &fraction, bool negative, const QString &mask)
+{
+    const NumberMask m = parseMask(mask);
+    QString frac = fraction.leftJustified(m.fracMin, u'0');
+    while (frac.size() > m.fracMin && frac.endsWith(u'0'))
+        frac.chop(1);
+    QString s = m.prefix + (m.grouping ? group(whole) : whole);
+    if (m.hasPoint)
+        s += u',' + frac;
+    s += m.suffix;
+    return (negative ? QStringLiteral("-") : QString()) + s;
+}
+
 bool isCalendarDate(int day, int month, int year)
 {
     return year >= 1 && year <= 9999 && QDate::isValid(year, month, day);

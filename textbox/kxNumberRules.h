@@ -36,6 +36,12 @@ KXTEXTBOX_EXPORT KindValue readAsKind(int kind, const QString &text, bool pointL
 // "." decimal place, "," grouping; the result uses "," and "." (Italian).
 KXTEXTBOX_EXPORT QString formatNumber(const Decimal &value, const QString &mask);
 
+// Lays digits the user has as they stand, with the format's grouping, decimal places, prefix and
+// suffix but none of its rounding or zeros in front: `whole` keeps the zeros it has in front, and an
+// empty one shows no digit before the decimal separator. For a number being edited, whose places
+// are the user's until the field is left. `fraction` holds no more places than the format shows.
+KXTEXTBOX_EXPORT QString layDigits(const QString &whole, const QString &fraction, bool negative, const QString &mask);
+
 // Formats any value text with a format, as the general format operation does: a number format for a
 // number, a date or time format for a date or time, the text itself otherwise.
 KXTEXTBOX_EXPORT QString formatWithMask(const QString &text, const QString &mask);

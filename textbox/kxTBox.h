@@ -5,6 +5,7 @@
 // colours, the change flags Dirty and Checked, and one event for the function keys F1 to F10.
 
 #include "kxFont.h"
+#include "kxInputEngine.h"
 #include "kxPropertyBag.h"
 #include "kxTextBoxGlobal.h"
 #include "kxTypes.h"
@@ -170,8 +171,11 @@ private:
     bool readPaste(QString &inserted);
     bool takeNumberEdit();
     bool keepToLimit();
-    void markClearedAgain(const QString &before, const QString &edited);
+    std::optional<kxNumberDeletion> numberDeletion(const QString &before, const QString &edited) const;
+    void markClearedAgain(const QString &edited, const std::optional<kxNumberDeletion> &deletion);
     void markCleared(bool cleared);
+    QString usualNumberText() const;
+    void layUsualForm();
     kxNumberField numberField() const;
 
     // Notifications of Text1 (kxTBoxInput.cpp).
@@ -228,6 +232,13 @@ private:
     // The blank or zero the last Value put held; brought back by other means than typing or pasting
     // (an undo, deleting back to it) it is held again. Null when that put held neither.
     QString m_clearedText;
+    // Cleared by a deletion among the decimals: the caret place where a digit goes back into them.
+    int m_zeroDecimalsAt = -1;
+    // A deletion left the number showing the places the user's digits keep (kxNumberDeletion), laid
+    // in the number's usual form when the field is left.
+    bool m_keptPlaces = false;
+    // The deletion being made, laid by the change handler in place of the usual reformatting.
+    std::optional<kxNumberDeletion> m_deletion;
     bool m_keepLook = false; // keepLook(): the host's alignment and colours stay
     bool m_numberMask = false; // setNumberMask(): the mask lays out a number
     int m_lastError = 0;

@@ -53,9 +53,36 @@ void kxTBox::onUserEdit()
     if (m_MaxLength > 0 && Text1->text().size() > m_MaxLength && !keepToLimit())
         return;
     const QString before = m_lastText, edited = Text1->text();
+    const std::optional<kxNumberDeletion> deletion = entered ? std::nullopt : numberDeletion(before, edited);
+    m_deletion = deletion;
     handleChange();
+    const bool laid = deletion && !m_deletion; // the change handler laid it
+    m_deletion.reset();
     if (!entered)
-        markClearedAgain(before, edited);
+        markClearedAgain(edited, laid ? deletion : std::nullopt);
+}
+
+// A change of a number field that took one run of characters out of its text, with the caret where
+// they were: what that deletion leaves. None for any other change (an undo that brings back a text).
+std::optional<kxNumberDeletion> kxTBox::numberDeletion(const QString &before, const QString &edited) const
+{
+    const int removed = int(before.size() - edited.size());
+    if (m_FieldType < 1 || m_FieldType > 4 || removed <= 0)
+        return std::nullopt;
+    const auto takenOutAt = [&](int from) {
+        return from >= 0 && from <= edited.size() && before.left(from) == edited.left(from)
+            && before.mid(from + removed) == edited.mid(from);
+    };
+    int from = Text1->cursorPosition();
+    if (!takenOutAt(from)) {
+        from = 0;
+        while (from < edited.size() && before[from] == edited[from])
+            ++from;
+        if (!takenOutAt(from))
+            return std::nullopt;
+    }
+    const bool backwards = m_editLength == 0 && m_editStart == from + removed;
+    return NumberDeletion(numberField(), before, from, removed, backwards);
 }
 
 // What the line edit put in place of the selection it found (a paste, a drop, a key it handled
@@ -81,7 +108,7 @@ bool kxTBox::readPaste(QString &inserted)
     if (m_FieldType < 1 || m_FieldType > 6)
         return true;
     const kxEdit before{m_lastText, m_editStart, m_editLength};
-    const kxPasteOutcome p = m_FieldType <= 4 ? NumericPaste(numberField(), before, inserted, m_heldZero)
+    const kxPasteOutcome p = m_FieldType <= 4 ? NumericPaste(numberField(), before, inserted, m_heldZero, m_zeroDecimalsAt)
                                               : DatePaste(m_FieldType, inserted);
     m_inWrite = true;
     switch (p.kind) {
@@ -200,7 +227,8 @@ bool kxTBox::keepToLimit()
 
 void kxTBox::handleChange()
 {
-    m_heldBlank = m_heldZero = false; // a Value put marks them again once its write is done
+    m_heldBlank = m_heldZero = m_keptPlaces = false; // a Value put marks them again once its write is done
+    m_zeroDecimalsAt = -1;
     const QString previous = m_lastText;
     m_lastText = Text1->text();
     m_Dirty = true;
@@ -211,24 +239,26 @@ void kxTBox::handleChange()
     runChangeHandler(previous);
 }
 
-// A change that entered nothing (Backspace, Delete, a cut, an empty paste, an undo) and leaves a
-// number field at zero clears it, as a cleared value does: the zero is what is left of the number
-// deleted, so what is typed next takes its place. A digit the coach left of the whole part is no
-// such thing ("10", its 1 deleted, shows 0, and 2 typed before it is 20): the number is edited, not
-// cleared. The blank the last Value put held, brought back, is held again. A number mask's held text
-// is held again only when the edit itself brought it back (an undo): a digit deleted that the mask's
-// layout fills again (a zero in front of the whole part) is an edit of the load shown, and the digit
-// typed next goes in its place. `before` and `edited` are the text before the edit and as the edit
-// left it, before it was formatted again.
-void kxTBox::markClearedAgain(const QString &before, const QString &edited)
+// A change that entered nothing (Backspace, Delete, a cut, an empty paste, an undo). In a number
+// field a deletion was laid by its own rule (NumberDeletion): it clears the field, or keeps the
+// places of the digits the user left. Any other such change that leaves a number field at zero
+// clears it, as a cleared value does. The blank the last Value put held, brought back, is held
+// again. A number mask's held text is held again only when the edit itself brought it back (an
+// undo): a digit deleted that the mask's layout fills again (a zero in front of the whole part) is an
+// edit of the load shown, and the digit typed next goes in its place. `edited` is the text as the
+// edit left it, before it was formatted again.
+void kxTBox::markClearedAgain(const QString &edited, const std::optional<kxNumberDeletion> &deletion)
 {
     const bool number = m_FieldType >= 1 && m_FieldType <= 4;
     const bool laidAgain = m_FieldType == 7 && m_numberMask && edited != m_clearedText;
-    if (number && ShowsZero(Text1->text())) {
-        if (const std::optional<int> at = ZeroEditedCaret(numberField(), before, edited, Text1->text())) {
-            Text1->setCursorPosition(*at); // where the digit was deleted, before the zero kept
-            return;
+    if (number && deletion) {
+        if (deletion->cleared) {
+            markCleared(true);
+            m_zeroDecimalsAt = deletion->decimalsAt;
+        } else {
+            m_keptPlaces = deletion->keptPlaces;
         }
+    } else if (number && ShowsZero(Text1->text())) {
         markCleared(true);
     } else if (!m_clearedText.isNull() && Text1->text() == m_clearedText && !laidAgain) {
         markCleared(true);
@@ -240,6 +270,25 @@ void kxTBox::markCleared(bool cleared)
     const bool number = (m_FieldType >= 1 && m_FieldType <= 4) || (m_FieldType == 7 && m_numberMask);
     m_heldZero = cleared && number;
     m_heldBlank = cleared && !number && Text1->text() == QLatin1String(" ");
+}
+
+// The number the field shows in its usual form, without the places a deletion kept.
+QString kxTBox::usualNumberText() const
+{
+    return ReformatNumber(numberField(), {Text1->text(), 0, 0}, m_lastText).text;
+}
+
+// The places a deletion kept are the user's while the field has the focus: leaving it, the number
+// takes its usual form ("000" is 0, ",500" is 0,500), the one its value is read in.
+void kxTBox::layUsualForm()
+{
+    if (!m_keptPlaces)
+        return;
+    const QString usual = usualNumberText();
+    const bool guard = std::exchange(m_ReformatEnabled, false);
+    writeText(usual);
+    m_IsNegative = usual.startsWith(u'-');
+    m_ReformatEnabled = guard;
 }
 
 kxNumberField kxTBox::numberField() const
@@ -264,7 +313,15 @@ void kxTBox::runChangeHandler(const QString &previousText)
     const kxEdit edit{Text1->text(), SelStart(), SelLength()};
     kxChangeOutcome o;
     if (m_FieldType <= 4) {
-        o = ReformatNumber(numberField(), edit, previousText);
+        if (m_deletion) {
+            o.write = true;
+            o.text = m_deletion->text;
+            o.caret = m_deletion->caret;
+            o.isNegative = m_deletion->isNegative;
+            m_deletion.reset();
+        } else {
+            o = ReformatNumber(numberField(), edit, previousText);
+        }
         m_IsNegative = o.isNegative;
     } else if (m_FieldType <= 6) {
         o = DateChange(m_FieldType, edit);
@@ -343,7 +400,8 @@ qint16 kxTBox::runKeyFilter(qint16 keyAscii)
     const kxEdit edit{Text1->text(), SelStart(), SelLength()};
     switch (m_FieldType) {
     case 1: case 2: case 3: case 4: {
-        const kxKeyOutcome o = NumericKeyPress(numberField(), edit, m_IsNegative, keyAscii, m_heldZero);
+        const kxKeyOutcome o =
+            NumericKeyPress(numberField(), edit, m_IsNegative, keyAscii, m_heldZero, m_zeroDecimalsAt);
         const qint16 key = applyKeyOutcome(o);
         // A sign typed on the held zero keeps it held, unless the host wrote another text meanwhile.
         if (!o.write || Text1->text() == o.text)
@@ -446,6 +504,7 @@ void kxTBox::onFocusIn()
 void kxTBox::onFocusOut()
 {
     m_focused = false;
+    layUsualForm();
     m_BackColor = m_NormalBackColor;
     m_ForeColor = m_NormalForeColor;
     applyColours();

@@ -118,7 +118,7 @@ QString kxTBox::Value() const
         return Text1->text();
     case 1: case 2: case 3: case 4: {
         // The sign is part of the value: a field showing -12,50 reads -12,50.
-        const QString shown = Text1->text();
+        const QString shown = m_keptPlaces ? usualNumberText() : Text1->text();
         const QString plain = NormalizeNumber(shown, m_DecimalCount, m_PointLocale);
         return shown.contains(u'-') && !ShowsZero(plain) ? QLatin1Char('-') + plain : plain;
     }

@@ -187,6 +187,29 @@ TEST(DeletedToZeroTextBox, PartOfAValueDeleted)
         {"an integer's 1 of 10 deleted", 4, "10", {Qt::Key_Home, Qt::Key_Delete}, "2", "20"},
         {"an integer's 10 deleted is cleared", 4, "10", {Qt::Key_End, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Home},
          "2", "2"},
+        // The digits that follow a deleted one keep their places, zeros included: the digit typed
+        // next at the same place takes the deleted one's.
+        {"the 6 of 6.000 deleted", 4, "6000", {Qt::Key_Home, Qt::Key_Delete}, "7", "7.000"},
+        {"the 3 of 3.000 deleted by BackSpace", 4, "3000", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Backspace}, "4",
+         "4.000"},
+        {"the 1 of 1.050 deleted", 4, "1050", {Qt::Key_Home, Qt::Key_Delete}, "2", "2.050"},
+        {"the 2 of 2.005 deleted", 4, "2005", {Qt::Key_Home, Qt::Key_Delete}, "3", "3.005"},
+        {"the 2 of 20.000 deleted", 4, "20000", {Qt::Key_Home, Qt::Key_Delete}, "3", "30.000"},
+        {"the 1 of a weight of 100 deleted", 2, "100", {Qt::Key_Home, Qt::Key_Delete}, "2", "200,000"},
+        {"the 1 of a negative 6.000 deleted", 4, "-6000", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete}, "7",
+         "-7.000"},
+        {"two digits of 9.000 deleted, two typed", 4, "9000", {Qt::Key_Home, Qt::Key_Delete, Qt::Key_Delete}, "85",
+         "8.500"},
+        {"the lone 0 of 0,5 deleted", 2, "0,5", {Qt::Key_Home, Qt::Key_Delete}, "3", "3,500"},
+        {"the 5 of 0,05 deleted", 1, "0,05", {Qt::Key_End, Qt::Key_Backspace}, "7", "0,07"},
+        {"0,05 with its 5 deleted is cleared", 1, "0,05", {Qt::Key_End, Qt::Key_Backspace, Qt::Key_Home}, "7", "7,00"},
+        // A grouping point is layout: BackSpace after it or Delete before it takes the digit beyond.
+        {"BackSpace after the point of 5.100", 4, "5100", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Backspace},
+         "6", "6.100"},
+        {"Delete before the point of 5.100", 4, "5100", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete}, "2", "5.200"},
+        // The decimal comma stays: BackSpace after it only moves the caret before it.
+        {"BackSpace after the comma of 12,50", 1, "12,5", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                                                          Qt::Key_Backspace}, "3", "123,50"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,6 +220,41 @@ TEST(DeletedToZeroTextBox, PartOfAValueDeleted)
             QTest::keyClick(host.text1(), k);
         QTest::keyClicks(host.text1(), c.typed);
         EXPECT_EQ(host.box->Text(), c.expectText);
+    }
+}
+
+// The places a deletion keeps are shown while the field has the focus, and the number is read as
+// the number they hold; leaving the field lays the number in its usual form.
+TEST(DeletedToZeroTextBox, ThePlacesKeptTakeTheUsualFormWhenTheFieldIsLeft)
+{
+    const struct {
+        const char *name;
+        int kind;
+        QString shown;
+        QList<Qt::Key> keys;
+        QString kept, value, left;
+    } cases[] = {
+        {"6.000, its 6 deleted", 4, "6000", {Qt::Key_Home, Qt::Key_Delete}, "000", "0", "0"},
+        {"1.050, its 1 deleted", 4, "1050", {Qt::Key_Home, Qt::Key_Delete}, "050", "50", "50"},
+        {"20.000, its 2 deleted", 4, "20000", {Qt::Key_Home, Qt::Key_Delete}, "0.000", "0", "0"},
+        {"-6.000, its 6 deleted", 4, "-6000", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete}, "-000", "0", "0"},
+        {"a weight of 100, its 1 deleted", 2, "100", {Qt::Key_Home, Qt::Key_Delete}, "00,000", "0,000", "0,000"},
+        {"a weight of 0,5, its 0 deleted", 2, "0,5", {Qt::Key_Home, Qt::Key_Delete}, "0,500", "0,500", "0,500"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        kxTestHost host(c.kind);
+        host.prepare(c.shown, -1, 0);
+        host.focusBox();
+        for (Qt::Key k : c.keys)
+            QTest::keyClick(host.text1(), k);
+        EXPECT_EQ(host.box->Text(), c.kept);
+        EXPECT_EQ(host.box->Value(), c.value);
+        host.other->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(host.box->Text(), c.left);
+        EXPECT_EQ(host.box->Value(), c.value);
+        EXPECT_FALSE(host.box->IsNegative());
     }
 }
 

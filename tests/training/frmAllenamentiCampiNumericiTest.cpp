@@ -3,7 +3,9 @@
 // click put the caret, also after the coach typed and deleted back to it; what is stored is what was
 // typed.
 #include "EditorFixture.h"
+#include "ProgrammaMostratoFixture.h"
 #include "Settle.h"
+#include "VisioneLineare.h"
 
 #include "db/RecordsetModel.h"
 
@@ -119,4 +121,109 @@ TEST(frmAllenamentiCampiNumerici, AStoredLoadDeletedToItsZeroGivesWayToWhatIsTyp
                                 "PercentualeScarico FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 AND "
                                 "FlagAllenamento = '0'"),
               "2500.0|5000.0|0.0|20");
+}
+
+namespace {
+
+struct Ritocco
+{
+    const char *name;
+    int field;            // 2 "Carico Min", 3 "Carico Max"
+    int minimo, massimo;  // as stored
+    QString shown;
+    QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys; // after the click that gave the focus
+    QString typed, expectText, stored;
+};
+
+const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> kHomeDelete = {{Qt::Key_Home, Qt::NoModifier},
+                                                                      {Qt::Key_Delete, Qt::NoModifier}};
+
+const Ritocco kRitocchi[] = {
+    {"Carico Max 6.000: Home, Delete, 7", 3, 3000, 6000, "6.000", kHomeDelete, "7", "7.000", "3000.0|7000.0|0.0"},
+    {"Carico Max 6.000: Home, Right, BackSpace, 7", 3, 3000, 6000, "6.000",
+     {{Qt::Key_Home, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Backspace, Qt::NoModifier}}, "7",
+     "7.000", "3000.0|7000.0|0.0"},
+    {"Carico Max 6.000: the 6 selected and cut, 7", 3, 3000, 6000, "6.000",
+     {{Qt::Key_Home, Qt::NoModifier}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_X, Qt::ControlModifier}}, "7",
+     "7.000", "3000.0|7000.0|0.0"},
+    {"Carico Min 3.000: Home, Delete, 4", 2, 3000, 6000, "3.000", kHomeDelete, "4", "4.000", "4000.0|6000.0|0.0"},
+    {"Carico Max 1.050: Home, Delete, 2", 3, 0, 1050, "1.050", kHomeDelete, "2", "2.050", "0.0|2050.0|0.0"},
+    {"Carico Min 2.005: Home, Delete, 3", 2, 2005, 0, "2.005", kHomeDelete, "3", "3.005", "3005.0|0.0|0.0"},
+    {"Carico Max 6.000: Home, Delete twice, 7, 5", 3, 3000, 6000, "6.000",
+     {{Qt::Key_Home, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier}}, "75",
+     "7.500", "3000.0|7500.0|0.0"},
+};
+
+} // namespace
+
+// A stored load corrected by one digit, deleted and typed again in its place: the digits after it
+// keep their places, and "Salva" stores the load the coach made.
+TEST(frmAllenamentiCampiNumerici, ADigitOfAStoredLoadDeletedAndTypedAgainTakesItsPlace)
+{
+    for (const Ritocco &r : kRitocchi) {
+        SCOPED_TRACE(r.name);
+        EditorFixture e;
+        ASSERT_TRUE(e.state.db.exec(QString("UPDATE DettaglioAllenamenti SET CaricoMinimo = %1, CaricoMassimo = %2, "
+                                            "CaricoLimite = 0 WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'")
+                                        .arg(r.minimo)
+                                        .arg(r.massimo)));
+        e.search(0);
+        e.press(1); // "Modifica"
+        e.clickInto(r.field);
+        ASSERT_EQ(e.w->medField[r.field]->Text().toStdString(), r.shown.toStdString());
+        for (const auto &[key, modifiers] : r.keys)
+            QTest::keyClick(e.edit(r.field), key, modifiers);
+        QTest::keyClicks(e.edit(r.field), r.typed);
+        EXPECT_EQ(e.w->medField[r.field]->Text().toStdString(), r.expectText.toStdString());
+        QTest::keyClick(e.edit(r.field), Qt::Key_Tab);
+        settle();
+        EXPECT_EQ(e.w->medField[r.field]->Text().toStdString(), r.expectText.toStdString());
+        MessageAnswers boxes({"No"});
+        e.press(4); // "Salva"
+        EXPECT_EQ(e.state.db.scalar("SELECT CaricoMinimo || '|' || CaricoMassimo || '|' || CaricoLimite FROM "
+                                    "DettaglioAllenamenti WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'")
+                      .toStdString(),
+                  r.stored.toStdString());
+    }
+}
+
+// The minimum load corrected from 3.000 to 4.000 by its first digit is the minimum the viewer balances
+// the series to: each line shows the series it shows for 4.000 stored.
+TEST(frmAllenamentiCampiNumerici, AMinimumCorrectedByOneDigitIsTheOneTheViewerComputes)
+{
+    const auto conMinimo = [](GridFixture &e, int minimo) {
+        ASSERT_TRUE(e.state.db.exec(QString("UPDATE TestataAllenamenti SET Periodizzazione = '00013' WHERE "
+                                            "NumeroAllenamento = 1; UPDATE DettaglioAllenamenti SET CaricoMinimo = %1 "
+                                            "WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'")
+                                        .arg(minimo)));
+        mostraProgramma(e);
+    };
+    Allenamento3 atteso;
+    {
+        GridFixture e;
+        Visione v;
+        conMinimo(e, 4000);
+        atteso = v.apri(e);
+    }
+    ASSERT_FALSE(atteso.calcolate.empty());
+    ASSERT_GT(atteso.calcolate.front(), 0) << "4.000 asks for series";
+
+    GridFixture e;
+    Visione v;
+    conMinimo(e, 3000);
+    e.press(1); // "Modifica"
+    e.clickInto(2);
+    ASSERT_EQ(e.w->medField[2]->Text(), "3.000");
+    QTest::keyClick(e.edit(2), Qt::Key_Home);
+    QTest::keyClick(e.edit(2), Qt::Key_Delete);
+    QTest::keyClicks(e.edit(2), "4");
+    EXPECT_EQ(e.w->medField[2]->Text().toStdString(), "4.000");
+    EditorFixture::answer([&] { e.press(4); }, "No"); // "Salva"
+    EXPECT_EQ(e.state.db.scalar("SELECT CaricoMinimo FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 AND "
+                                "FlagAllenamento = '0'"),
+              "4000.0");
+    const Allenamento3 visto = v.apri(e);
+    EXPECT_EQ(visto.serie, atteso.serie);
+    EXPECT_EQ(visto.calcolate, atteso.calcolate);
+    EXPECT_EQ(visto.kg, atteso.kg);
 }

@@ -1,0 +1,105 @@
+// A coach corrects one digit of a stored figure in an archive window: "Ricerca", the first row,
+// "Modifica", a click into the field, the digit deleted (Delete, BackSpace, or selected and cut) and
+// another typed in its place. The digits that follow keep their places, zeros included, and what
+// "Salva" stores is the figure the coach made.
+#include "ArchiveWindowFixture.h"
+#include "DialogAnswers.h"
+#include "Settle.h"
+#include "archives/frmAnagrafica.h"
+#include "archives/frmEsercizi.h"
+#include "archives/frmQualita.h"
+#include "archives/frmTabelle.h"
+#include "archives/frmUM.h"
+#include "base/modStd.h"
+
+#include <QLineEdit>
+#include <functional>
+
+namespace {
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+struct Case {
+    const char *name;
+    std::function<std::unique_ptr<MaintenanceWindow>()> open;
+    const char *setup; // SQL run before the window opens
+    int field;
+    QString shown;     // the stored figure as the field shows it
+    QList<Key> keys;   // after the click that gave the field the focus
+    QString typed, expectText, query, expected;
+};
+
+template <typename Window>
+std::unique_ptr<MaintenanceWindow> make()
+{
+    return std::make_unique<Window>();
+}
+
+std::unique_ptr<MaintenanceWindow> qualifiche()
+{
+    modStd::sIDTabella = QStringLiteral("002");
+    return std::make_unique<frmTabelle>();
+}
+
+const QList<Key> kHomeDelete = {{Qt::Key_Home}, {Qt::Key_Delete}};
+const QList<Key> kHomeRightBackspace = {{Qt::Key_Home}, {Qt::Key_Right}, {Qt::Key_Backspace}};
+const QList<Key> kFirstCut = {{Qt::Key_Home}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_X, Qt::ControlModifier}};
+
+const Case kCases[] = {
+    {"Qualifiche, \"Carico Limite\" 9.000: Home, Delete, 8", qualifiche,
+     "UPDATE TabVarie SET Numero = 9000 WHERE IDTabella = '002' AND Codice = '00001'", 2, "9.000", kHomeDelete, "8",
+     "8.000", "SELECT Numero FROM TabVarie WHERE IDTabella = '002' AND Codice = '00001'", "8000.0"},
+    {"Qualifiche, \"Carico Limite\" 1.050: the 1 cut, 2", qualifiche,
+     "UPDATE TabVarie SET Numero = 1050 WHERE IDTabella = '002' AND Codice = '00001'", 2, "1.050", kFirstCut, "2",
+     "2.050", "SELECT Numero FROM TabVarie WHERE IDTabella = '002' AND Codice = '00001'", "2050.0"},
+    {"Atleti, the weight 100,000: Home, Delete, 2", make<frmAnagrafica>,
+     "UPDATE Anagrafica SET Peso = 100 WHERE CodiceSoggetto = '00001'", 17, "100,000", kHomeDelete, "2", "200,000",
+     "SELECT Peso FROM Anagrafica WHERE CodiceSoggetto = '00001'", "200.0"},
+    {"Atleti, the years 105: Home, Right, BackSpace, 2", make<frmAnagrafica>,
+     "UPDATE Anagrafica SET AnniAttivita = 105 WHERE CodiceSoggetto = '00001'", 21, "105", kHomeRightBackspace, "2",
+     "205", "SELECT AnniAttivita FROM Anagrafica WHERE CodiceSoggetto = '00001'", "205"},
+    {"Esercizi, \"% Femmine\" 100,000: Home, Delete, 2", make<frmEsercizi>,
+     "UPDATE TabEsercizi SET EsPerF = 100 WHERE EsNum = '1'", 4, "100,000", kHomeDelete, "2", "200,000",
+     "SELECT EsPerF FROM TabEsercizi WHERE EsNum = '1'", "200.0"},
+    {"Esercizi, \"% Maschi\" 0,500: its 0 deleted, 1", make<frmEsercizi>,
+     "UPDATE TabEsercizi SET EsPerM = 0.5 WHERE EsNum = '1'", 3, "0,500", kHomeDelete, "1", "1,500",
+     "SELECT EsPerM FROM TabEsercizi WHERE EsNum = '1'", "1.5"},
+    {"Unità di Misura, \"Arrotondamento\" 10,00: the 1 cut, 2", make<frmUM>,
+     "UPDATE TabUnitaMisura SET ARROTONDAMENTO = 10 WHERE CODUM = (SELECT min(CODUM) FROM TabUnitaMisura)", 2,
+     "10,00", kFirstCut, "2", "20,00", "SELECT ARROTONDAMENTO FROM TabUnitaMisura ORDER BY CODUM LIMIT 1", "20.0"},
+};
+
+TEST(DigitRetypedWindow, TheDigitsThatFollowKeepTheirPlacesAndSalvaStoresTheFigure)
+{
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        ProgramState state;
+        ASSERT_TRUE(state.db.exec(c.setup)) << state.db.lastError().toStdString();
+        MessageAnswers boxes;
+        PickAnswers picks;
+        std::unique_ptr<MaintenanceWindow> w = c.open();
+        showActive(*w);
+        picks.picks << 0;
+        click(*w, 3); // "Ricerca", the first row
+        click(*w, 1); // "Modifica"
+        reactivate(*w);
+        QLineEdit *edit = w->fields[c.field]->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() / 2, edit->height() / 2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+        ASSERT_EQ(w->fields[c.field]->Text().toStdString(), c.shown.toStdString());
+        for (const Key &k : c.keys)
+            QTest::keyClick(edit, k.key, k.modifiers);
+        QTest::keyClicks(edit, c.typed);
+        EXPECT_EQ(w->fields[c.field]->Text().toStdString(), c.expectText.toStdString());
+        press(*w, Qt::Key_Tab);
+        EXPECT_EQ(w->fields[c.field]->Text().toStdString(), c.expectText.toStdString());
+        click(*w, 4); // "Salva"
+        settle();
+        EXPECT_EQ(state.db.scalar(c.query).toStdString(), c.expected.toStdString());
+    }
+}
+
+} // namespace
