@@ -129,26 +129,32 @@ struct Field {
     }
 };
 
-enum class Deletion { Backspace, Delete, ShiftRightDelete, ShiftLeftBackspace, ShiftRightCut, ClickDelete, DeleteTwice };
+enum class Deletion {
+    Backspace, Delete, ShiftRightDelete, ShiftLeftBackspace, ShiftRightCut, ClickDelete, ShiftClickDelete,
+    DeleteTwice, BackspaceTwice
+};
 
 const struct {
     Deletion how;
     const char *name;
+    bool paste; // the digits typed in its place are pasted with Ctrl+V instead
 } kDeletions[] = {
-    {Deletion::Backspace, "BackSpace after it"},
-    {Deletion::Delete, "Delete before it"},
-    {Deletion::ShiftRightDelete, "Shift+Right, Delete"},
-    {Deletion::ShiftLeftBackspace, "Shift+Left, BackSpace"},
-    {Deletion::ShiftRightCut, "Shift+Right, Ctrl+X"},
-    {Deletion::ClickDelete, "a click before it, Delete"},
-    {Deletion::DeleteTwice, "Delete twice (it and the next)"},
+    {Deletion::Backspace, "BackSpace after it", false},
+    {Deletion::Delete, "Delete before it", false},
+    {Deletion::Delete, "Delete before it, the digit pasted", true},
+    {Deletion::ShiftRightDelete, "Shift+Right, Delete", false},
+    {Deletion::ShiftLeftBackspace, "Shift+Left, BackSpace", false},
+    {Deletion::ShiftRightCut, "Shift+Right, Ctrl+X", false},
+    {Deletion::ClickDelete, "a click before it, Delete", false},
+    {Deletion::ShiftClickDelete, "a click before it, Shift+click after it, Delete", false},
+    {Deletion::DeleteTwice, "Delete twice (it and the next)", false},
+    {Deletion::BackspaceTwice, "BackSpace twice after the next (it and the next)", false},
 };
 
-// Deletes the digit number `digit` of the shown text as `how` says (and the next one with a key
-// twice), the field having been reached by Tab.
-void deleteDigit(Field &f, const QString &value, int digit, Deletion how)
+// Deletes the digit number `digit` of `shown`, the text the value shows, as `how` says (and the next
+// one with a key twice), the field having been reached by Tab.
+void deleteDigit(Field &f, const QString &value, const QString &shown, int digit, Deletion how)
 {
-    const QString shown = f.text();
     const int before = placeOfDigit(shown, digit);
     switch (how) {
     case Deletion::Backspace:
@@ -179,10 +185,28 @@ void deleteDigit(Field &f, const QString &value, int digit, Deletion how)
         clickAtPlace(f.host.text1(), before);
         f.key(Qt::Key_Delete);
         break;
+    case Deletion::ShiftClickDelete: {
+        f.open(value, 0);
+        clickAtPlace(f.host.text1(), before);
+        QLineEdit *edit = f.host.text1();
+        const int y = edit->height() / 2;
+        int x = 0;
+        while (x < edit->width() && edit->cursorPositionAt(QPoint(x, y)) != before + 1)
+            ++x;
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::ShiftModifier, QPoint(x, y));
+        EXPECT_EQ(edit->selectedText(), QString(shown[before]));
+        f.key(Qt::Key_Delete);
+        break;
+    }
     case Deletion::DeleteTwice:
         f.open(value, before);
         f.key(Qt::Key_Delete);
         f.key(Qt::Key_Delete);
+        break;
+    case Deletion::BackspaceTwice:
+        f.open(value, placeOfDigit(shown, digit + 1) + 1);
+        f.key(Qt::Key_Backspace);
+        f.key(Qt::Key_Backspace);
         break;
     }
 }
@@ -210,7 +234,7 @@ std::optional<Failure> walkReplacements(const NumberKind &k)
         for (int digit = 0; digit < digitCount(plain); ++digit) {
             const int at = placeOfDigit(plain, digit);
             for (const auto &d : kDeletions) {
-                const bool twice = d.how == Deletion::DeleteTwice;
+                const bool twice = d.how == Deletion::DeleteTwice || d.how == Deletion::BackspaceTwice;
                 if (twice && (digit + 1 >= digitCount(plain) || !samePart(plain, digit, digit + 1)))
                     continue;
                 for (QChar typed : digitsFor(plain[at])) {
@@ -222,11 +246,11 @@ std::optional<Failure> walkReplacements(const NumberKind &k)
                                             .arg(QString::fromLatin1(k.name), start)
                                             .arg(digit)
                                             .arg(QString::fromLatin1(d.name), keys);
-                    deleteDigit(f, value, digit, d.how);
+                    deleteDigit(f, value, start, digit, d.how);
                     if (numberOf(plainOf(f.text())) != numberOf(deleted))
                         return Failure{seq + QStringLiteral(": after the deletion the field shows \"%1\", not the "
                                                             "number %2").arg(f.text(), numberOf(deleted))};
-                    f.type(keys);
+                    f.host.enter(keys, d.paste);
                     const QString expected = usualForm(k, replaced);
                     if (f.text() != expected)
                         return Failure{seq + QStringLiteral(" shows \"%1\", not \"%2\"").arg(f.text(), expected)};
