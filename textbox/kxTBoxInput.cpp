@@ -108,8 +108,9 @@ bool kxTBox::readPaste(QString &inserted)
     if (m_FieldType < 1 || m_FieldType > 6)
         return true;
     const kxEdit before{m_lastText, m_editStart, m_editLength};
-    const kxPasteOutcome p = m_FieldType <= 4 ? NumericPaste(numberField(), before, inserted, m_heldZero, m_zeroDecimalsAt)
-                                              : DatePaste(m_FieldType, inserted);
+    const kxPasteOutcome p = m_FieldType <= 4
+                                 ? NumericPaste(numberField(), before, inserted, m_heldZero, m_zeroDecimalsAt)
+                                 : DatePaste(m_FieldType, inserted);
     m_inWrite = true;
     switch (p.kind) {
     case kxPasteOutcome::Refused:

@@ -105,7 +105,10 @@ struct Field {
     kxTestHost host;
     const NumberKind &k;
 
-    explicit Field(const NumberKind &kind) : host(kind.kind), k(kind) { host.box->setMask(QString::fromLatin1(k.mask)); }
+    explicit Field(const NumberKind &kind) : host(kind.kind), k(kind)
+    {
+        host.box->setMask(QString::fromLatin1(k.mask));
+    }
 
     QString text() const { return host.box->Text(); }
 
@@ -222,15 +225,31 @@ struct Failure {
     QString report;
 };
 
-std::optional<Failure> walkReplacements(const NumberKind &k)
+// Walks `check` over the text each value shows in the field (`start`, and `plain` without its points):
+// a zero is a cleared field, and a text as long as the field takes no digit typed, so neither is
+// walked. The first failure ends the walk.
+using StartCheck =
+    std::function<std::optional<Failure>(const QString &value, const QString &start, const QString &plain)>;
+
+std::optional<Failure> walkStarts(Field &f, const StartCheck &check)
 {
-    Field f(k);
     for (const char *v : kValues) {
         const QString value = QString::fromLatin1(v);
         f.open(value, 0);
         const QString start = f.text(), plain = plainOf(start);
         if (numberOf(plain) == QLatin1String("0") || start.size() >= f.host.box->MaxLength())
-            continue; // a zero is a cleared field; a text as long as the field takes no digit typed
+            continue;
+        if (std::optional<Failure> failure = check(value, start, plain))
+            return failure;
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> walkReplacements(const NumberKind &k)
+{
+    Field f(k);
+    return walkStarts(f, [&](const QString &value, const QString &start,
+                             const QString &plain) -> std::optional<Failure> {
         for (int digit = 0; digit < digitCount(plain); ++digit) {
             const int at = placeOfDigit(plain, digit);
             for (const auto &d : kDeletions) {
@@ -261,8 +280,8 @@ std::optional<Failure> walkReplacements(const NumberKind &k)
                 }
             }
         }
-    }
-    return std::nullopt;
+        return std::nullopt;
+    });
 }
 
 // A digit typed at every place of the text, then BackSpace. Where the field has no room for it (its
@@ -270,12 +289,8 @@ std::optional<Failure> walkReplacements(const NumberKind &k)
 std::optional<Failure> walkTypedAndTakenBack(const NumberKind &k)
 {
     Field f(k);
-    for (const char *v : kValues) {
-        const QString value = QString::fromLatin1(v);
-        f.open(value, 0);
-        const QString start = f.text(), plain = plainOf(start);
-        if (numberOf(plain) == QLatin1String("0") || start.size() >= f.host.box->MaxLength())
-            continue; // a zero is a cleared field; a text as long as the field takes no digit typed
+    return walkStarts(f, [&](const QString &value, const QString &start,
+                             const QString &plain) -> std::optional<Failure> {
         for (int at = 0; at <= start.size(); ++at) {
             for (QChar typed : {u'0', u'5', u'9'}) {
                 const QString seq = QStringLiteral("%1: \"%2\", caret at %3, \"%4\", BackSpace")
@@ -302,8 +317,8 @@ std::optional<Failure> walkTypedAndTakenBack(const NumberKind &k)
                     return Failure{seq + QStringLiteral(" shows \"%1\"").arg(f.text())};
             }
         }
-    }
-    return std::nullopt;
+        return std::nullopt;
+    });
 }
 
 TEST(NumberFieldProperty, ADigitDeletedAndTypedAgainTakesItsPlace)

@@ -162,6 +162,15 @@ TEST(ClearedZeroDecimals, ADigitTypedRightAfterTheCommaGoesIntoTheDecimals)
     }
 }
 
+// The value shown, the field reached by Tab (its text selected), then the keys.
+void focusAndPress(kxTestHost &host, const QString &shown, const QList<Qt::Key> &keys)
+{
+    host.prepare(shown, -1, 0);
+    host.focusBox();
+    for (Qt::Key k : keys)
+        QTest::keyClick(host.text1(), k);
+}
+
 // Part of a value deleted: what is left, a number, keeps the caret where it is put; deleting its
 // last digit other than zero leaves the zero of a cleared field.
 TEST(DeletedToZeroTextBox, PartOfAValueDeleted)
@@ -204,8 +213,8 @@ TEST(DeletedToZeroTextBox, PartOfAValueDeleted)
         {"the 5 of 0,05 deleted", 1, "0,05", {Qt::Key_End, Qt::Key_Backspace}, "7", "0,07"},
         {"0,05 with its 5 deleted is cleared", 1, "0,05", {Qt::Key_End, Qt::Key_Backspace, Qt::Key_Home}, "7", "7,00"},
         // A grouping point is layout: BackSpace after it or Delete before it takes the digit beyond.
-        {"BackSpace after the point of 5.100", 4, "5100", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Backspace},
-         "6", "6.100"},
+        {"BackSpace after the point of 5.100", 4, "5100",
+         {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Backspace}, "6", "6.100"},
         {"Delete before the point of 5.100", 4, "5100", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete}, "2", "5.200"},
         // The decimal comma stays: BackSpace after it only moves the caret before it.
         {"BackSpace after the comma of 12,50", 1, "12,5", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
@@ -214,10 +223,7 @@ TEST(DeletedToZeroTextBox, PartOfAValueDeleted)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         kxTestHost host(c.kind);
-        host.prepare(c.shown, -1, 0);
-        host.focusBox();
-        for (Qt::Key k : c.keys)
-            QTest::keyClick(host.text1(), k);
+        focusAndPress(host, c.shown, c.keys);
         QTest::keyClicks(host.text1(), c.typed);
         EXPECT_EQ(host.box->Text(), c.expectText);
     }
@@ -244,10 +250,7 @@ TEST(DeletedToZeroTextBox, ThePlacesKeptTakeTheUsualFormWhenTheFieldIsLeft)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         kxTestHost host(c.kind);
-        host.prepare(c.shown, -1, 0);
-        host.focusBox();
-        for (Qt::Key k : c.keys)
-            QTest::keyClick(host.text1(), k);
+        focusAndPress(host, c.shown, c.keys);
         EXPECT_EQ(host.box->Text(), c.kept);
         EXPECT_EQ(host.box->Value(), c.value);
         host.other->setFocus(Qt::TabFocusReason);
