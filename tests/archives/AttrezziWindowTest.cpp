@@ -93,7 +93,7 @@ const Case kCases[] = {
          searchAll(w, a, 0);
          click(w, 17);
          click(w, 16);
-     }, 2, kShownLast, 1, {"53", "Presa larga", "LARGA"}, {}, {{"1"}}},
+     }, 2, kShownLast, 1, {"54", "Ritmo 5'00\" al km", "5.00"}, {}, {{"1"}}},
     {"Modifica", [](frmAttrezzi &w, Answers &a) {
          searchAll(w, a, 1);
          click(w, 1);
@@ -235,7 +235,7 @@ TEST(AttrezziWindow, SearchPatternsAreBound)
         EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('|').toStdString();
         EXPECT_EQ(answers.lists.value(0), c.found);
         EXPECT_EQ(w.iModo(), 1);
-        EXPECT_EQ(state.db.scalar("SELECT COUNT(*) FROM TabAttrezzi"), "35");
+        EXPECT_EQ(state.db.scalar("SELECT COUNT(*) FROM TabAttrezzi"), "36");
     }
 }
 

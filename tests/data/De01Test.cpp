@@ -223,7 +223,7 @@ TEST_F(CatalogueFixture, ListsComeInKeyOrderAndWithTheirTexts)
     ASSERT_TRUE(db.exec("INSERT INTO TabAttrezzi(AtNum, AtDescrizione, AtMnemo) VALUES ('100', 'Cento', 'CENTO')"));
     const QStringList numbers = column("cmd_LstAttrezzi", "AtNum");
     EXPECT_EQ(numbers.first(), "1");
-    EXPECT_EQ(numbers.mid(numbers.size() - 3), QStringList({"52", "53", "100"}));
+    EXPECT_EQ(numbers.mid(numbers.size() - 3), QStringList({"53", "54", "100"}));
     EXPECT_EQ(column("cmdViewEsercizi", "EsNum").mid(11), QStringList({"12", "99", "100", "110"}));
     EXPECT_EQ(column("cmd_viewAllenamenti", "sData", "0000%"), QStringList({"12/01/2026", "19/01/2026", "26/01/2026"}));
     EXPECT_EQ(column("cmd_LstCiclicita", "Descrizione"), QStringList({"Semplice", "Composto", "Piramidale"}));
@@ -278,7 +278,7 @@ TEST_F(CatalogueFixture, EquipmentListFindsAndWalksByPosition)
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(list.find("BIL"), 0);
     list.load();
-    EXPECT_EQ(list.count(), 36);
+    EXPECT_EQ(list.count(), 37);
     EXPECT_EQ(list.find("bil"), 1) << "the first of two, any letter case";
     const int v10 = list.find("V10.0");
     EXPECT_EQ(v10, 17);
@@ -291,10 +291,10 @@ TEST_F(CatalogueFixture, EquipmentListFindsAndWalksByPosition)
     EXPECT_EQ(list.find("NESSUNO"), 0);
     EXPECT_TRUE(list.rows().Eof());
     EXPECT_EQ(list.description(0), "");
-    EXPECT_EQ(list.mnemonic(36), "bil");
-    EXPECT_EQ(list.description(37), "");
+    EXPECT_EQ(list.mnemonic(37), "bil");
+    EXPECT_EQ(list.description(38), "");
     list.load(); // closes and runs again
-    EXPECT_EQ(list.count(), 36);
+    EXPECT_EQ(list.count(), 37);
 }
 
 TEST_F(CatalogueFixture, RecordObjectsFollowTheConnectionToAnotherFile)

@@ -1,8 +1,9 @@
 #pragma once
 // The programme editor open on the sample data with three programmes of its own in place of the
 // sample ones: 1 and 2 of "Rossi Marco" (identifiers 01 and 02), 3 of "Bianchi Giulia"; and athlete
-// 00003 "Neri Paolo" with none. Each programme has seven workouts of empty rows. Helpers press
-// buttons and answer the programme list as a user does.
+// 00003 "Neri Paolo" with none. Each programme has seven workouts of empty rows. Asked for, it keeps
+// the sample data's own programmes instead, as an installation has them. Helpers press buttons and
+// answer the programme list as a user does.
 #include "DialogAnswers.h"
 #include "ModalAnswerer.h"
 #include "Settle.h"
@@ -30,9 +31,12 @@ struct EditorFixture
     std::unique_ptr<frmAllenamenti> w;
     int listRows = -1; // rows of the last programme list shown
 
-    EditorFixture()
+    enum Programmi { Propri, DelCampione };
+
+    explicit EditorFixture(Programmi programmi = Propri)
     {
-        EXPECT_TRUE(state.db.exec(
+        if (programmi == Propri) {
+            EXPECT_TRUE(state.db.exec(
             "DELETE FROM DettaglioAllenamenti; DELETE FROM TestataAllenamenti;"
             "INSERT INTO TestataAllenamenti VALUES (1, '00001', '01', '2026-01-12', '00002', '1', '00004', 'N', 0, "
             "'Lumaro', '2026-01-12');"
@@ -46,6 +50,7 @@ struct EditorFixture
             "INSERT INTO DettaglioAllenamenti SELECT p.NumeroAllenamento, f.n, '', '', 0, 0, 0, 0, '', 'Lumaro', "
             "p.DataMod FROM TestataAllenamenti p, f;"))
             << state.db.lastError().toStdString();
+        }
         frmAllenamenti::apriVisioneLineare = nullptr;
         frmAllenamenti::apriVisionePiramidale = nullptr;
         frmAllenamenti::apriStampa = nullptr;

@@ -33,7 +33,7 @@ TEST(ProgrammaFixture, TheSampleProgrammeWithItsAthletesBirthDate)
     EXPECT_EQ(p.Periodizzazione, "12 sedute - Lineare intensiva");
     EXPECT_EQ(p.CaricoMinimo, "3000");
     EXPECT_EQ(p.CaricoMassimo, "6000");
-    EXPECT_EQ(p.CaricoLimite, "8000");
+    EXPECT_EQ(p.CaricoLimite, "0"); // a maximum leaves no limit
     EXPECT_EQ(p.lblFC, " Frequenza cardiaca massima teorica: 185"); // born 1991
     modKorlib::dPesoAtleta = 0;
 }

@@ -1,10 +1,18 @@
 // The sample data as a coach first tries them in the programme editor: F5 proposes a load in
-// kilograms from the athlete's body weight, and "Visione" of the sample pyramidal programme opens the
-// pyramidal viewer with its step loads.
+// kilograms from the athlete's body weight, "Visione" of the sample pyramidal programme opens the
+// pyramidal viewer with its step loads, and every sample programme is one the editor could have
+// stored: each workout keeps the rules the editor holds a workout to, and a programme opened with
+// "Modifica", passed through by Tab and saved is stored again as it was.
 #include "GridFixture.h"
 #include "ModalAnswerer.h"
+#include "PersistenzaFixture.h"
+#include "RegoleSuArchivi.h"
 #include "StartedProgram.h"
 #include "archives/LookupView.h"
+#include "base/modStd.h"
+#include "calc/OperazioniRighe.h"
+#include "calc/PercentualeScarico.h"
+#include "calc/TestoEsercizi.h"
 #include "core/CommandBar.h"
 #include "core/frmMain.h"
 #include "core/modStdAvvio.h"
@@ -12,8 +20,12 @@
 #include "forms/DataGrid.h"
 #include "training/frmShowPir.h"
 
+#include <QHash>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,4 +103,301 @@ TEST(SampleData, VisioneOfThePyramidalProgrammeShowsItsStepLoads)
     EXPECT_EQ(testa, QStringList({"2 - Squat", "BIL", "LIBERA", "", "S02", "KG", "1155", "L", "03.00", "03.00"}));
     EXPECT_EQ(carichi, QStringList({"35", "37,5", "40", "42,5", "45", "47,5", "50"}));
     EXPECT_EQ(ripetizioni, QStringList({"8", "6", "5", "4", "3", "2", "1"}));
+}
+
+namespace {
+
+constexpr int kModifica = 1;
+constexpr int kSalva = 4;
+
+// The numbers of the sample programmes, in order.
+QList<qint32> programmiDelCampione(TempDatabase &db)
+{
+    QList<qint32> numeri;
+    const QString elenco = db.scalar("SELECT group_concat(NumeroAllenamento) FROM "
+                                     "(SELECT NumeroAllenamento FROM TestataAllenamenti ORDER BY 1)");
+    for (const QString &n : elenco.split(',', Qt::SkipEmptyParts))
+        numeri << n.toInt();
+    return numeri;
+}
+
+// "Ricerca", and the programme chosen in the list by its number, as the coach finds it.
+void apri(EditorFixture &e, qint32 numero)
+{
+    dialogs::Scoped<std::function<void(LookupView &)>> scelta(LookupView::MostraVista, [&](LookupView &view) {
+        DataGrid &lista = *view.dbgVisione;
+        const int colonna = lista.recordsetModel()->fieldColumn("NumeroAllenamento");
+        for (int r = 0; r < lista.Rows(); ++r)
+            if (lista.cellValue(r, colonna).toInt() == numero)
+                dialogs::choose(lista, r);
+    });
+    e.press(kRicerca);
+    e.activate();
+}
+
+// Each workout the editor lets the coach reach: its tab clicked, then Tab from the tab strip through
+// the workout's header into the grid. The fields the focus passed, by name.
+QStringList passaLeTestate(EditorFixture &e)
+{
+    frmAllenamenti &w = *e.w;
+    QTabBar *schede = w.SSTab1->tabBar();
+    QStringList passati;
+    for (int t = 0; t < CampiSeduta::kSedute; ++t) {
+        if (!w.SSTab1->isTabEnabled(t))
+            continue;
+        QTest::mouseClick(schede, Qt::LeftButton, Qt::NoModifier, schede->tabRect(t).center());
+        settle();
+        // Six header fields at most lie between the strip and the grid.
+        for (int passi = 0; passi < 8 && w.Griglia->indice(QApplication::focusWidget()) < 0; ++passi) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            settle();
+            passati << e.focus();
+        }
+    }
+    return passati;
+}
+
+// Workout t as the editor holds it, in the form a save writes it: typology, speciality, the three
+// loads, the unloading percentage and the rows.
+QStringList nellEditor(const frmAllenamenti &w, int t)
+{
+    const CampiSeduta campi = w.campiSeduta(t);
+    const auto numero = [](const kxTBox *f) { return QString::number(modStd::NumeroDaTesto(f->Value())); };
+    return {campi.Tipologia->Value(),       campi.Specialita->Value(),
+            numero(campi.CaricoMinimo),     numero(campi.CaricoMassimo),
+            numero(campi.CaricoLimite),     numero(campi.PercentualeScarico),
+            modKorlib::EserciziInTesto(w.objSeduteMaschera[t], modKorlib::tFormaNumeri::Allenamento).value_or("#")};
+}
+
+// Workout t of programme n as stored, in the same form.
+QStringList registrata(EditorFixture &e, qint32 n, int t)
+{
+    const auto colonna = [&](const char *c) {
+        return e.state.db.scalar(QString("SELECT %1 FROM DettaglioAllenamenti WHERE NumeroAllenamento = %2 AND "
+                                         "FlagAllenamento = '%3'").arg(c).arg(n).arg(t));
+    };
+    const auto numero = [&](const char *c) { return QString::number(colonna(c).toDouble()); };
+    return {colonna("Tipologia"),    colonna("Specialita"),   numero("CaricoMinimo"), numero("CaricoMassimo"),
+            numero("CaricoLimite"),  numero("PercentualeScarico"), colonna("Esercizi")};
+}
+
+} // namespace
+
+// A coach opens each sample programme, "Modifica", passes through the header of every workout he can
+// reach by Tab and presses "Salva": what the editor then holds is what is stored, and the database
+// holds the same programme rows as before, nothing dropped or changed. A maximum load beside a limit
+// load, for one, would lose the limit as the focus leaves "Carico Max".
+TEST(SampleData, EveryProgrammeIsStoredAgainAsItWasByTheEditor)
+{
+    TempDatabase campione(TempDatabase::WithSampleData);
+    const QList<qint32> programmi = programmiDelCampione(campione);
+    ASSERT_GE(programmi.size(), 3);
+    for (const qint32 n : programmi) {
+        SCOPED_TRACE("programme " + std::to_string(n));
+        EditorFixture e(EditorFixture::DelCampione);
+        frmAllenamenti &w = *e.w;
+        const QStringList prima = instantanea(e).split(u';'); // row by row, for the report
+        apri(e, n);
+        ASSERT_EQ(w.lNumeroAllenamento, n);
+        e.press(kModifica);
+        ASSERT_EQ(w.iModo, frmAllenamenti::Modifica);
+
+        const QStringList passati = passaLeTestate(e);
+        for (int t = 0; t < CampiSeduta::kSedute; ++t) {
+            if (!w.SSTab1->isTabEnabled(t))
+                continue;
+            SCOPED_TRACE("workout " + std::to_string(t + 1));
+            const CampiSeduta campi = w.campiSeduta(t);
+            const QList<QWidget *> testata = {campi.Tipologia, campi.Specialita, campi.CaricoMinimo,
+                                              campi.CaricoMassimo, campi.PercentualeScarico};
+            for (const QWidget *campo : testata)
+                EXPECT_TRUE(passati.contains(campo->objectName()))
+                    << campo->objectName().toStdString() << " not passed by Tab";
+            EXPECT_EQ(nellEditor(w, t), registrata(e, n, t));
+        }
+
+        Boxes risposte({"No"}); // "Salvataggio in data odierna?"
+        e.press(kSalva);
+        EXPECT_EQ(avvisi(risposte.messages), QStringList{});
+        EXPECT_EQ(w.iModo, frmAllenamenti::Visualizzato);
+        EXPECT_EQ(instantanea(e).split(u';'), prima);
+    }
+}
+
+namespace {
+
+// One stored workout of a sample programme, with what its programme says.
+struct SedutaCampione
+{
+    qint32 numero = 0;
+    int flag = 0;
+    QString atleta, qualifica, ciclicita, periodizzazione;
+    QString tipologia, specialita;
+    double minimo = 0, massimo = 0, limite = 0, scarico = 0;
+    QString esercizi;
+    clsAllenamento righe; // the rows read from esercizi
+};
+
+// The archives the rules are checked against: the sample database on the catalogue's connection.
+struct ArchiviCampione
+{
+    ProgramState state;
+    RegoleSuArchivi righe{RegoleRiga::Griglia()};
+
+    bool esiste(const QString &sql) { return state.db.scalar(sql).toInt() > 0; }
+    bool inLista(const char *lista, const QString &codice)
+    {
+        return esiste(
+            QString("SELECT count(*) FROM TabVarie WHERE IDTabella = '%1' AND Codice = '%2'").arg(lista, codice));
+    }
+
+    QList<SedutaCampione> sedute()
+    {
+        QList<SedutaCampione> out;
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(state.db.handle(),
+                           "SELECT d.NumeroAllenamento, d.FlagAllenamento, t.CodiceSoggetto, t.Qualifica, t.Ciclicita, "
+                           "t.Periodizzazione, d.Tipologia, d.Specialita, d.CaricoMinimo, d.CaricoMassimo, "
+                           "d.CaricoLimite, d.PercentualeScarico, d.Esercizi FROM DettaglioAllenamenti d "
+                           "JOIN TestataAllenamenti t USING (NumeroAllenamento) ORDER BY 1, 2",
+                           -1, &st, nullptr);
+        const auto testo = [&](int c) {
+            return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
+                                     sqlite3_column_bytes(st, c));
+        };
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            SedutaCampione s{sqlite3_column_int(st, 0), testo(1).toInt(), testo(2), testo(3), testo(4), testo(5),
+                             testo(6), testo(7), sqlite3_column_double(st, 8), sqlite3_column_double(st, 9),
+                             sqlite3_column_double(st, 10), sqlite3_column_double(st, 11), testo(12), {}};
+            modKorlib::tOpzioniLettura opzioni; // the six digits the editor keeps, nothing worked out
+            modKorlib::EserciziDaTesto(s.righe, s.esercizi, opzioni);
+            out << s;
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+};
+
+// A rule the editor holds a workout to: what breaks it, or nothing.
+struct Regola
+{
+    const char *nome;
+    std::function<QString(const SedutaCampione &, ArchiviCampione &)> violazione;
+};
+
+bool intero(double x) { return x >= 0 && x == std::floor(x); }
+
+// A code of a row, looked up as the grid looks a typed one up: found, with the text the row holds
+// (and no text for no code).
+QString codice(ArchiviCampione &a, RegoleRiga::Campo campo, const char *cosa, qint16 numero, const QString &testo)
+{
+    if (numero == 0)
+        return testo.isEmpty() ? QString() : QString("%1 0 with \"%2\"").arg(cosa, testo);
+    const RegoleRiga::Voce voce = a.righe.regole.cerca(campo, QString::number(numero));
+    if (!voce.trovata || voce.testo != testo)
+        return QString("%1 %2 \"%3\" (the archive: \"%4\")").arg(cosa).arg(numero).arg(testo, voce.testo);
+    return {};
+}
+
+const Regola kRegole[] = {
+    {"the programme's lists offer its codes", [](const SedutaCampione &s, ArchiviCampione &a) {
+         // The periodisations a cyclicity offers: below the pyramidal one for 1, above it for 2, it for 3.
+         static const QHash<QString, QString> confronto = {{"1", "< '00014'"}, {"2", "> '00014'"}, {"3", "= '00014'"}};
+         if (!a.esiste(QString("SELECT count(*) FROM Anagrafica WHERE CodiceSoggetto = '%1'").arg(s.atleta)))
+             return QString("athlete %1").arg(s.atleta);
+         if (!a.inLista("002", s.qualifica))
+             return QString("qualification %1").arg(s.qualifica);
+         if (!a.inLista("004", s.ciclicita) || !confronto.contains(s.ciclicita))
+             return QString("cyclicity %1").arg(s.ciclicita);
+         if (!a.esiste(QString("SELECT count(*) FROM TabVarie WHERE IDTabella = '003' AND Codice = '%1' AND Codice %2")
+                           .arg(s.periodizzazione, confronto.value(s.ciclicita))))
+             return QString("periodisation %1 under cyclicity %2").arg(s.periodizzazione, s.ciclicita);
+         return QString();
+     }},
+    {"a workout the programme does not read is empty", [](const SedutaCampione &s, ArchiviCampione &) {
+         // Only a "Composto" programme opens its seven tabs; the others are read from workout 1 alone,
+         // and a save writes their other workouts empty.
+         if (s.ciclicita == "2" || s.flag == 0)
+             return QString();
+         const bool vuota = s.tipologia.isEmpty() && s.specialita.isEmpty() && s.minimo == 0 && s.massimo == 0
+                            && s.limite == 0 && s.scarico == 0 && !modKorlib::ConEsercizi(s.righe);
+         return vuota ? QString() : QString("workout %1 holds something").arg(s.flag + 1);
+     }},
+    {"typology and speciality are in the archives", [](const SedutaCampione &s, ArchiviCampione &a) {
+         if (!s.tipologia.isEmpty() && !a.inLista("001", s.tipologia))
+             return QString("typology %1").arg(s.tipologia);
+         if (!s.specialita.isEmpty()
+             && !a.esiste(QString("SELECT count(*) FROM Specialita WHERE CodTipologia = '%1' AND CodElemento = '%2'")
+                              .arg(s.tipologia, s.specialita)))
+             return QString("speciality %1 under typology \"%2\"").arg(s.specialita, s.tipologia);
+         return QString();
+     }},
+    {"a maximum load leaves no limit load", [](const SedutaCampione &s, ArchiviCampione &) {
+         return s.massimo != 0 && s.limite != 0 ? QString("max %1 beside limit %2").arg(s.massimo).arg(s.limite)
+                                                : QString();
+     }},
+    {"loads are whole numbers", [](const SedutaCampione &s, ArchiviCampione &) {
+         return intero(s.minimo) && intero(s.massimo) && intero(s.limite)
+                    ? QString()
+                    : QString("%1 / %2 / %3").arg(s.minimo).arg(s.massimo).arg(s.limite);
+     }},
+    {"\"% Scarico\" is a whole percentage from 0 to 100", [](const SedutaCampione &s, ArchiviCampione &) {
+         return modKorlib::ScaricoAmmesso(s.scarico) ? QString() : QString::number(s.scarico);
+     }},
+    {"the rows are stored as the editor writes them", [](const SedutaCampione &s, ArchiviCampione &) {
+         const std::optional<QString> scritto =
+             modKorlib::EserciziInTesto(s.righe, modKorlib::tFormaNumeri::Allenamento);
+         return scritto == s.esercizi ? QString() : QString("written again: %1").arg(scritto.value_or("#"));
+     }},
+    {"the rows follow one another", [](const SedutaCampione &s, ArchiviCampione &) {
+         if (const int r = modKorlib::PrimaRigaSenzaEsercizio(s.righe))
+             return QString("row %1 has no exercise").arg(r);
+         return modKorlib::RigheEscluse(s.righe).isEmpty() ? QString() : QString("rows after an empty row");
+     }},
+    {"the rows' codes are in the archives, with their texts", [](const SedutaCampione &s, ArchiviCampione &a) {
+         // The grid keeps a code with its archive's text, and a cell left blank takes both away: a text
+         // without its code (a grip 0 holding a pace) goes as the coach tabs through the row.
+         using C = RegoleRiga::Campo;
+         for (const clsRecord &x : s.righe) {
+             if (x.numEse() == 0)
+                 continue;
+             const RegoleRiga::Voce unita = a.righe.regole.cerca(C::Unita, x.UM());
+             const QString rotti[] = {
+                 codice(a, C::Esercizio, "exercise", x.numEse(), x.desEse()),
+                 codice(a, C::Attrezzo, "equipment", x.numAtt(), x.desAtt()),
+                 codice(a, C::Modalita, "modality", x.numMod(), x.desMod()),
+                 codice(a, C::Impugnatura, "grip", x.numImp(), x.desImp()),
+                 codice(a, C::Qualita, "quality", x.numQua(), x.desQua()),
+                 x.UM().isEmpty() || (unita.trovata && unita.testo == x.UM()) ? QString() : "unit " + x.UM(),
+             };
+             for (const QString &rotto : rotti)
+                 if (!rotto.isEmpty())
+                     return QString("%1: %2").arg(x.desEse(), rotto);
+         }
+         return QString();
+     }},
+    {"each load is the number its unit's cell shows", [](const SedutaCampione &s, ArchiviCampione &a) {
+         for (const clsRecord &x : s.righe)
+             if (!x.Carico().isEmpty() && !a.righe.regole.caricoMostratoEsatto(x.Carico(), x.UM()))
+                 return QString("%1: %2 under %3").arg(x.desEse(), x.Carico(), x.UM());
+         return QString();
+     }},
+};
+
+} // namespace
+
+// Each stored workout of the sample programmes keeps the rules the editor holds a workout to, so
+// that the coach who opens one finds it as it is stored and can store it again unchanged.
+TEST(SampleData, EveryWorkoutKeepsTheEditorsRules)
+{
+    ArchiviCampione archivi;
+    const QList<SedutaCampione> sedute = archivi.sedute();
+    ASSERT_GE(sedute.size(), 3);
+    QStringList violate;
+    for (const SedutaCampione &s : sedute)
+        for (const Regola &regola : kRegole)
+            if (const QString v = regola.violazione(s, archivi); !v.isEmpty())
+                violate << QString("programme %1, workout %2, %3: %4")
+                               .arg(s.numero).arg(s.flag + 1).arg(regola.nome, v);
+    EXPECT_EQ(violate, QStringList{});
 }
