@@ -253,9 +253,11 @@ TEST(GrigliaUnitaCarico, TheCellShowsTheLoadTheRowStores)
         {"KG", "00150", Via::Click, "DC", "1.50", "3", "0.03", "00003", 0.03},
         {"KG", "06000", Via::F4, "PC", "060.0", "", "060.0", "06000", 60},
         // A stored load finer than its unit's mask: typed over, the number the cell shows; left
-        // untouched, the load stored.
+        // untouched, the load stored, also when the coach tabs through the row with its unit typed
+        // again unchanged.
         {"PC", "08055", std::nullopt, "", "080.5", "80,5", "080.5", "08050", 80.5},
         {"PC", "08055", std::nullopt, "", "080.5", "", "080.5", "08055", 80.55},
+        {"PC", "08055", Via::Tab, "PC", "080.5", "", "080.5", "08055", 80.55},
     };
     GridFixture e;
     unitaConAltreMaschere(e);

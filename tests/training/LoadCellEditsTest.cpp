@@ -4,7 +4,8 @@
 // - a digit deleted (BackSpace, Delete, a one-character selection deleted or cut) and a digit typed
 //   at the same place is that digit replaced: every other digit and the point stay where they were;
 // - a digit typed where its part has room, then BackSpace, leaves the text as it was;
-// - a separator typed into a text that already shows its point changes no digit;
+// - a separator typed into a text that already shows its point changes no digit, and typed before
+//   the point it leads into the decimals: the digit typed next is the first decimal;
 // - a number typed or pasted into an empty cell, as a coach writes it, is shown as that number, and
 //   once left is the number the row stores and the computation reads.
 // The first failing case is the report.
@@ -195,14 +196,25 @@ TEST(LoadCellProperty, ASecondSeparatorChangesNoDigit)
         const int point = NumberMaskPoint(mask);
         if (t.trattenuto || point < 0 || testo.size() <= point)
             continue;
+        // The number the text shows, its whole places then its decimal places.
+        const QString cifre = NumberMaskDigits(testo, mask);
         for (int at = 0; at <= testo.size() && !primo; ++at) {
             for (const Qt::Key separatore : {Qt::Key_Comma, Qt::Key_Period}) {
+                const QString tasto(QChar(separatore == Qt::Key_Comma ? u',' : u'.'));
                 campo.apri(t, at);
                 campo.premi({{separatore}});
                 if (campo.testo() != testo && !primo)
                     primo = QStringLiteral("%1, caret at %2, \"%3\": shows \"%4\"")
-                                .arg(descrivi(t)).arg(at)
-                                .arg(QString(QChar(separatore == Qt::Key_Comma ? u',' : u'.'))).arg(campo.testo());
+                                .arg(descrivi(t)).arg(at).arg(tasto, campo.testo());
+                if (at > point)
+                    continue;
+                // "080.", the caret before the point, "," and "5": 080.50, not 805.00.
+                campo.cifra(5);
+                const QString dopo = NumberMaskDigits(campo.testo(), mask);
+                if ((dopo.left(point) != cifre.left(point) || dopo.mid(point, 1) != QStringLiteral("5")) && !primo)
+                    primo = QStringLiteral("%1, caret at %2, \"%3\", \"5\": shows \"%4\", whose first decimal is not "
+                                           "the 5 after the whole part as it was")
+                                .arg(descrivi(t)).arg(at).arg(tasto, campo.testo());
             }
         }
     }
