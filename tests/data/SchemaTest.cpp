@@ -223,7 +223,7 @@ TEST(SampleData, TemplatesHoldTwentyRowsOfTwelveFields)
         ++workouts;
     }
     sqlite3_finalize(stmt);
-    EXPECT_EQ(workouts, 5);
+    EXPECT_EQ(workouts, 2 + 3 * 7); // two templates, three programmes of seven workouts
 }
 
 // What a coach's windows read from the sample data: the exercises' coefficients are percentages of the

@@ -256,8 +256,8 @@ TEST(PrintEndToEnd, AWholeCycleOfThreeWorkoutsAndThePyramidalPreparation)
     Printing p;
     // The sample programme's workout stored again as workouts 1 and 2: 4 micro-cycles of 3 trainings.
     for (const char *k : {"1", "2"})
-        ASSERT_TRUE(p.state.db.exec(QString("INSERT INTO DettaglioAllenamenti SELECT NumeroAllenamento, '%1', Tipologia,"
-                                            " Specialita, CaricoMinimo, CaricoMassimo, CaricoLimite, PercentualeScarico,"
+        ASSERT_TRUE(p.state.db.exec(QString("INSERT OR REPLACE INTO DettaglioAllenamenti SELECT NumeroAllenamento,"
+                                            " '%1', Tipologia, Specialita, CaricoMinimo, CaricoMassimo, CaricoLimite, PercentualeScarico,"
                                             " Esercizi, UserName, DataMod FROM DettaglioAllenamenti"
                                             " WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'").arg(k)));
     modKorlib::AllenamentoEspanso.CodicePeriodizzazione = 16;

@@ -181,6 +181,19 @@ QStringList registrata(EditorFixture &e, qint32 n, int t)
             numero("CaricoLimite"),  numero("PercentualeScarico"), colonna("Esercizi")};
 }
 
+// Every stored workout of programme n, each in one line of all its columns but the date of the change
+// (the rows' text in full, zeros included).
+QStringList seduteRegistrate(EditorFixture &e, qint32 n)
+{
+    return e.state.db
+        .scalar(QString("SELECT group_concat(FlagAllenamento || '|' || Tipologia || '|' || Specialita || '|' || "
+                        "CaricoMinimo || '|' || CaricoMassimo || '|' || CaricoLimite || '|' || PercentualeScarico "
+                        "|| '|' || hex(Esercizi), ';') FROM (SELECT * FROM DettaglioAllenamenti WHERE "
+                        "NumeroAllenamento = %1 ORDER BY FlagAllenamento)")
+                    .arg(n))
+        .split(u';');
+}
+
 } // namespace
 
 // A coach opens each sample programme, "Modifica", passes through the header of every workout he can
@@ -216,11 +229,30 @@ TEST(SampleData, EveryProgrammeIsStoredAgainAsItWasByTheEditor)
             EXPECT_EQ(nellEditor(w, t), registrata(e, n, t));
         }
 
-        Boxes risposte({"No"}); // "Salvataggio in data odierna?"
-        e.press(kSalva);
-        EXPECT_EQ(avvisi(risposte.messages), QStringList{});
+        {
+            Boxes risposte({"No"}); // "Salvataggio in data odierna?"
+            e.press(kSalva);
+            EXPECT_EQ(avvisi(risposte.messages), QStringList{});
+        }
         EXPECT_EQ(w.iModo, frmAllenamenti::Visualizzato);
         EXPECT_EQ(instantanea(e).split(u';'), prima);
+
+        // A save that writes (the unloading percentage typed again as it was) stores the workouts as
+        // they were, all seven of them, apart from the date of the change.
+        const QStringList sedute = seduteRegistrate(e, n);
+        EXPECT_EQ(sedute.size(), CampiSeduta::kSedute);
+        e.press(kModifica);
+        e.clickInto(5);
+        const QString scarico = w.medField[5]->Text();
+        QTest::keyClick(e.edit(5), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e.edit(5), scarico);
+        QTest::keyClick(e.edit(5), Qt::Key_Tab);
+        settle();
+        Boxes ancora({"No"});
+        e.press(kSalva);
+        EXPECT_EQ(avvisi(ancora.messages), QStringList{});
+        EXPECT_EQ(w.iModo, frmAllenamenti::Visualizzato);
+        EXPECT_EQ(seduteRegistrate(e, n), sedute);
     }
 }
 
