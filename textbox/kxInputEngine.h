@@ -49,9 +49,6 @@ struct kxNumberDeletion {
     // Cleared by a deletion among the decimals: the place where the deleted digit stood, at which a
     // digit typed goes back into the decimals (-1: none).
     int decimalsAt = -1;
-    // The text shows the places the user's digits keep (zeros in front of the whole part, or no
-    // whole digit at all), not the number's usual form, which it takes again when the field is left.
-    bool keptPlaces = false;
 };
 
 // What a text pasted into a field that reads it becomes: refused (the field keeps its text), digits

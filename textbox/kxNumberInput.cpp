@@ -288,10 +288,6 @@ kxNumberDeletion NumberDeletion(const kxNumberField &f, const QString &before, i
     d.isNegative = edited.contains(u'-');
     d.text = kxRules::layDigits(whole, decimals, d.isNegative, f.mask);
     d.caret = caretAt(f, d.text, digitsBefore, inDecimals);
-    const kxRules::KindValue value = kxRules::readAsKind(f.kind, plain, f.pointLocale);
-    d.keptPlaces = value.status != Read::Ok
-        || d.text != (d.isNegative && !value.value.isZero() ? QStringLiteral("-") : QString())
-                         + kxRules::formatNumber(value.value, f.mask);
     return d;
 }
 

@@ -234,8 +234,8 @@ private:
     QString m_clearedText;
     // Cleared by a deletion among the decimals: the caret place where a digit goes back into them.
     int m_zeroDecimalsAt = -1;
-    // A deletion left the number showing the places the user's digits keep (kxNumberDeletion), laid
-    // in the number's usual form when the field is left.
+    // A deletion left the number showing the places the user's digits keep (zeros in front of its
+    // whole part, kxNumberDeletion), not its usual form, which it takes when the field is left.
     bool m_keptPlaces = false;
     // The deletion being made, laid by the change handler in place of the usual reformatting.
     std::optional<kxNumberDeletion> m_deletion;

@@ -257,7 +257,7 @@ void kxTBox::markClearedAgain(const QString &edited, const std::optional<kxNumbe
             markCleared(true);
             m_zeroDecimalsAt = deletion->decimalsAt;
         } else {
-            m_keptPlaces = deletion->keptPlaces;
+            m_keptPlaces = Text1->text() != usualNumberText();
         }
     } else if (number && ShowsZero(Text1->text())) {
         markCleared(true);
@@ -280,7 +280,7 @@ QString kxTBox::usualNumberText() const
 }
 
 // The places a deletion kept are the user's while the field has the focus: leaving it, the number
-// takes its usual form ("000" is 0, ",500" is 0,500), the one its value is read in.
+// takes its usual form ("000" is 0, "050" is 50), the one its value is read in.
 void kxTBox::layUsualForm()
 {
     if (!m_keptPlaces)
