@@ -67,32 +67,31 @@ qint16 consumed(qint16 key)
     return key >= 0 && key < 32 ? key : qint16(0);
 }
 
-// The length of a number text without the zeros a deletion kept in front of its whole part (and the
-// points among them): those give way to the digits typed, and the field is full only for the number
-// it holds.
-int lengthOfNumber(const QString &text)
-{
-    const qsizetype start = text.startsWith(u'-') ? 1 : 0;
-    const qsizetype end = text.contains(u',') ? text.indexOf(u',') : text.size();
-    const auto digitFollows = [&](qsizetype i) {
-        return std::any_of(text.cbegin() + i + 1, text.cbegin() + end, [](QChar c) { return c.isDigit(); });
-    };
-    qsizetype i = start;
-    while (i < end && (text[i] == u'0' || text[i] == u'.') && digitFollows(i))
-        ++i;
-    return int(text.size() - (i - start));
-}
-
-bool refusesDigit(const kxNumberField &f, const kxEdit &e, bool isNegative)
+// A field is full when the number it holds, in its usual form, takes its length but one (the one a
+// sign needs): no digit goes into its whole part then (one typed among the decimals takes another's
+// place). The zeros a deletion kept in front are no part of that number: they give way to the digits
+// typed. At roomAt, where a deletion left the caret, the deleted digit goes back in whenever the
+// number then fits the field's length: a field given a number as long as itself takes a digit of it
+// deleted and typed again.
+bool refusesDigit(const kxNumberField &f, const kxEdit &e, bool isNegative, int roomAt)
 {
     const int n = e.text.size(), p = e.selStart, sel = e.selLength, dc = f.decimalCount;
-    const bool full = lengthOfNumber(e.text) == f.maxLength - 1 && sel == 0;
+    const bool full = f.maxLength > 0 && sel == 0 && !(roomAt >= 0 && p == roomAt)
+        && UsualNumberText(f, e.text).size() >= f.maxLength - 1;
     return (full && dc == 0) || (full && dc > 0 && n - p > dc) || (p == n && dc > 0)
         || (p == 0 && isNegative && sel == 0);
 }
 
-void typeMinus(const kxEdit &e, kxKeyOutcome &o)
+// Whether a text is longer than the field can hold.
+bool overLength(const kxNumberField &f, const QString &text)
 {
+    return f.maxLength > 0 && text.size() > f.maxLength;
+}
+
+void typeMinus(const kxNumberField &f, const kxEdit &e, kxKeyOutcome &o)
+{
+    if (!o.isNegative && overLength(f, u'-' + e.text))
+        return; // no room for the sign
     o.changesBefore = 1;
     o.isNegative = !o.isNegative;
     int p = e.selStart;
@@ -110,22 +109,25 @@ void typeMinus(const kxEdit &e, kxKeyOutcome &o)
     o.caret = qBound(0, p, int(o.text.size()));
 }
 
-void typeDigit(const kxNumberField &f, const kxEdit &e, QChar digit, kxKeyOutcome &o)
+void typeDigit(const kxNumberField &f, const kxEdit &e, QChar digit, kxKeyOutcome &o, int roomAt = -1)
 {
     const int n = e.text.size(), sel = e.selLength, dc = f.decimalCount;
     int p = e.selStart;
     const QString typed = e.text.left(p) + digit + e.text.mid(p + sel);
     const kxRules::KindValue v = valueOf(f, typed);
-    if (refusesDigit(f, e, o.isNegative) || v.status != Read::Ok)
+    if (refusesDigit(f, e, o.isNegative, roomAt) || v.status != Read::Ok)
         return; // refused (a value beyond the kind's range too): nothing changes
-    if (p == 0 && o.isNegative)
-        o.isNegative = false;
+    const bool negative = o.isNegative && !(p == 0 && sel > 0); // the sign selected goes with the selection
+    const QString text = (negative ? QStringLiteral("-") : QString()) + kxRules::formatNumber(v.value, f.mask);
+    if (overLength(f, text))
+        return; // typed over a selection, the number would not fit
+    o.isNegative = negative;
     o.changesBefore = 1;
     o.caretInDecimals = dc > 0 && p >= n - dc;
     if (sel == n)
         p = 1;
     o.write = true;
-    o.text = (o.isNegative ? QStringLiteral("-") : QString()) + kxRules::formatNumber(v.value, f.mask);
+    o.text = text;
     const int len = o.text.size();
     int caret;
     if (sel == 0) {
@@ -235,7 +237,7 @@ int caretAt(const kxNumberField &f, const QString &text, qsizetype digits, bool 
 } // namespace
 
 kxNumberDeletion NumberDeletion(const kxNumberField &f, const QString &before, int from, int removed,
-                                bool backwards)
+                                kxDeletionBy by)
 {
     const qsizetype n = before.size();
     from = qBound(0, from, int(n));
@@ -243,8 +245,11 @@ kxNumberDeletion NumberDeletion(const kxNumberField &f, const QString &before, i
     if (removed == 1 && f.decimalCount > 0 && before[from] == decimalSeparator(f))
         removed = 0; // the decimal places stay: the separator alone is never deleted
     if (removed == 1 && before[from] == groupSeparator(f)) {
-        const int digit = backwards ? from - 1 : from + 1;
-        if (digit >= 0 && digit < n && before[digit].isDigit()) {
+        // A key deletes the digit beyond the point; a selection of the point alone holds no digit.
+        const int digit = by == kxDeletionBy::Backspace ? from - 1 : from + 1;
+        if (by == kxDeletionBy::Selection) {
+            removed = 0;
+        } else if (digit >= 0 && digit < n && before[digit].isDigit()) {
             from = qMin(from, digit);
             removed = 2;
         }
@@ -253,28 +258,28 @@ kxNumberDeletion NumberDeletion(const kxNumberField &f, const QString &before, i
 
     // Where the caret stands: after so many digits of the whole part, or of the decimals.
     const QChar separator = decimalSeparator(f);
+    // (A separator deleted with digits comes back where the places put it: counted in the whole
+    // part, the caret lands on the same place among the decimals.)
     const qsizetype point = f.decimalCount > 0 ? edited.indexOf(separator) : -1;
-    bool inDecimals = point >= 0 && from > point;
+    const bool inDecimals = point >= 0 && from > point;
     qsizetype digitsBefore = inDecimals ? digitsIn(edited, point + 1, from) : digitsIn(edited, 0, from);
 
     const QString plain = NormalizeNumber(edited, f.decimalCount, f.pointLocale);
     const qsizetype plainPoint = plain.indexOf(separator);
     QString whole = plainPoint >= 0 ? plain.left(plainPoint) : plain;
     const QString decimals = plainPoint >= 0 ? plain.mid(plainPoint + 1) : QString();
-    if (!inDecimals && digitsBefore > whole.size()) { // the separator went and came back further left
-        inDecimals = true;
-        digitsBefore -= whole.size();
-    }
 
     kxNumberDeletion d;
+    d.isNegative = edited.contains(u'-');
     if (ShowsZero(plain) && !keepsAWholeDigit(f, before, from, removed)) {
+        // The sign the deletion left stays on the zero, for the number typed next.
         d.cleared = true;
-        d.text = kxRules::formatNumber(kxRules::Decimal{}, f.mask);
+        d.text = (d.isNegative ? QStringLiteral("-") : QString()) + kxRules::formatNumber(kxRules::Decimal{}, f.mask);
         if (inDecimals) {
             d.caret = caretAt(f, d.text, digitsBefore, true);
             d.decimalsAt = d.caret;
         } else {
-            d.caret = qMin(1, int(d.text.size()));
+            d.caret = qMin(d.isNegative ? 2 : 1, int(d.text.size()));
         }
         return d;
     }
@@ -285,14 +290,13 @@ kxNumberDeletion NumberDeletion(const kxNumberField &f, const QString &before, i
         if (!inDecimals)
             digitsBefore = 1;
     }
-    d.isNegative = edited.contains(u'-');
     d.text = kxRules::layDigits(whole, decimals, d.isNegative, f.mask);
     d.caret = caretAt(f, d.text, digitsBefore, inDecimals);
     return d;
 }
 
 kxKeyOutcome NumericKeyPress(const kxNumberField &f, const kxEdit &e, bool isNegative, qint16 keyAscii,
-                             bool heldZero, int decimalsAt)
+                             bool heldZero, int decimalsAt, int roomAt)
 {
     kxKeyOutcome o;
     o.isNegative = isNegative;
@@ -314,11 +318,11 @@ kxKeyOutcome NumericKeyPress(const kxNumberField &f, const kxEdit &e, bool isNeg
             o.caret = qMax(0, int(e.text.size()) - f.decimalCount);
         }
     } else if (key == '-') {
-        typeMinus(e, o);
+        typeMinus(f, e, o);
     } else if (heldZero && !caretAfterSeparator(f, e, decimalsAt)) {
         typeOverZero(f, e, QChar(key), o);
     } else {
-        typeDigit(f, e, QChar(key), o);
+        typeDigit(f, e, QChar(key), o, roomAt);
         if (o.write)
             o.heldZero = false; // the digit went into the zero's decimals: a number from here on
     }
@@ -399,8 +403,15 @@ kxPasteOutcome NumericPaste(const kxNumberField &f, const kxEdit &e, const QStri
     const QString kept = overZero ? e.text.left(e.text.startsWith(u'-') ? 1 : 0)
                                   : e.text.left(e.selStart) + e.text.mid(e.selStart + e.selLength);
     if (n.plainDigits && hasDigit(kept)) {
+        // As many of the digits as the number then fits the field's length: the first ones.
+        QString digits = n.whole;
+        const QString left = e.text.left(e.selStart), right = e.text.mid(e.selStart + e.selLength);
+        while (!digits.isEmpty() && overLength(f, UsualNumberText(f, left + digits + right)))
+            digits.chop(1);
+        if (digits.isEmpty())
+            return out;
         out.kind = kxPasteOutcome::AtCaret;
-        out.text = n.whole;
+        out.text = digits;
         return out;
     }
     // Decimals beyond the field's places are taken only as the zeros the field shows anyway.
@@ -424,6 +435,11 @@ kxPasteOutcome NumericPaste(const kxNumberField &f, const kxEdit &e, const QStri
     out.text = text;
     out.isNegative = text.startsWith(u'-');
     return out;
+}
+
+QString UsualNumberText(const kxNumberField &f, const QString &text)
+{
+    return ReformatNumber(f, {text, 0, 0}, text).text;
 }
 
 kxChangeOutcome ReformatNumber(const kxNumberField &f, const kxEdit &e, const QString &previousText)

@@ -22,31 +22,45 @@ KXTEXTBOX_EXPORT QString NormalizeNumber(const QString &text, int decimalCount, 
 // Whether a number text shows the value zero (no digit but 0), whatever its sign and places.
 KXTEXTBOX_EXPORT bool ShowsZero(const QString &text);
 
-// A deletion the user made in a number field (Backspace, Delete, a selection deleted or cut, an empty
-// paste): `before` is the text it was made in, `removed` characters taken out from `from`, and
-// `backwards` says the caret stood after them (Backspace). The text is read as plain characters:
-// - a grouping point is layout only: deleted alone, the digit beyond it goes with it;
+// How a deletion in a number field was made: by a key at the caret, the caret standing after what
+// went (Backspace) or before it (Delete), or over a selection (deleted, cut, an empty paste).
+enum class kxDeletionBy { Backspace, Delete, Selection };
+
+// A deletion the user made in a number field: `before` is the text it was made in, `removed`
+// characters taken out from `from`. The text is read as plain characters:
+// - a grouping point is layout only: Backspace just after it or Delete just before it takes the
+//   digit beyond it; a selection of nothing but a point holds no digit, and nothing changes;
 // - the digits that follow a deleted one keep their places, zeros in front included ("6.000", its 6
 //   deleted, shows 000; "1.050" shows 050), so that a digit typed at the caret takes the deleted
 //   one's place; a whole part left with no digit shows its zero, the caret after it ("0,500", its 0
 //   deleted, shows 0,500, and 3 typed there is 3,500);
-// - the caret stays where the digit was deleted, in the whole part or among the decimals.
+// - the caret stays where the digit was deleted, in the whole part or among the decimals;
+// - a sign the deletion left stays.
 // A deletion that leaves the zero of no digit the user wrote clears the field instead: the number
 // deleted whole, every digit of its whole part deleted, or the last digit other than zero of a number
-// below one ("0,5" with its 5 deleted). A digit of the whole part kept ("10", its 1 deleted, shows
-// 0) is the user's, not a cleared zero.
+// below one ("0,5" with its 5 deleted; "-0,5" keeps its sign). A digit of the whole part kept ("10",
+// its 1 deleted, shows 0) is the user's, not a cleared zero.
 KXTEXTBOX_EXPORT kxNumberDeletion NumberDeletion(const kxNumberField &field, const QString &before, int from,
-                                                 int removed, bool backwards);
+                                                 int removed, kxDeletionBy by);
+
+// The number a field's text holds, in its usual form: no zeros in front but the one of a number below
+// one, points between groups of three, every decimal place, a sign only for a number other than zero.
+// What the field shows once it is left, and what its length is measured by: the zeros a deletion
+// kept in front give way to the digits typed.
+KXTEXTBOX_EXPORT QString UsualNumberText(const kxNumberField &field, const QString &text);
 
 // The key filter of a number field; isNegative is the field's present state. heldZero: the field
 // shows the zero it was cleared to (given a cleared or zero value, or its whole value deleted), which
 // the first digit typed replaces wherever the caret stands, but right after the separator: there the
 // digit goes into the decimals, as after a separator typed, and so it does at decimalsAt, the place
 // a deletion among the decimals left (kxNumberDeletion). A sign typed first keeps the zero waiting,
-// a separator goes on in its decimals.
+// a separator goes on in its decimals. A digit is refused where the field is full: the number it
+// holds takes the field's length but one, or the digit would make it longer than the field; but at
+// roomAt, the place a deletion left, the digit deleted goes back in as long as the number fits. A
+// sign is refused where the field has no room for it.
 KXTEXTBOX_EXPORT kxKeyOutcome NumericKeyPress(const kxNumberField &field, const kxEdit &edit,
                                               bool isNegative, qint16 keyAscii, bool heldZero = false,
-                                              int decimalsAt = -1);
+                                              int decimalsAt = -1, int roomAt = -1);
 
 // A number as a coach copies it from elsewhere, read whatever holds it (a number field, a load
 // cell): blanks around it dropped, then an optional sign, the whole part and the decimals. The
@@ -70,7 +84,8 @@ KXTEXTBOX_EXPORT kxPastedNumber ReadPastedNumber(const QString &pasted, bool poi
 // keeps, or a value beyond its range or length, is refused; blanks alone delete the selection, as an
 // empty paste does, and are refused where nothing is selected. Plain digits pasted beside digits the
 // field keeps go in at the caret, as typed digits do (into the decimals of a held zero with the caret
-// right after its separator, or at decimalsAt, too); any other number replaces the field's number,
+// right after its separator, or at decimalsAt, too), as many of the first ones as leave the number
+// within the field's length (none: refused); any other number replaces the field's number,
 // keeping the sign it shows unless the paste writes one or replaces it.
 KXTEXTBOX_EXPORT kxPasteOutcome NumericPaste(const kxNumberField &field, const kxEdit &edit,
                                              const QString &pasted, bool heldZero, int decimalsAt = -1);

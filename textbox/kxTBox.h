@@ -176,6 +176,7 @@ private:
     void markCleared(bool cleared);
     QString usualNumberText() const;
     void layUsualForm();
+    void noteNumberShown();
     kxNumberField numberField() const;
 
     // Notifications of Text1 (kxTBoxInput.cpp).
@@ -234,8 +235,12 @@ private:
     QString m_clearedText;
     // Cleared by a deletion among the decimals: the caret place where a digit goes back into them.
     int m_zeroDecimalsAt = -1;
-    // A deletion left the number showing the places the user's digits keep (zeros in front of its
-    // whole part, kxNumberDeletion), not its usual form, which it takes when the field is left.
+    // The caret place a deletion that kept the number left: the digit typed there takes the deleted
+    // one's place, the field full or not, as long as the number fits its length.
+    int m_roomAt = -1;
+    // The user's edits left the number showing other than its usual form (the places a deletion kept,
+    // zeros in front of its whole part, kxNumberDeletion; a sign on a zero), which it takes when the
+    // field is left.
     bool m_keptPlaces = false;
     // The deletion being made, laid by the change handler in place of the usual reformatting.
     std::optional<kxNumberDeletion> m_deletion;

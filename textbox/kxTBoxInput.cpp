@@ -60,6 +60,9 @@ void kxTBox::onUserEdit()
     m_deletion.reset();
     if (!entered)
         markClearedAgain(edited, laid ? deletion : std::nullopt);
+    if (laid && !deletion->cleared && Text1->text() == deletion->text)
+        m_roomAt = deletion->caret; // the digit deleted may go back in, the field full or not
+    noteNumberShown();
 }
 
 // A change of a number field that took one run of characters out of its text, with the caret where
@@ -73,16 +76,13 @@ std::optional<kxNumberDeletion> kxTBox::numberDeletion(const QString &before, co
         return from >= 0 && from <= edited.size() && before.left(from) == edited.left(from)
             && before.mid(from + removed) == edited.mid(from);
     };
-    int from = Text1->cursorPosition();
-    if (!takenOutAt(from)) {
-        from = 0;
-        while (from < edited.size() && before[from] == edited[from])
-            ++from;
-        if (!takenOutAt(from))
-            return std::nullopt;
-    }
-    const bool backwards = m_editLength == 0 && m_editStart == from + removed;
-    return NumberDeletion(numberField(), before, from, removed, backwards);
+    const int from = Text1->cursorPosition();
+    if (!takenOutAt(from))
+        return std::nullopt;
+    const kxDeletionBy by = m_editLength > 0                    ? kxDeletionBy::Selection
+                            : m_editStart == from + removed ? kxDeletionBy::Backspace
+                                                            : kxDeletionBy::Delete;
+    return NumberDeletion(numberField(), before, from, removed, by);
 }
 
 // What the line edit put in place of the selection it found (a paste, a drop, a key it handled
@@ -229,7 +229,7 @@ bool kxTBox::keepToLimit()
 void kxTBox::handleChange()
 {
     m_heldBlank = m_heldZero = m_keptPlaces = false; // a Value put marks them again once its write is done
-    m_zeroDecimalsAt = -1;
+    m_zeroDecimalsAt = m_roomAt = -1;
     const QString previous = m_lastText;
     m_lastText = Text1->text();
     m_Dirty = true;
@@ -256,8 +256,6 @@ void kxTBox::markClearedAgain(const QString &edited, const std::optional<kxNumbe
         if (deletion->cleared) {
             markCleared(true);
             m_zeroDecimalsAt = deletion->decimalsAt;
-        } else {
-            m_keptPlaces = Text1->text() != usualNumberText();
         }
     } else if (number && ShowsZero(Text1->text())) {
         markCleared(true);
@@ -276,11 +274,27 @@ void kxTBox::markCleared(bool cleared)
 // The number the field shows in its usual form, without the places a deletion kept.
 QString kxTBox::usualNumberText() const
 {
-    return ReformatNumber(numberField(), {Text1->text(), 0, 0}, m_lastText).text;
+    return UsualNumberText(numberField(), Text1->text());
 }
 
-// The places a deletion kept are the user's while the field has the focus: leaving it, the number
-// takes its usual form ("000" is 0, "050" is 50), the one its value is read in.
+// After each edit the user made in a number field: its sign is the one it shows, in the colour of
+// that sign, and whether it shows other than the usual form of its number (the places a deletion
+// kept, "000"; a sign typed on a zero, "-0,00"), which it takes when it is left.
+void kxTBox::noteNumberShown()
+{
+    if (m_FieldType < 1 || m_FieldType > 4)
+        return;
+    m_keptPlaces = Text1->text() != usualNumberText();
+    m_IsNegative = Text1->text().startsWith(u'-');
+    if (m_focused) {
+        m_ForeColor = m_IsNegative ? m_ForeColorIfNegative : m_ForeColorOnFocus;
+        applyColours();
+    }
+}
+
+// What the user's edits left is the user's while the field has the focus: leaving it, the number
+// takes its usual form ("000" is 0, "050" is 50, "-000" is 0), the one its value is read in, and its
+// sign is the one that form shows. Left at zero, it is held as a zero a Value put gave.
 void kxTBox::layUsualForm()
 {
     if (!m_keptPlaces)
@@ -289,6 +303,7 @@ void kxTBox::layUsualForm()
     const bool guard = std::exchange(m_ReformatEnabled, false);
     writeText(usual);
     m_IsNegative = usual.startsWith(u'-');
+    markCleared(ShowsZero(usual));
     m_ReformatEnabled = guard;
 }
 
@@ -402,11 +417,13 @@ qint16 kxTBox::runKeyFilter(qint16 keyAscii)
     switch (m_FieldType) {
     case 1: case 2: case 3: case 4: {
         const kxKeyOutcome o =
-            NumericKeyPress(numberField(), edit, m_IsNegative, keyAscii, m_heldZero, m_zeroDecimalsAt);
+            NumericKeyPress(numberField(), edit, m_IsNegative, keyAscii, m_heldZero, m_zeroDecimalsAt, m_roomAt);
         const qint16 key = applyKeyOutcome(o);
         // A sign typed on the held zero keeps it held, unless the host wrote another text meanwhile.
         if (!o.write || Text1->text() == o.text)
             m_heldZero = o.heldZero;
+        if (o.write)
+            noteNumberShown();
         return key;
     }
     case 5: case 6:

@@ -30,6 +30,7 @@ struct Case {
     QString shown;     // the stored figure as the field shows it
     QList<Key> keys;   // after the click that gave the field the focus
     QString typed, expectText, query, expected;
+    QString left = {}; // the text once the field is left by Tab, when other than expectText
 };
 
 template <typename Window>
@@ -70,6 +71,20 @@ const Case kCases[] = {
     {"Unità di Misura, \"Arrotondamento\" 10,00: the 1 cut, 2", make<frmUM>,
      "UPDATE TabUnitaMisura SET ARROTONDAMENTO = 10 WHERE CODUM = (SELECT min(CODUM) FROM TabUnitaMisura)", 2,
      "10,00", kFirstCut, "2", "20,00", "SELECT ARROTONDAMENTO FROM TabUnitaMisura ORDER BY CODUM LIMIT 1", "20.0"},
+    // A field filled to its length (eight characters) takes its first digit back, and no more.
+    {"Unità di Misura, \"Arrotondamento\" 20000,00: Home, Delete, 99999", make<frmUM>,
+     "UPDATE TabUnitaMisura SET ARROTONDAMENTO = 20000 WHERE CODUM = (SELECT min(CODUM) FROM TabUnitaMisura)", 2,
+     "20000,00", kHomeDelete, "99999", "90000,00", "SELECT ARROTONDAMENTO FROM TabUnitaMisura ORDER BY CODUM LIMIT 1",
+     "90000.0"},
+    // A point selected alone holds no digit.
+    {"Qualifiche, \"Carico Limite\" 5.100: the point selected alone, Delete", qualifiche,
+     "UPDATE TabVarie SET Numero = 5100 WHERE IDTabella = '002' AND Codice = '00001'", 2, "5.100",
+     {{Qt::Key_Home}, {Qt::Key_Right}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Delete}}, "", "5.100",
+     "SELECT Numero FROM TabVarie WHERE IDTabella = '002' AND Codice = '00001'", "5100.0"},
+    // Left while it shows the places kept, with a sign typed there, the field shows its number.
+    {"Qualifiche, \"Carico Limite\" 9.000: Home, Delete, -, Tab", qualifiche,
+     "UPDATE TabVarie SET Numero = 9000 WHERE IDTabella = '002' AND Codice = '00001'", 2, "9.000", kHomeDelete, "-",
+     "-000", "SELECT Numero FROM TabVarie WHERE IDTabella = '002' AND Codice = '00001'", "0.0", "0"},
 };
 
 TEST(DigitRetypedWindow, TheDigitsThatFollowKeepTheirPlacesAndSalvaStoresTheFigure)
@@ -95,7 +110,9 @@ TEST(DigitRetypedWindow, TheDigitsThatFollowKeepTheirPlacesAndSalvaStoresTheFigu
         QTest::keyClicks(edit, c.typed);
         EXPECT_EQ(w->fields[c.field]->Text().toStdString(), c.expectText.toStdString());
         press(*w, Qt::Key_Tab);
-        EXPECT_EQ(w->fields[c.field]->Text().toStdString(), c.expectText.toStdString());
+        EXPECT_EQ(w->fields[c.field]->Text().toStdString(),
+                  (c.left.isNull() ? c.expectText : c.left).toStdString());
+        EXPECT_FALSE(w->fields[c.field]->IsNegative());
         click(*w, 4); // "Salva"
         settle();
         EXPECT_EQ(state.db.scalar(c.query).toStdString(), c.expected.toStdString());

@@ -284,3 +284,143 @@ TEST(kxNumberInputWidget, UnguardedFieldLeavesBackspaceAsTyped)
 }
 
 } // namespace
+
+namespace {
+
+// A field of the mask for the deletion rule, its length of no matter there.
+kxNumberField maskField(int kind, const char *mask)
+{
+    kxNumberField f;
+    f.kind = kind;
+    f.mask = QString::fromLatin1(mask);
+    f.decimalCount = DecimalCountOf(f.mask);
+    return f;
+}
+
+} // namespace
+
+// What one deletion leaves, read as plain characters: the digits after a deleted one keep their
+// places, a point is layout only, a sign stays; deleting the last digit the coach wrote clears the
+// field, the caret remembering a place among the decimals.
+TEST(kxNumberInput, NumberDeletion)
+{
+    using By = kxDeletionBy;
+    const struct {
+        const char *name;
+        int kind;
+        const char *mask;
+        QString before;
+        int from, removed;
+        By by;
+        QString text;
+        int caret;
+        bool cleared, negative;
+        int decimalsAt;
+    } cases[] = {
+        {"the 6 of 6.000 by Delete", 4, "#,##0", "6.000", 0, 1, By::Delete, "000", 0, false, false, -1},
+        {"the 6 of 6.000 by BackSpace", 4, "#,##0", "6.000", 0, 1, By::Backspace, "000", 0, false, false, -1},
+        {"the 6 of 6.000 selected", 4, "#,##0", "6.000", 0, 1, By::Selection, "000", 0, false, false, -1},
+        {"the 1 of 1.050", 4, "#,##0", "1.050", 0, 1, By::Delete, "050", 0, false, false, -1},
+        {"the 2 of 20.000", 4, "#,##0", "20.000", 0, 1, By::Delete, "0.000", 0, false, false, -1},
+        {"the 6 of -6.000", 4, "#,##0", "-6.000", 1, 1, By::Delete, "-000", 1, false, true, -1},
+        {"the sign of -6.000", 4, "#,##0", "-6.000", 0, 1, By::Delete, "6.000", 0, false, false, -1},
+        {"the 4 of 1.234,56 by BackSpace", 1, "#,##0.00", "1.234,56", 4, 1, By::Backspace, "123,56", 3, false,
+         false, -1},
+        {"the last 0 of a full 20000,00", 3, "###0.00", "20000,00", 4, 1, By::Backspace, "2000,00", 4, false, false,
+         -1},
+        {"the 2 of a full 20000,00", 3, "###0.00", "20000,00", 0, 1, By::Delete, "0000,00", 0, false, false, -1},
+        // A point: a key takes the digit beyond it; selected alone it holds no digit.
+        {"BackSpace after the point of 5.100", 4, "#,##0", "5.100", 1, 1, By::Backspace, "100", 0, false, false, -1},
+        {"Delete before the point of 5.100", 4, "#,##0", "5.100", 1, 1, By::Delete, "500", 1, false, false, -1},
+        {"the point of 5.100 selected", 4, "#,##0", "5.100", 1, 1, By::Selection, "5.100", 1, false, false, -1},
+        {"the point and the 1 of 5.100 selected", 4, "#,##0", "5.100", 1, 2, By::Selection, "500", 1, false, false,
+         -1},
+        {"the point of a kept 0.000 selected", 4, "#,##0", "0.000", 1, 1, By::Selection, "0.000", 1, false, false,
+         -1},
+        {"BackSpace after a point with no digit before it", 4, "#,##0", ".500", 0, 1, By::Backspace, "500", 0, false,
+         false, -1},
+        // The decimal comma stays, by a key or selected.
+        {"Delete before the comma of 12,34", 1, "#,##0.00", "12,34", 2, 1, By::Delete, "12,34", 2, false, false, -1},
+        {"the comma of 12,34 selected", 1, "#,##0.00", "12,34", 2, 1, By::Selection, "12,34", 2, false, false, -1},
+        {"the comma and the 3 of 12,34 selected", 1, "#,##0.00", "12,34", 2, 2, By::Selection, "1,24", 3, false,
+         false, -1},
+        // A whole part left with no digit shows its zero, the caret after it.
+        {"the lone 0 of 0,500", 2, "#,##0.000", "0,500", 0, 1, By::Delete, "0,500", 1, false, false, -1},
+        {"the 0 of -0,50 with its sign", 1, "#,##0.00", "-0,50", 0, 2, By::Selection, "0,50", 1, false, false, -1},
+        // A digit of the whole part kept is the coach's.
+        {"the 1 of 10", 4, "#,##0", "10", 0, 1, By::Delete, "0", 0, false, false, -1},
+        // Cleared: the number whole, its whole part, the last digit other than zero below one.
+        {"10 deleted whole", 4, "#,##0", "10", 0, 2, By::Selection, "0", 1, true, false, -1},
+        {"the 5 of 5,00", 1, "#,##0.00", "5,00", 0, 1, By::Delete, "0,00", 1, true, false, -1},
+        {"78,5 of 78,500 selected", 2, "#,##0.000", "78,500", 0, 4, By::Selection, "0,000", 1, true, false, -1},
+        {"the 5 of 0,05", 1, "#,##0.00", "0,05", 3, 1, By::Backspace, "0,00", 3, true, false, 3},
+        {"the 5 of 0,500", 2, "#,##0.000", "0,500", 2, 1, By::Delete, "0,000", 2, true, false, 2},
+        {"the 5 of -0,50 keeps the sign", 1, "#,##0.00", "-0,50", 3, 1, By::Delete, "-0,00", 3, true, true, 3},
+        {"all but the sign of -6.000", 4, "#,##0", "-6.000", 1, 5, By::Selection, "-0", 2, true, true, -1},
+        {"-6.000 deleted whole", 4, "#,##0", "-6.000", 0, 6, By::Selection, "0", 1, true, false, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const kxNumberDeletion d =
+            NumberDeletion(maskField(c.kind, c.mask), c.before, c.from, c.removed, c.by);
+        EXPECT_EQ(d.text, c.text);
+        EXPECT_EQ(d.caret, c.caret);
+        EXPECT_EQ(d.cleared, c.cleared);
+        EXPECT_EQ(d.isNegative, c.negative);
+        EXPECT_EQ(d.decimalsAt, c.decimalsAt);
+    }
+}
+
+// The usual form a text takes when its field is left, and the length the field measures.
+TEST(kxNumberInput, UsualNumberText)
+{
+    const struct {
+        int kind;
+        const char *mask;
+        QString text, usual;
+    } cases[] = {
+        {4, "#,##0", "000", "0"},          {4, "#,##0", "050", "50"},       {4, "#,##0", "0.000", "0"},
+        {4, "#,##0", "-000", "0"},         {4, "#,##0", "-050", "-50"},     {4, "#,##0", "6.000", "6.000"},
+        {3, "###0.00", "0000,00", "0,00"}, {1, "#,##0.00", "-0,00", "0,00"}, {2, "#,##0.000", "00,000", "0,000"},
+        {2, "#,##0.000", "0,500", "0,500"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(UsualNumberText(maskField(c.kind, c.mask), c.text), c.usual) << c.text.toStdString();
+}
+
+// A field full to its length: no digit goes into its whole part, none over a selection that would
+// make it longer, and no sign; at the place a deletion left, the digit deleted goes back in.
+TEST(kxNumberInput, AFieldKeepsToItsLength)
+{
+    const struct {
+        const char *name;
+        QString mask;
+        int maxLength;
+        QString text;
+        int selStart, selLength;
+        char key;
+        int roomAt;
+        QString result; // the text unchanged: refused
+    } cases[] = {
+        {"a full 20000,00, a digit in front", "###0.00", 8, "20000,00", 0, 0, '9', -1, "20000,00"},
+        {"the kept 0000,00 takes the deleted digit", "###0.00", 8, "0000,00", 0, 0, '9', 0, "90000,00"},
+        {"the kept 0000,00 takes a digit anywhere", "###0.00", 8, "0000,00", 2, 0, '9', -1, "900,00"},
+        {"2000,00 takes its deleted 0 back", "###0.00", 8, "2000,00", 4, 0, '0', 4, "20000,00"},
+        {"2000,00 elsewhere is full", "###0.00", 8, "2000,00", 3, 0, '0', 4, "2000,00"},
+        {"9999,00 typed full", "###0.00", 8, "9999,00", 0, 0, '1', -1, "9999,00"},
+        {"a kept 0.999 is no full field", "#,##0", 6, "0.999", 0, 0, '1', -1, "10.999"},
+        {"9.999, its point selected, a digit over it", "#,##0", 6, "9.999", 1, 1, '9', -1, "99.999"},
+        {"99.999 over its point would be too long", "#,##0", 6, "99.999", 2, 1, '9', -1, "99.999"},
+        {"a full 20000,00 takes no sign", "###0.00", 8, "20000,00", 0, 0, '-', -1, "20000,00"},
+        {"9999,00 takes a sign", "###0.00", 8, "9999,00", 0, 0, '-', -1, "-9999,00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        kxNumberField f = maskField(c.mask.contains(u'.') ? 3 : 4, c.mask.toLatin1().constData());
+        f.maxLength = c.maxLength;
+        f.allowedChars = QStringLiteral("0123456789,-");
+        const kxKeyOutcome o =
+            NumericKeyPress(f, {c.text, c.selStart, c.selLength}, false, qint16(c.key), false, -1, c.roomAt);
+        EXPECT_EQ(o.write ? o.text : c.text, c.result);
+    }
+}

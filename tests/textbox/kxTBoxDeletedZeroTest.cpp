@@ -212,6 +212,10 @@ TEST(DeletedToZeroTextBox, PartOfAValueDeleted)
         {"the lone 0 of 0,5 deleted", 2, "0,5", {Qt::Key_Home, Qt::Key_Delete}, "3", "3,500"},
         {"the 5 of 0,05 deleted", 1, "0,05", {Qt::Key_End, Qt::Key_Backspace}, "7", "0,07"},
         {"0,05 with its 5 deleted is cleared", 1, "0,05", {Qt::Key_End, Qt::Key_Backspace, Qt::Key_Home}, "7", "7,00"},
+        {"the 5 of -0,50 deleted keeps the sign", 1, "-0,5", {Qt::Key_End, Qt::Key_Left, Qt::Key_Backspace}, "6",
+         "-0,60"},
+        {"-0,50 with its 5 deleted is cleared, its sign kept", 1, "-0,5",
+         {Qt::Key_End, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Home}, "7", "-7,00"},
         // A grouping point is layout: BackSpace after it or Delete before it takes the digit beyond.
         {"BackSpace after the point of 5.100", 4, "5100",
          {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Backspace}, "6", "6.100"},
@@ -230,7 +234,8 @@ TEST(DeletedToZeroTextBox, PartOfAValueDeleted)
 }
 
 // The places a deletion keeps are shown while the field has the focus, and the number is read as
-// the number they hold; leaving the field lays the number in its usual form.
+// the number they hold; leaving the field lays the number in its usual form, whose sign is the
+// field's. A zero laid so is held as a given zero: reached again, Home, a digit typed takes its place.
 TEST(DeletedToZeroTextBox, ThePlacesKeptTakeTheUsualFormWhenTheFieldIsLeft)
 {
     const struct {
@@ -239,17 +244,25 @@ TEST(DeletedToZeroTextBox, ThePlacesKeptTakeTheUsualFormWhenTheFieldIsLeft)
         QString shown;
         QList<Qt::Key> keys;
         QString kept, value, left;
+        QString retyped = {}; // reached again by Tab once left, Home, 7; empty: not tried
     } cases[] = {
-        {"6.000, its 6 deleted", 4, "6000", {Qt::Key_Home, Qt::Key_Delete}, "000", "0", "0"},
-        {"1.050, its 1 deleted", 4, "1050", {Qt::Key_Home, Qt::Key_Delete}, "050", "50", "50"},
+        {"6.000, its 6 deleted", 4, "6000", {Qt::Key_Home, Qt::Key_Delete}, "000", "0", "0", "7"},
+        {"1.050, its 1 deleted", 4, "1050", {Qt::Key_Home, Qt::Key_Delete}, "050", "50", "50", "750"},
         {"20.000, its 2 deleted", 4, "20000", {Qt::Key_Home, Qt::Key_Delete}, "0.000", "0", "0"},
         {"-6.000, its 6 deleted", 4, "-6000", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete}, "-000", "0", "0"},
         {"a weight of 100, its 1 deleted", 2, "100", {Qt::Key_Home, Qt::Key_Delete}, "00,000", "0,000", "0,000"},
         {"a weight of 0,5, its 0 deleted", 2, "0,5", {Qt::Key_Home, Qt::Key_Delete}, "0,500", "0,500", "0,500"},
+        // A sign typed there, or on a zero, is no number: the field left shows the zero, no sign.
+        {"6.000, its 6 deleted, a sign typed", 4, "6000", {Qt::Key_Home, Qt::Key_Delete, Qt::Key_Minus}, "-000", "0",
+         "0", "7"},
+        {"a zero, a sign typed", 1, "0", {Qt::Key_Home, Qt::Key_Minus}, "-0,00", "0,00", "0,00", "7,00"},
+        {"-0,50, its 5 deleted", 1, "-0,5", {Qt::Key_End, Qt::Key_Left, Qt::Key_Backspace}, "-0,00", "0,00", "0,00",
+         "7,00"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         kxTestHost host(c.kind);
+        const kxOleColor normal = host.box->ForeColor();
         focusAndPress(host, c.shown, c.keys);
         EXPECT_EQ(host.box->Text(), c.kept);
         EXPECT_EQ(host.box->Value(), c.value);
@@ -258,6 +271,13 @@ TEST(DeletedToZeroTextBox, ThePlacesKeptTakeTheUsualFormWhenTheFieldIsLeft)
         EXPECT_EQ(host.box->Text(), c.left);
         EXPECT_EQ(host.box->Value(), c.value);
         EXPECT_FALSE(host.box->IsNegative());
+        EXPECT_EQ(host.box->ForeColor(), normal);
+        if (c.retyped.isEmpty())
+            continue;
+        host.focusBox();
+        QTest::keyClick(host.text1(), Qt::Key_Home);
+        QTest::keyClicks(host.text1(), "7");
+        EXPECT_EQ(host.box->Text(), c.retyped);
     }
 }
 

@@ -12,11 +12,13 @@
 #include <memory>
 
 struct kxTestHost {
+    // Declared before the window, so that they outlive it: the field, destroyed with the window while
+    // it has the focus, still raises its events (the focus leaving it can change its text).
+    QStringList events;
+    int changes = 0;
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     kxTBox *box = nullptr;
     QLineEdit *other = nullptr; // somewhere for the focus to go
-    QStringList events;
-    int changes = 0;
 
     explicit kxTestHost(int kind = 0, bool show = true)
     {

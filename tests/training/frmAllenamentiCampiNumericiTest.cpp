@@ -133,6 +133,7 @@ struct Ritocco
     QString shown;
     QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys; // after the click that gave the focus
     QString typed, expectText, stored;
+    QString left = {}; // the text once the field is left by Tab, when other than expectText
 };
 
 const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> kHomeDelete = {{Qt::Key_Home, Qt::NoModifier},
@@ -152,6 +153,14 @@ const Ritocco kRitocchi[] = {
     {"Carico Max 6.000: Home, Delete twice, 7, 5", 3, 3000, 6000, "6.000",
      {{Qt::Key_Home, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier}}, "75",
      "7.500", "3000.0|7500.0|0.0"},
+    // Left while it shows the places kept, with or without a sign typed there: its number.
+    {"Carico Max 6.000: Home, Delete, Tab", 3, 3000, 6000, "6.000", kHomeDelete, "", "000", "3000.0|0.0|0.0", "0"},
+    {"Carico Max 6.000: Home, Delete, -, Tab", 3, 3000, 6000, "6.000", kHomeDelete, "-", "-000", "3000.0|0.0|0.0",
+     "0"},
+    // A point selected alone and cut holds no digit.
+    {"Carico Max 5.100: the point selected alone and cut", 3, 3000, 5100, "5.100",
+     {{Qt::Key_Home, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Right, Qt::ShiftModifier},
+      {Qt::Key_X, Qt::ControlModifier}}, "", "5.100", "3000.0|5100.0|0.0"},
 };
 
 } // namespace
@@ -177,7 +186,9 @@ TEST(frmAllenamentiCampiNumerici, ADigitOfAStoredLoadDeletedAndTypedAgainTakesIt
         EXPECT_EQ(e.w->medField[r.field]->Text().toStdString(), r.expectText.toStdString());
         QTest::keyClick(e.edit(r.field), Qt::Key_Tab);
         settle();
-        EXPECT_EQ(e.w->medField[r.field]->Text().toStdString(), r.expectText.toStdString());
+        EXPECT_EQ(e.w->medField[r.field]->Text().toStdString(),
+                  (r.left.isNull() ? r.expectText : r.left).toStdString());
+        EXPECT_FALSE(e.w->medField[r.field]->IsNegative());
         MessageAnswers boxes({"No"});
         e.press(4); // "Salva"
         EXPECT_EQ(e.state.db.scalar("SELECT CaricoMinimo || '|' || CaricoMassimo || '|' || CaricoLimite FROM "
@@ -226,4 +237,38 @@ TEST(frmAllenamentiCampiNumerici, AMinimumCorrectedByOneDigitIsTheOneTheViewerCo
     EXPECT_EQ(visto.serie, atteso.serie);
     EXPECT_EQ(visto.calcolate, atteso.calcolate);
     EXPECT_EQ(visto.kg, atteso.kg);
+}
+
+// A sign typed on the places a deletion kept, the field left: it shows 0, and reached again the
+// digit typed is a number of its own, shown in the colour of its sign and stored as typed.
+TEST(frmAllenamentiCampiNumerici, ASignTypedOnTheKeptPlacesLeavesNoSignBehind)
+{
+    EditorFixture e;
+    ASSERT_TRUE(e.state.db.exec("UPDATE DettaglioAllenamenti SET CaricoMinimo = 3000, CaricoMassimo = 6000, "
+                                "CaricoLimite = 0 WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'"));
+    e.search(0);
+    e.press(1); // "Modifica"
+    kxTBox *massimo = e.w->medField[3];
+    e.clickInto(3);
+    QTest::keyClick(e.edit(3), Qt::Key_Home);
+    QTest::keyClick(e.edit(3), Qt::Key_Delete);
+    QTest::keyClicks(e.edit(3), "-");
+    ASSERT_EQ(massimo->Text(), "-000");
+    EXPECT_EQ(massimo->ForeColor(), massimo->ForeColorIfNegative());
+    QTest::keyClick(e.edit(3), Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(massimo->Text(), "0");
+    e.clickInto(3);
+    QTest::keyClick(e.edit(3), Qt::Key_End);
+    QTest::keyClicks(e.edit(3), "5");
+    EXPECT_EQ(massimo->Text(), "5");
+    EXPECT_FALSE(massimo->IsNegative());
+    EXPECT_EQ(massimo->ForeColor(), massimo->ForeColorOnFocus());
+    QTest::keyClick(e.edit(3), Qt::Key_Tab);
+    settle();
+    MessageAnswers boxes({"No"});
+    e.press(4); // "Salva"
+    EXPECT_EQ(e.state.db.scalar("SELECT CaricoMassimo FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 AND "
+                                "FlagAllenamento = '0'"),
+              "5.0");
 }
