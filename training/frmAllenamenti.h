@@ -127,6 +127,10 @@ public:
     // Writes a workout's header values (loads, typology, speciality) into tab t's fields, by code; the
     // speciality as a pair with its typology (see MostraTipologiaSpecialita).
     void MostraTestataSeduta(int t, const SedutaCopiata &s);
+    // The workouts the window now holds are shown: the grid shows the current tab's, and each
+    // workout's limit load can be typed exactly where its maximum is 0. Every path that shows workouts
+    // (a load, "Incolla", a workout taken out, a cleared window) ends here.
+    void MostraSedute();
     void Elimina();                          // "Elimina": asks, then deletes
 
     // ---- search and navigation (frmAllenamentiRicerca.cpp) -------------------------------------
@@ -208,6 +212,8 @@ private:
     // Validation of a field on leaving it; refuses an unloading percentage a workout may not hold.
     void medField_Validate(int index, bool &Cancel);
     std::optional<QString> rifiutoScarico(int t) const;
+    // Workout t's limit load is typed only while its maximum is 0; greyed, it hands the focus on.
+    void statoLimite(int t);
     // The identifier, the date and the athlete are typed only when no programme is shown.
     void abilitaChiave(bool on);
     void mostraScheda(int tab);

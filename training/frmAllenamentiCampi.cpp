@@ -67,20 +67,23 @@ void frmAllenamenti::medField_Validate(int index, bool &Cancel)
     const CampiSeduta seduta = t >= 0 ? campiSeduta(t) : CampiSeduta{};
     if (field == seduta.PercentualeScarico && modStd::RifiutaCampo(rifiutoScarico(t), Cancel))
         return;
+    // A maximum typed leaves no limit load: it is emptied with the field greyed. Left by the keys, the
+    // focus goes where the key leads once this check is over, whether the limit greys or is typed
+    // again (FocusValidator).
     if (field == seduta.CaricoMassimo) {
-        kxTBox *limite = seduta.CaricoLimite;
-        if (runtime::Val(field->Value()) != 0) {
-            limite->setValue("0");
-            // A click into the limit hands the focus on. Left by the keys, the focus goes where
-            // the key leads once this check is over, whether the limit greys or is typed again
-            // (FocusValidator).
-            forms::setEnabled(limite, false);
-        } else {
-            limite->setEnabled(true);
-        }
+        if (runtime::Val(field->Value()) != 0)
+            seduta.CaricoLimite->setValue("0");
+        statoLimite(t);
     }
     if (!field->Checked())
         field->setChecked(true);
+}
+
+void frmAllenamenti::statoLimite(int t)
+{
+    const CampiSeduta seduta = campiSeduta(t);
+    // A click into the limit hands the focus on when the limit greys.
+    forms::setEnabled(seduta.CaricoLimite, runtime::Val(seduta.CaricoMassimo->Value()) == 0);
 }
 
 bool frmAllenamenti::ValidaCampi()

@@ -178,7 +178,15 @@ void frmAllenamenti::IncollaInMaschera()
         MostraTestataSeduta(t, s);
     }
     SSTab1->setCurrentIndex(0);
+    MostraSedute();
+}
+
+void frmAllenamenti::MostraSedute()
+{
     AggiornaGriglia();
+    // Showing changes no figure: a limit stored beside a maximum stays as stored, greyed.
+    for (int t = 0; t < CampiSeduta::kSedute; ++t)
+        statoLimite(t);
 }
 
 void frmAllenamenti::MostraTestataSeduta(int t, const SedutaCopiata &s)

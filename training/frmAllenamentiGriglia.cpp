@@ -66,7 +66,7 @@ void frmAllenamenti::CancellaAllenamento()
         // The moved speciality comes with its typology, and the list with them.
         MostraTestataSeduta(t, s);
     }
-    AggiornaGriglia();
+    MostraSedute();
 }
 
 namespace {

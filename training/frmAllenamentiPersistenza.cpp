@@ -73,9 +73,9 @@ void frmAllenamenti::CaricaAllenamenti()
         campi.CaricoLimite->setValue(runtime::CStr(d.CaricoLimite()));
         campi.PercentualeScarico->setValue(QString::number(d.PercentualeScarico()));
         modKorlib::EserciziDaTesto(objSeduteMaschera[t], d.Esercizi(), opzioni);
-        AggiornaGriglia();
         bCaricato = true;
     }
+    MostraSedute();
     // What was just read is what is stored: nothing is pending.
     for (kxTBox *f : medField)
         f->setDirty(false);
@@ -90,14 +90,12 @@ void frmAllenamenti::PulisciMaschera()
         f->setChecked(false);
         f->setDirty(false);
     }
-    // With no maximum load, every limit load can be typed again.
-    for (int t = 0; t < 7; ++t)
-        campiSeduta(t).CaricoLimite->setEnabled(true);
     MostraFCMax(QString());
     for (int i = 0; i < CampiSeduta::kListeProgramma; ++i)
         ssCmb[i]->setValue(QString());
     SvuotaTipologie();
     CollegaPeriodizzazioni(QString());
+    MostraSedute();
 }
 
 void frmAllenamenti::AzzeraAllenamenti()
