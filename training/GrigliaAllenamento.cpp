@@ -209,6 +209,14 @@ void GrigliaAllenamento::PulisciGriglia()
             cella(r, c)->setValue(QString());
 }
 
+void GrigliaAllenamento::PrimaCella()
+{
+    smarca();
+    iRigaGriglia = 1;
+    iColonnaGriglia = EsN;
+    iRigaMarcata = 1;
+}
+
 void GrigliaAllenamento::SSTab1_Click(int tab)
 {
     modStd::iAllenamentoCorrente = qint16(tab);

@@ -50,6 +50,9 @@ public:
 
     void AggiornaGriglia(); // shows the workout of the current tab
     void PulisciGriglia();  // empties rows 1 to 20, the row numbers included
+    // The current cell back to the first (row 1, its exercise) and no row marked, as a new grid has
+    // them: a click on a row of another programme starts where it starts in a window just opened.
+    void PrimaCella();
     void SSTab1_Click(int tab);
     // Enter moves to the next field and Esc to the previous one.
     void GridNavigate(qint16 &KeyCode);

@@ -150,6 +150,10 @@ public:
     bool Salva();               // "Salva"; true when the programme is stored
     bool EliminaAllenamenti();  // deletes the shown programme; true when it is gone
     void LeggiTestata();        // copies the header fields into objTestataAllenamenti
+    // Nothing of the programme shown before carries on into the one now shown: no field or grid row
+    // marked changed, the header record unchanged, no field left waiting for its check, the grid's
+    // current cell its first.
+    void AzzeraStato();
 
     // ---- header cascade (frmAllenamentiCascata.cpp) --------------------------------------------
     void CollegaListe();         // binds every combo's list, each command run once

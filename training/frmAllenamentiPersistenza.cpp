@@ -76,10 +76,21 @@ void frmAllenamenti::CaricaAllenamenti()
         bCaricato = true;
     }
     MostraSedute();
-    // What was just read is what is stored: nothing is pending.
+    // What was just read is what is stored: nothing is pending, whatever the fields and the grid
+    // took the writing of the programme for while one was shown.
+    AzzeraStato();
+}
+
+void frmAllenamenti::AzzeraStato()
+{
     for (kxTBox *f : medField)
         f->setDirty(false);
+    setRigheDaSalvare(false);
     objTestataAllenamenti->pDirty = false;
+    // A field left for a button that does not check (a navigation button) belongs to the programme
+    // left: checked later, it would take the new programme's figures for its own.
+    m_validator->forgetPending();
+    Griglia->PrimaCella();
 }
 
 void frmAllenamenti::PulisciMaschera()
@@ -96,6 +107,7 @@ void frmAllenamenti::PulisciMaschera()
     SvuotaTipologie();
     CollegaPeriodizzazioni(QString());
     MostraSedute();
+    AzzeraStato();
 }
 
 void frmAllenamenti::AzzeraAllenamenti()

@@ -9,6 +9,8 @@
 
 struct GridFixture : EditorFixture
 {
+    using EditorFixture::EditorFixture;
+
     GrigliaAllenamento &g = *w->Griglia;
 
     kxTBox *cell(int r, int c) const { return g.cella(r, c); }

@@ -1,7 +1,14 @@
-// The programme editor shows each programme in its own state: each workout's limit load is greyed
-// exactly where its maximum is not 0 whenever workouts are shown, whatever the programme shown before
-// left it.
+// The programme editor shows each programme in its own state: nothing of the programme shown before
+// (a field greyed or marked changed, a grid row marked changed, the grid's current cell, a field
+// waiting for its check) survives into the next one shown in the same window. Each workout's limit
+// load is greyed exactly where its maximum is not 0 whenever workouts are shown, and a programme
+// opened after another is stored again by an unchanged "Salva" as it is in a window just opened:
+// not at all.
+#include "PassaggioTab.h"
 #include "PersistenzaFixture.h"
+
+#include <QLabel>
+#include <variant>
 
 namespace {
 
@@ -167,5 +174,190 @@ TEST(ProgrammaDopoProgramma, EveryWayOfShowingWorkoutsGivesEachLimitItsMaximumsS
         EXPECT_EQ(prima.CaricoLimite->Text().toStdString(), "0");
         for (int t = 1; t < CampiSeduta::kSedute; ++t)
             EXPECT_TRUE(e.w->campiSeduta(t).CaricoLimite->Enabled()) << "workout " << t + 1;
+    }
+}
+
+// The strength programme found, then the running programme: "Modifica", a click on the grid's first
+// row, Tab through the grid and "Salva" write nothing, as in a window just opened on it.
+TEST(ProgrammaDopoProgramma, AnUnchangedSaveOfTheProgrammeOpenedSecondWritesNothing)
+{
+    GridFixture e(EditorFixture::DelCampione);
+    frmAllenamenti &w = *e.w;
+    e.search(kRigaForza);
+    ASSERT_EQ(w.lNumeroAllenamento, kForza);
+    e.search(kRigaCorsa);
+    ASSERT_EQ(w.lNumeroAllenamento, kCorsa);
+    const QStringList prima = instantanea(e).split(u';'); // row by row, for the report
+    e.press(kModifica);
+    QLineEdit *esercizio = e.cell(1, GrigliaAllenamento::EsN)->findChild<QLineEdit *>();
+    QTest::mouseClick(esercizio, Qt::LeftButton, Qt::NoModifier, QPoint(3, esercizio->height() / 2));
+    settle();
+    ASSERT_EQ(e.focused(), "1,1");
+    for (int passi = 0; passi < 140; ++passi)
+        tab();
+    ASSERT_EQ(e.focused(), "1,1"); // seven cells of twenty rows taking the keys, and round again
+    salva(e);
+    EXPECT_EQ(w.iModo, frmAllenamenti::Visualizzato);
+    EXPECT_EQ(instantanea(e).split(u';'), prima);
+}
+
+namespace {
+
+constexpr int kNuovo = 0;
+
+// What the coach does to the window: a sample programme found by "Ricerca" (its number), a new
+// programme begun, or "Annulla".
+enum class Azione { Nuovo, Annulla };
+using Passo = std::variant<qint32, Azione>;
+
+QString nome(const Passo &p)
+{
+    if (const qint32 *n = std::get_if<qint32>(&p))
+        return QString("programme %1").arg(*n);
+    return std::get<Azione>(p) == Azione::Nuovo ? "a new programme" : "\"Annulla\"";
+}
+
+// The window as the coach finds it: the mode, the toolbar, what would be asked on closing, every
+// list's and field's value, text and whether it takes the keys, the heart-rate caption, the tabs,
+// each workout's rows, every grid cell and where a click on a row of the grid leads.
+QStringList finestra(const EditorFixture &e)
+{
+    const frmAllenamenti &w = *e.w;
+    const auto stato = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    QStringList out;
+    out << QString("mode %1, buttons %2, pending %3").arg(w.iModo).arg(e.buttons(), stato(w.inSospeso()));
+    for (const DataCombo *c : w.ssCmb)
+        out << QString("%1 %2 \"%3\" %4")
+                   .arg(c->objectName(), c->Value(), c->Text(), stato(!c->testAttribute(Qt::WA_ForceDisabled)));
+    for (const kxTBox *f : w.medField)
+        out << QString("%1 \"%2\" %3").arg(f->objectName(), f->Text(), stato(f->Enabled()));
+    out << w.lblFC->text();
+    for (int t = 0; t < CampiSeduta::kSedute; ++t)
+        out << QString("workout %1 %2%3: %4")
+                   .arg(t + 1)
+                   .arg(stato(w.SSTab1->isTabEnabled(t)), w.SSTab1->currentIndex() == t ? " current" : "",
+                        modKorlib::EserciziInTesto(w.objSeduteMaschera[t], modKorlib::tFormaNumeri::Allenamento)
+                            .value_or("#"));
+    const GrigliaAllenamento &g = *w.Griglia;
+    for (int r = 0; r < GrigliaAllenamento::kRighe; ++r) {
+        QStringList celle;
+        for (int c = 0; c < GrigliaAllenamento::kColonne; ++c)
+            celle << g.cella(r, c)->Text() + (g.cella(r, c)->Enabled() ? "" : "~");
+        out << "grid " + celle.join('|');
+    }
+    out << QString("grid cell %1,%2").arg(g.iRigaGriglia).arg(g.iColonnaGriglia);
+    return out;
+}
+
+// A step as the coach takes it. A programme found is then changed as a coach checks it: "Modifica",
+// Tab through every workout he can reach, its grid included, and "Salva", which writes nothing. A new
+// programme gets its athlete, a maximum load (which greys the limit as the field is left) and a click
+// into the grid's third row.
+void esegui(EditorFixture &e, const Passo &passo)
+{
+    frmAllenamenti &w = *e.w;
+    if (const qint32 *n = std::get_if<qint32>(&passo)) {
+        passaggio::apri(e, *n);
+        ASSERT_EQ(w.lNumeroAllenamento, *n);
+        ASSERT_EQ(w.iModo, frmAllenamenti::Visualizzato);
+        return;
+    }
+    if (std::get<Azione>(passo) == Azione::Annulla) {
+        e.press(kAnnulla);
+        return;
+    }
+    e.nuovo();
+    ASSERT_EQ(w.iModo, frmAllenamenti::Nuovo);
+}
+
+void cambiaComeUnCoach(EditorFixture &e, const Passo &passo)
+{
+    frmAllenamenti &w = *e.w;
+    if (std::holds_alternative<qint32>(passo)) {
+        const QStringList prima = instantanea(e).split(u';'); // row by row, for the report
+        e.press(kModifica);
+        passaggio::passaLeTestate(e, passaggio::Griglia::Tutta);
+        salva(e);
+        EXPECT_EQ(w.iModo, frmAllenamenti::Visualizzato);
+        EXPECT_EQ(instantanea(e).split(u';'), prima) << "an unchanged \"Salva\" wrote";
+    } else if (std::get<Azione>(passo) == Azione::Nuovo) {
+        scegli(e, 0, "00001");
+        chiudiListe(w);
+        e.activate();
+        ASSERT_TRUE(clicca(e, CampiSeduta::caricoMassimo(0)));
+        QTest::keyClicks(e.edit(CampiSeduta::caricoMassimo(0)), "5000");
+        tab();
+        QLineEdit *carico = w.Griglia->cella(3, GrigliaAllenamento::Carico)->findChild<QLineEdit *>();
+        QTest::mouseClick(carico, Qt::LeftButton, Qt::NoModifier, QPoint(3, carico->height() / 2));
+        settle();
+    }
+}
+
+struct Coppia
+{
+    Passo prima, poi;
+    bool annullaFraLeDue; // "Annulla" pressed between them
+};
+
+// Every ordered pair of what the window can show (each sample programme, a new programme) and of what
+// it then shows (each sample programme, a new programme, the window cleared by "Annulla"), with and
+// without "Annulla" between them, where the window lets the coach go straight on: from a new programme
+// only "Annulla" leads on, and "Ricerca" over a programme shown lists its athlete's programmes only.
+QList<Coppia> coppie(TempDatabase &db)
+{
+    QHash<qint32, QString> atleta;
+    QList<Passo> prima, poi;
+    for (const qint32 n : passaggio::programmi(db)) {
+        atleta.insert(n, db.scalar(QString("SELECT CodiceSoggetto FROM TestataAllenamenti WHERE "
+                                           "NumeroAllenamento = %1").arg(n)));
+        prima << n;
+    }
+    prima << Azione::Nuovo;
+    poi = prima;
+    poi << Azione::Annulla;
+    const auto diretto = [&](const Passo &a, const Passo &b) {
+        if (a == Passo(Azione::Nuovo))
+            return b == Passo(Azione::Annulla);
+        const qint32 *da = std::get_if<qint32>(&a), *a_ = std::get_if<qint32>(&b);
+        return !da || !a_ || atleta.value(*da) == atleta.value(*a_);
+    };
+    QList<Coppia> out;
+    for (const Passo &a : prima)
+        for (const Passo &b : poi) {
+            if (diretto(a, b))
+                out << Coppia{a, b, false};
+            if (b != Passo(Azione::Annulla))
+                out << Coppia{a, b, true};
+        }
+    return out;
+}
+
+} // namespace
+
+// For every pair, the window showing the second after the first is the window showing the second in a
+// window just opened; and a programme shown second, passed through as a coach checks it and saved
+// unchanged, is not written.
+TEST(ProgrammaDopoProgramma, TheWindowShowsTheSecondAsAWindowJustOpenedShowsIt)
+{
+    TempDatabase campione(TempDatabase::WithSampleData);
+    ASSERT_GE(passaggio::programmi(campione).size(), 3);
+    QHash<QString, QStringList> appena; // the second, in a window just opened, by its name
+    for (const Coppia &c : coppie(campione)) {
+        SCOPED_TRACE((nome(c.prima) + (c.annullaFraLeDue ? ", \"Annulla\", " : ", then ") + nome(c.poi)).toStdString());
+        if (!appena.contains(nome(c.poi))) {
+            EditorFixture nuova(EditorFixture::DelCampione);
+            if (c.poi != Passo(Azione::Annulla)) {
+                ASSERT_NO_FATAL_FAILURE(esegui(nuova, c.poi));
+            }
+            appena.insert(nome(c.poi), finestra(nuova));
+        }
+        EditorFixture e(EditorFixture::DelCampione);
+        ASSERT_NO_FATAL_FAILURE(esegui(e, c.prima));
+        ASSERT_NO_FATAL_FAILURE(cambiaComeUnCoach(e, c.prima));
+        if (c.annullaFraLeDue)
+            esegui(e, Azione::Annulla);
+        ASSERT_NO_FATAL_FAILURE(esegui(e, c.poi));
+        EXPECT_EQ(finestra(e), appena.value(nome(c.poi)));
+        ASSERT_NO_FATAL_FAILURE(cambiaComeUnCoach(e, c.poi));
     }
 }

@@ -5,6 +5,7 @@
 // "Modifica", passed through by Tab and saved is stored again as it was.
 #include "GridFixture.h"
 #include "ModalAnswerer.h"
+#include "PassaggioTab.h"
 #include "PersistenzaFixture.h"
 #include "RegoleSuArchivi.h"
 #include "StartedProgram.h"
@@ -110,53 +111,6 @@ namespace {
 constexpr int kModifica = 1;
 constexpr int kSalva = 4;
 
-// The numbers of the sample programmes, in order.
-QList<qint32> programmiDelCampione(TempDatabase &db)
-{
-    QList<qint32> numeri;
-    const QString elenco = db.scalar("SELECT group_concat(NumeroAllenamento) FROM "
-                                     "(SELECT NumeroAllenamento FROM TestataAllenamenti ORDER BY 1)");
-    for (const QString &n : elenco.split(',', Qt::SkipEmptyParts))
-        numeri << n.toInt();
-    return numeri;
-}
-
-// "Ricerca", and the programme chosen in the list by its number, as the coach finds it.
-void apri(EditorFixture &e, qint32 numero)
-{
-    dialogs::Scoped<std::function<void(LookupView &)>> scelta(LookupView::MostraVista, [&](LookupView &view) {
-        DataGrid &lista = *view.dbgVisione;
-        const int colonna = lista.recordsetModel()->fieldColumn("NumeroAllenamento");
-        for (int r = 0; r < lista.Rows(); ++r)
-            if (lista.cellValue(r, colonna).toInt() == numero)
-                dialogs::choose(lista, r);
-    });
-    e.press(kRicerca);
-    e.activate();
-}
-
-// Each workout the editor lets the coach reach: its tab clicked, then Tab from the tab strip through
-// the workout's header into the grid. The fields the focus passed, by name.
-QStringList passaLeTestate(EditorFixture &e)
-{
-    frmAllenamenti &w = *e.w;
-    QTabBar *schede = w.SSTab1->tabBar();
-    QStringList passati;
-    for (int t = 0; t < CampiSeduta::kSedute; ++t) {
-        if (!w.SSTab1->isTabEnabled(t))
-            continue;
-        QTest::mouseClick(schede, Qt::LeftButton, Qt::NoModifier, schede->tabRect(t).center());
-        settle();
-        // Six header fields at most lie between the strip and the grid.
-        for (int passi = 0; passi < 8 && w.Griglia->indice(QApplication::focusWidget()) < 0; ++passi) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            settle();
-            passati << e.focus();
-        }
-    }
-    return passati;
-}
-
 // Workout t as the editor holds it, in the form a save writes it: typology, speciality, the three
 // loads, the unloading percentage and the rows.
 QStringList nellEditor(const frmAllenamenti &w, int t)
@@ -203,19 +157,19 @@ QStringList seduteRegistrate(EditorFixture &e, qint32 n)
 TEST(SampleData, EveryProgrammeIsStoredAgainAsItWasByTheEditor)
 {
     TempDatabase campione(TempDatabase::WithSampleData);
-    const QList<qint32> programmi = programmiDelCampione(campione);
+    const QList<qint32> programmi = passaggio::programmi(campione);
     ASSERT_GE(programmi.size(), 3);
     for (const qint32 n : programmi) {
         SCOPED_TRACE("programme " + std::to_string(n));
         EditorFixture e(EditorFixture::DelCampione);
         frmAllenamenti &w = *e.w;
         const QStringList prima = instantanea(e).split(u';'); // row by row, for the report
-        apri(e, n);
+        passaggio::apri(e, n);
         ASSERT_EQ(w.lNumeroAllenamento, n);
         e.press(kModifica);
         ASSERT_EQ(w.iModo, frmAllenamenti::Modifica);
 
-        const QStringList passati = passaLeTestate(e);
+        const QStringList passati = passaggio::passaLeTestate(e);
         for (int t = 0; t < CampiSeduta::kSedute; ++t) {
             if (!w.SSTab1->isTabEnabled(t))
                 continue;
