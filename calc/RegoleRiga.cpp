@@ -229,12 +229,19 @@ void RegoleRiga::applicaUnita(clsRecord &riga, const Voce &unita)
 
 bool RegoleRiga::caricoMostratoEsatto(const QString &carico, const QString &unita)
 {
+    return caricoDelCampo(carico, unita).has_value();
+}
+
+std::optional<QString> RegoleRiga::caricoDelCampo(const QString &carico, const QString &unita)
+{
     // Read back through the very step a typed load takes (as edited, so that no load is kept for
     // being shown as the row holds it).
     clsRecord letto;
     if (applicaCarico(letto, cifreCampoCarico(carico, unita), unita, true))
-        return false;
-    return runtime::Val(modStd::StripSeparators(letto.Carico())) == runtime::Val(modStd::StripSeparators(carico));
+        return std::nullopt;
+    if (runtime::Val(modStd::StripSeparators(letto.Carico())) != runtime::Val(modStd::StripSeparators(carico)))
+        return std::nullopt;
+    return letto.Carico();
 }
 
 bool RegoleRiga::segnapostoCalcolato(const QString &unita)

@@ -92,6 +92,10 @@ public:
     // Whether the load field under `unita` shows the stored load exactly: the digits it shows of it,
     // read back as typed digits are, are the same number.
     bool caricoMostratoEsatto(const QString &carico, const QString &unita);
+    // The text the load field under `unita` keeps for a stored load it shows exactly, the one leaving
+    // the field stores ("000015" under "###" is "015", "006000" under "###.##" is "06000"); nothing
+    // for a load it cannot show exactly.
+    std::optional<QString> caricoDelCampo(const QString &carico, const QString &unita);
     // The row's load from what the load field holds; `editato`: the coach changed the field since
     // the window last wrote it. A load the unit cannot keep whole (1500 under "###") is refused, and
     // so is a new placeholder under a unit other than FC and KG: the row keeps its load and the

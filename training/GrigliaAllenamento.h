@@ -61,6 +61,11 @@ public:
     // Checks a cell being left; a refused code keeps the focus in the cell, stores nothing and is
     // told in one line.
     void txt_Validate(int index, bool &Cancel);
+    // Each load of the editor's workouts, read from their stored texts, in the text its cell keeps:
+    // the one leaving the cell stores, so that a programme stored again writes each load in one text
+    // for its unit, whether the coach passed its cell or not. A load its cell cannot show exactly
+    // stays as it is stored.
+    void CarichiDelleCelle();
     // Stores one cell into its row of the current workout.
     void MemorizzaCella(int colonna, int riga, const QString &testo);
 

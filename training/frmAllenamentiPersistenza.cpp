@@ -75,6 +75,7 @@ void frmAllenamenti::CaricaAllenamenti()
         modKorlib::EserciziDaTesto(objSeduteMaschera[t], d.Esercizi(), opzioni);
         bCaricato = true;
     }
+    Griglia->CarichiDelleCelle();
     MostraSedute();
     // What was just read is what is stored: nothing is pending, whatever the fields and the grid
     // took the writing of the programme for while one was shown.

@@ -53,7 +53,7 @@ inline void compose(EditorFixture &e)
         r.setnumAtt(2);
         r.setdesAtt("BIL");
         r.setUM("KG");
-        r.setCarico("006000");
+        r.setCarico("06000"); // 60 kg, in the text the load cell keeps, as the editor holds a load
         r.setnumQua(3);
         r.setdesQua("IPERT");
     }

@@ -2,7 +2,7 @@
 // kilograms from the athlete's body weight, "Visione" of the sample pyramidal programme opens the
 // pyramidal viewer with its step loads, and every sample programme is one the editor could have
 // stored: each workout keeps the rules the editor holds a workout to, and a programme opened with
-// "Modifica", passed through by Tab and saved is stored again as it was.
+// "Modifica", passed through by Tab, its grid included, and saved is stored again as it was.
 #include "GridFixture.h"
 #include "ModalAnswerer.h"
 #include "PassaggioTab.h"
@@ -150,10 +150,12 @@ QStringList seduteRegistrate(EditorFixture &e, qint32 n)
 
 } // namespace
 
-// A coach opens each sample programme, "Modifica", passes through the header of every workout he can
-// reach by Tab and presses "Salva": what the editor then holds is what is stored, and the database
-// holds the same programme rows as before, nothing dropped or changed. A maximum load beside a limit
-// load, for one, would lose the limit as the focus leaves "Carico Max".
+// A coach opens each sample programme, "Modifica", passes through the header and every grid cell of
+// every workout he can reach by Tab and presses "Salva": what the editor then holds is what is stored,
+// and the database holds the same programme rows as before, nothing dropped or changed. A maximum load
+// beside a limit load, for one, would lose the limit as the focus leaves "Carico Max"; a load stored in
+// another text than the one its cell keeps ("003000" for the five places of "MT") would be written
+// back in that text by the next save that writes.
 TEST(SampleData, EveryProgrammeIsStoredAgainAsItWasByTheEditor)
 {
     TempDatabase campione(TempDatabase::WithSampleData);
@@ -169,7 +171,7 @@ TEST(SampleData, EveryProgrammeIsStoredAgainAsItWasByTheEditor)
         e.press(kModifica);
         ASSERT_EQ(w.iModo, frmAllenamenti::Modifica);
 
-        const QStringList passati = passaggio::passaLeTestate(e);
+        const QStringList passati = passaggio::passaLeTestate(e, passaggio::Griglia::Tutta);
         for (int t = 0; t < CampiSeduta::kSedute; ++t) {
             if (!w.SSTab1->isTabEnabled(t))
                 continue;
@@ -192,21 +194,27 @@ TEST(SampleData, EveryProgrammeIsStoredAgainAsItWasByTheEditor)
         EXPECT_EQ(instantanea(e).split(u';'), prima);
 
         // A save that writes (the unloading percentage typed again as it was) stores the workouts as
-        // they were, all seven of them, apart from the date of the change.
+        // they were, all seven of them, apart from the date of the change: the rows passed through by
+        // Tab above, and the rows of the programme found again, which no Tab passed.
         const QStringList sedute = seduteRegistrate(e, n);
         EXPECT_EQ(sedute.size(), CampiSeduta::kSedute);
-        e.press(kModifica);
-        e.clickInto(5);
-        const QString scarico = w.medField[5]->Text();
-        QTest::keyClick(e.edit(5), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(e.edit(5), scarico);
-        QTest::keyClick(e.edit(5), Qt::Key_Tab);
-        settle();
-        Boxes ancora({"No"});
-        e.press(kSalva);
-        EXPECT_EQ(avvisi(ancora.messages), QStringList{});
-        EXPECT_EQ(w.iModo, frmAllenamenti::Visualizzato);
-        EXPECT_EQ(seduteRegistrate(e, n), sedute);
+        for (const bool ritrovato : {false, true}) {
+            SCOPED_TRACE(ritrovato ? "found again" : "passed through");
+            if (ritrovato)
+                passaggio::apri(e, n);
+            e.press(kModifica);
+            e.clickInto(5);
+            const QString scarico = w.medField[5]->Text();
+            QTest::keyClick(e.edit(5), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(e.edit(5), scarico);
+            QTest::keyClick(e.edit(5), Qt::Key_Tab);
+            settle();
+            Boxes ancora({"No"});
+            e.press(kSalva);
+            EXPECT_EQ(avvisi(ancora.messages), QStringList{});
+            EXPECT_EQ(w.iModo, frmAllenamenti::Visualizzato);
+            EXPECT_EQ(seduteRegistrate(e, n), sedute);
+        }
     }
 }
 
@@ -330,9 +338,15 @@ const Regola kRegole[] = {
     {"\"% Scarico\" is a whole percentage from 0 to 100", [](const SedutaCampione &s, ArchiviCampione &) {
          return modKorlib::ScaricoAmmesso(s.scarico) ? QString() : QString::number(s.scarico);
      }},
-    {"the rows are stored as the editor writes them", [](const SedutaCampione &s, ArchiviCampione &) {
-         const std::optional<QString> scritto =
-             modKorlib::EserciziInTesto(s.righe, modKorlib::tFormaNumeri::Allenamento);
+    {"the rows are stored as the editor writes them", [](const SedutaCampione &s, ArchiviCampione &a) {
+         // The editor holds each load in the text its cell keeps ("UN#015#", not "UN#000015#").
+         clsAllenamento righe = s.righe;
+         for (int r = 1; r <= 20; ++r) {
+             clsRecord &x = righe.Item(modKorlib::ChiaveRiga(r));
+             if (!x.Carico().isEmpty())
+                 x.setCarico(a.righe.regole.caricoDelCampo(x.Carico(), x.UM()).value_or(x.Carico()));
+         }
+         const std::optional<QString> scritto = modKorlib::EserciziInTesto(righe, modKorlib::tFormaNumeri::Allenamento);
          return scritto == s.esercizi ? QString() : QString("written again: %1").arg(scritto.value_or("#"));
      }},
     {"the rows follow one another", [](const SedutaCampione &s, ArchiviCampione &) {
