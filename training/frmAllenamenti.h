@@ -151,8 +151,7 @@ public:
     bool EliminaAllenamenti();  // deletes the shown programme; true when it is gone
     void LeggiTestata();        // copies the header fields into objTestataAllenamenti
     // Nothing of the programme shown before carries on into the one now shown: no field or grid row
-    // marked changed, the header record unchanged, no field left waiting for its check, the grid's
-    // current cell its first.
+    // marked changed, the header record unchanged, the grid's current cell its first.
     void AzzeraStato();
 
     // ---- header cascade (frmAllenamentiCascata.cpp) --------------------------------------------

@@ -43,6 +43,10 @@ void mostra(const QString &testo, qint32 immagine = 1)
 
 void frmAllenamenti::CaricaAllenamenti()
 {
+    // A field left for a button that does not check (a moving button) belongs to the programme left:
+    // asked once the focus moves on, while this programme is laid out or after, it would be checked
+    // over figures that are not its own.
+    m_validator->forgetPending();
     // Nothing of the programme shown before may survive behind a disabled tab.
     AzzeraAllenamenti();
     for (int i = CampiSeduta::kCampiProgramma; i < int(medField.size()); ++i)
@@ -88,9 +92,6 @@ void frmAllenamenti::AzzeraStato()
         f->setDirty(false);
     setRigheDaSalvare(false);
     objTestataAllenamenti->pDirty = false;
-    // A field left for a button that does not check (a navigation button) belongs to the programme
-    // left: checked later, it would take the new programme's figures for its own.
-    m_validator->forgetPending();
     Griglia->PrimaCella();
 }
 
