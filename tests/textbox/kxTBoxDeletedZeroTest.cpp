@@ -282,3 +282,40 @@ TEST(DeletedToZeroTextBox, ThePlacesKeptTakeTheUsualFormWhenTheFieldIsLeft)
 }
 
 } // namespace
+
+namespace {
+
+// A value put while the field has the focus is a new value, also where it shows the text the user's
+// edits left: the field full, no digit goes back where a deletion left the caret; among a cleared
+// zero's decimals, no digit goes back where the deleted one stood.
+TEST(DeletedToZeroTextBox, AValuePutForgetsWhatTheEditsBeforeItLeft)
+{
+    const struct {
+        const char *name;
+        int kind;
+        int maxLength;
+        QString shown;
+        QList<Qt::Key> keys; // after the focus selected the text
+        QString put, typed, expectText;
+    } cases[] = {
+        {"2000,00 left by a deletion from a full 20000,00, then put", 3, 8, "20000",
+         {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+          Qt::Key_Backspace},
+         "2000", "5", "2000,00"},
+        {"0,00 cleared among the decimals of 0,05, then put", 1, 23, "0,05", {Qt::Key_End, Qt::Key_Backspace}, "0",
+         "7", "7,00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        kxTestHost host(c.kind);
+        host.box->setMaxLength(qint16(c.maxLength));
+        focusAndPress(host, c.shown, c.keys);
+        const int caret = host.text1()->cursorPosition();
+        host.box->setValue(c.put);
+        host.text1()->setCursorPosition(caret);
+        QTest::keyClicks(host.text1(), c.typed);
+        EXPECT_EQ(host.box->Text(), c.expectText);
+    }
+}
+
+} // namespace
