@@ -177,6 +177,8 @@ private:
     QString usualNumberText() const;
     void layUsualForm();
     void noteNumberShown();
+    void showSign();
+    void forgetEdits();
     kxNumberField numberField() const;
 
     // Notifications of Text1 (kxTBoxInput.cpp).

@@ -6,7 +6,6 @@
 #include "kxLineEdit.h"
 #include "kxMaskInput.h"
 #include "kxNumberInput.h"
-#include "kxNumberRules.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -226,10 +225,17 @@ bool kxTBox::keepToLimit()
     return !(kept.isEmpty() && removed == 0);
 }
 
+// What the user's edits left belongs to the text they were made in: any other text, or a Value put,
+// starts without it (a Value put marks what it holds again once its write is done).
+void kxTBox::forgetEdits()
+{
+    m_heldBlank = m_heldZero = m_keptPlaces = false;
+    m_zeroDecimalsAt = m_roomAt = -1;
+}
+
 void kxTBox::handleChange()
 {
-    m_heldBlank = m_heldZero = m_keptPlaces = false; // a Value put marks them again once its write is done
-    m_zeroDecimalsAt = m_roomAt = -1;
+    forgetEdits();
     const QString previous = m_lastText;
     m_lastText = Text1->text();
     m_Dirty = true;
@@ -285,6 +291,12 @@ void kxTBox::noteNumberShown()
     if (m_FieldType < 1 || m_FieldType > 4)
         return;
     m_keptPlaces = Text1->text() != usualNumberText();
+    showSign();
+}
+
+// A number field's sign is the one it shows, and while it has the focus so is its colour.
+void kxTBox::showSign()
+{
     m_IsNegative = Text1->text().startsWith(u'-');
     if (m_focused) {
         m_ForeColor = m_IsNegative ? m_ForeColorIfNegative : m_ForeColorOnFocus;
@@ -511,11 +523,8 @@ void kxTBox::onFocusIn()
     selectEntry();
     m_BackColor = m_BackColorOnFocus;
     m_ForeColor = m_ForeColorOnFocus;
-    if (m_FieldType >= 1 && m_FieldType <= 4) {
-        const kxRules::KindValue v = kxRules::readAsKind(m_FieldType, Text1->text(), m_PointLocale);
-        if (v.status == kxRules::Read::Ok && v.value.negative && !v.value.isZero())
-            m_ForeColor = m_ForeColorIfNegative;
-    }
+    if (m_FieldType >= 1 && m_FieldType <= 4)
+        showSign(); // a number the field shows is in its usual form: a sign only on one other than zero
     applyColours();
 }
 

@@ -163,13 +163,11 @@ bool kxTBox::setValue(const QString &v)
         Text1->setCursorPosition(0);
     else
         writeText(text);
+    // What the user's edits left belongs to the value before, also where this one shows the same text.
+    forgetEdits();
     const bool cleared = zero || Text1->text() == QLatin1String(" ");
     m_clearedText = cleared ? Text1->text() : QString();
     markCleared(cleared);
-    // What the user's edits left belongs to the value before, also where this one shows the same
-    // text: no place a deletion left, no form to lay when the field is left.
-    m_zeroDecimalsAt = m_roomAt = -1;
-    m_keptPlaces = false;
     m_Dirty = false;
     m_Checked = true;
     emit PropertyChanged(QStringLiteral("A_Checked"));

@@ -5,13 +5,21 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-inline void clickAtPlace(QLineEdit *edit, int place)
+// The first point of the edit, on its middle line, where a click puts the caret at `place` (or, where
+// none does, at the nearest place after it); never beyond the edit's last column.
+inline QPoint pointAtPlace(QLineEdit *edit, int place)
 {
     const int y = edit->height() / 2;
     int x = 0;
-    while (x < edit->width() && edit->cursorPositionAt(QPoint(x, y)) != place)
+    while (x < edit->width() - 1 && edit->cursorPositionAt(QPoint(x, y)) < place)
         ++x;
-    ASSERT_LT(x, edit->width()) << "no click puts the caret at " << place;
-    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    return {x, y};
+}
+
+inline void clickAtPlace(QLineEdit *edit, int place)
+{
+    const QPoint point = pointAtPlace(edit, place);
+    ASSERT_EQ(edit->cursorPositionAt(point), place) << "no click puts the caret at " << place;
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, point);
     ASSERT_EQ(edit->cursorPosition(), place);
 }

@@ -201,11 +201,7 @@ void deleteDigit(Field &f, const QString &value, const QString &shown, int digit
         f.open(value, 0);
         clickAtPlace(f.host.text1(), before);
         QLineEdit *edit = f.host.text1();
-        const int y = edit->height() / 2;
-        int x = 0;
-        while (x < edit->width() && edit->cursorPositionAt(QPoint(x, y)) != before + 1)
-            ++x;
-        QTest::mouseClick(edit, Qt::LeftButton, Qt::ShiftModifier, QPoint(x, y));
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::ShiftModifier, pointAtPlace(edit, before + 1));
         EXPECT_EQ(edit->selectedText(), QString(shown[before]));
         f.key(Qt::Key_Delete);
         break;
@@ -453,14 +449,7 @@ struct Sequence {
                            .arg(steps.join(QStringLiteral(", ")), what)};
     }
 
-    QPoint pointAt(int place) const
-    {
-        const int y = edit()->height() / 2;
-        int x = 0;
-        while (x < edit()->width() - 1 && edit()->cursorPositionAt(QPoint(x, y)) < place)
-            ++x;
-        return {x, y};
-    }
+    QPoint pointAt(int place) const { return pointAtPlace(edit(), place); }
 
     // Whether a digit typed must go in: the field is not full (the number it holds, in its usual
     // form, shorter than its length but one) or a selection makes room, the number the digit makes

@@ -287,11 +287,10 @@ TEST(kxNumberInputWidget, UnguardedFieldLeavesBackspaceAsTyped)
 
 namespace {
 
-// A field of the mask for the deletion rule, its length of no matter there.
+// A field of the kind with another of the kind's masks.
 kxNumberField maskField(int kind, const char *mask)
 {
-    kxNumberField f;
-    f.kind = kind;
+    kxNumberField f = field(kind);
     f.mask = QString::fromLatin1(mask);
     f.decimalCount = DecimalCountOf(f.mask);
     return f;
@@ -418,7 +417,6 @@ TEST(kxNumberInput, AFieldKeepsToItsLength)
         SCOPED_TRACE(c.name);
         kxNumberField f = maskField(c.mask.contains(u'.') ? 3 : 4, c.mask.toLatin1().constData());
         f.maxLength = c.maxLength;
-        f.allowedChars = QStringLiteral("0123456789,-");
         const kxKeyOutcome o =
             NumericKeyPress(f, {c.text, c.selStart, c.selLength}, false, qint16(c.key), false, -1, c.roomAt);
         EXPECT_EQ(o.write ? o.text : c.text, c.result);
