@@ -137,6 +137,33 @@ TEST(kxTBoxProperties, ValueChangeCountsByKind)
     }
 }
 
+// A value put is a new value, also where the field already shows the text the user's edits left:
+// Ctrl+Z brings back nothing typed before it, as a field that shows another record must not.
+TEST(kxTBoxProperties, UndoBringsBackNothingTypedBeforeAValuePut)
+{
+    struct Case { const char *name; QString typed; int erased; QString put; };
+    const Case cases[] = {
+        {"a code typed and erased, then the empty value put", "5", 1, ""},
+        {"a name typed, then the same name put", "Rossi", 0, "Rossi"},
+        {"a name typed, then another put", "Rossi", 0, "Verdi"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        kxTestHost host;
+        host.box->setMaxLength(50);
+        host.focusBox();
+        QTest::keyClicks(host.text1(), c.typed);
+        for (int i = 0; i < c.erased; ++i)
+            QTest::keyClick(host.text1(), Qt::Key_Backspace);
+        host.box->setValue(c.put);
+        host.clearLog();
+        QTest::keyClick(host.text1(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(host.box->Text(), c.put);
+        EXPECT_EQ(host.changes, 0);
+        EXPECT_FALSE(host.box->Dirty());
+    }
+}
+
 TEST(kxTBoxProperties, ValueBeyondTheRangeFailsAndChangesNothing)
 {
     struct Case { int kind; QString put; };

@@ -361,3 +361,62 @@ TEST(ProgrammaDopoProgramma, TheWindowShowsTheSecondAsAWindowJustOpenedShowsIt)
         ASSERT_NO_FATAL_FAILURE(cambiaComeUnCoach(e, c.poi));
     }
 }
+
+namespace {
+
+// Empty in both of Rossi Marco's sample programmes.
+constexpr int kRigaVuota = 6;
+
+// A way the programme shown next comes after the strength programme, and the mode it leaves.
+struct Seguito
+{
+    const char *nome;
+    std::function<void(EditorFixture &)> mostra;
+    qint16 modo;
+};
+
+const Seguito kSeguiti[] = {
+    {"\"Seguente\" to the running programme", [](EditorFixture &e) { e.press(kSeguente); },
+     frmAllenamenti::Visualizzato},
+    {"the running programme found", [](EditorFixture &e) { passaggio::apri(e, kCorsa); }, frmAllenamenti::Visualizzato},
+    {"\"Nuovo\"", [](EditorFixture &e) { e.nuovo(); }, frmAllenamenti::Nuovo},
+};
+
+} // namespace
+
+// What the coach typed into the strength programme is no edit of the one shown next: a digit typed
+// into an empty row's exercise and erased again before "Salva" is not brought back there by Ctrl+Z,
+// and the programme shown next stays as it came, with nothing to store.
+TEST(ProgrammaDopoProgramma, CtrlZInTheNextProgrammeBringsBackNothingTypedInTheOneBefore)
+{
+    for (const Seguito &s : kSeguiti) {
+        SCOPED_TRACE(s.nome);
+        GridFixture e(EditorFixture::DelCampione);
+        frmAllenamenti &w = *e.w;
+        QLineEdit *esercizio = e.cell(kRigaVuota, GrigliaAllenamento::EsN)->findChild<QLineEdit *>();
+        const auto clicca = [&] {
+            e.activate();
+            QTest::mouseClick(esercizio, Qt::LeftButton, Qt::NoModifier, QPoint(3, esercizio->height() / 2));
+            settle();
+            ASSERT_TRUE(esercizio->hasFocus());
+        };
+        e.search(kRigaForza);
+        ASSERT_EQ(w.lNumeroAllenamento, kForza);
+        e.press(kModifica);
+        ASSERT_NO_FATAL_FAILURE(clicca());
+        QTest::keyClicks(esercizio, "5");
+        QTest::keyClick(esercizio, Qt::Key_Backspace);
+        tab();
+        salva(e);
+        ASSERT_NO_FATAL_FAILURE(s.mostra(e));
+        ASSERT_EQ(w.iModo, s.modo);
+
+        ASSERT_NO_FATAL_FAILURE(clicca());
+        QTest::keyClick(esercizio, Qt::Key_Z, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(e.cell(kRigaVuota, GrigliaAllenamento::EsN)->Text(), "");
+        EXPECT_EQ(w.iModo, s.modo);
+        EXPECT_FALSE(w.righeDaSalvare());
+        EXPECT_FALSE(w.inSospeso());
+    }
+}
