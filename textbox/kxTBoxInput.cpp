@@ -49,7 +49,10 @@ void kxTBox::onUserEdit()
     dropHeldText();
     if (m_numberMask && m_FieldType == 7 && !takeNumberEdit())
         return;
-    if (m_MaxLength > 0 && Text1->text().size() > m_MaxLength && !keepToLimit())
+    // A number pasted was measured in its usual form (NumericPaste), the one the change handler lays:
+    // the zeros a deletion kept in front give way to its digits instead of taking their room.
+    const bool numberLaid = entered && m_FieldType >= 1 && m_FieldType <= 4 && m_ReformatEnabled;
+    if (m_MaxLength > 0 && Text1->text().size() > m_MaxLength && !numberLaid && !keepToLimit())
         return;
     const QString before = m_lastText, edited = Text1->text();
     const std::optional<kxNumberDeletion> deletion = entered ? std::nullopt : numberDeletion(before, edited);

@@ -254,3 +254,47 @@ TEST(kxTBoxPaste, WhatTheFieldShowsAfterCtrlV)
 }
 
 } // namespace
+
+namespace {
+
+// Digits pasted into a number whose deletion kept zeros in front (60.000, its 6 deleted, shows 0.000)
+// go in as the same digits typed there do: those zeros give way to them, and the field's length is
+// measured on the number in its usual form, not on the zeros it will drop.
+TEST(kxTBoxPaste, DigitsPastedBesideKeptPlacesGoInAsTyped)
+{
+    const struct {
+        const char *name;
+        int kind;
+        const char *mask;
+        int maxLength;
+        QString value;
+        int rights; // Right presses from the deletion's caret to the paste's
+        QString digits, expectText;
+    } cases[] = {
+        {"a load at the end of 0.000", 4, "#,##0", 6, "60000", 5, "123", "123"},
+        {"a percentage before the comma of 0000,00", 3, "###0.00", 8, "20000", 4, "12", "12,00"},
+        {"a weight before the comma of 000.000,000", 2, "#,##0.000", 19, "1000000", 7, "123456789",
+         "123.456.789,000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        kxTestHost host(c.kind);
+        host.box->setMask(QString::fromLatin1(c.mask));
+        host.box->setMaxLength(qint16(c.maxLength));
+        QString typed;
+        for (const bool paste : {false, true}) {
+            host.other->setFocus(Qt::OtherFocusReason);
+            host.box->setValue(c.value);
+            host.focusBox();
+            QTest::keyClick(host.text1(), Qt::Key_Home);
+            QTest::keyClick(host.text1(), Qt::Key_Delete); // the first digit
+            for (int i = 0; i < c.rights; ++i)
+                QTest::keyClick(host.text1(), Qt::Key_Right);
+            host.enter(c.digits, paste);
+            EXPECT_EQ(host.box->Text(), c.expectText) << (paste ? "pasted" : "typed");
+            EXPECT_EQ(host.box->Value(), QString(c.expectText).remove(u'.'));
+        }
+    }
+}
+
+} // namespace
