@@ -264,7 +264,16 @@ kxNumberDeletion NumberDeletion(const kxNumberField &f, const QString &before, i
     const bool inDecimals = point >= 0 && from > point;
     qsizetype digitsBefore = inDecimals ? digitsIn(edited, point + 1, from) : digitsIn(edited, 0, from);
 
-    const QString plain = NormalizeNumber(edited, f.decimalCount, f.pointLocale);
+    // A comma taken with digits comes back before the last places of the digits left, which are all
+    // decimals when they are no more than the places ("0,05" without its "0," is still 0,05): read as
+    // plain characters, points and the sign are none of them. So the number never grows longer.
+    QString plain = NormalizeNumber(edited, f.decimalCount, f.pointLocale);
+    if (f.decimalCount > 0 && point < 0) {
+        QString digits = edited;
+        digits.removeIf([](QChar c) { return !c.isDigit(); });
+        const qsizetype wholeDigits = qMax<qsizetype>(0, digits.size() - f.decimalCount);
+        plain = digits.left(wholeDigits) + separator + digits.mid(wholeDigits).rightJustified(f.decimalCount, u'0');
+    }
     const qsizetype plainPoint = plain.indexOf(separator);
     QString whole = plainPoint >= 0 ? plain.left(plainPoint) : plain;
     const QString decimals = plainPoint >= 0 ? plain.mid(plainPoint + 1) : QString();

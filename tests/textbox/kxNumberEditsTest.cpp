@@ -40,6 +40,8 @@ const NumberKind kKinds[] = {
     {"integer \"#,##0\"", 4, "#,##0", 0, true, 5},           {"integer \"###0\"", 4, "###0", 0, false, 5},
     {"two decimals \"#,##0.00\"", 1, "#,##0.00", 2, true, 9},  {"two decimals \"###0.00\"", 3, "###0.00", 2, false, 8},
     {"three decimals \"#,##0.000\"", 2, "#,##0.000", 3, true, 10}, {"three decimals \"###0.000\"", 2, "###0.000", 3, false, 9},
+    // Short fields, where a number below one fills most of the length.
+    {"two decimals \"###0.00\", short", 3, "###0.00", 2, false, 4}, {"three decimals \"#,##0.000\", short", 2, "#,##0.000", 3, true, 7},
 };
 
 // The figures coaches correct most (round loads, weights, percentages) and a few with zeros inside.

@@ -343,6 +343,25 @@ TEST(kxNumberInput, NumberDeletion)
         {"the comma of 12,34 selected", 1, "#,##0.00", "12,34", 2, 1, By::Selection, "12,34", 2, false, false, -1},
         {"the comma and the 3 of 12,34 selected", 1, "#,##0.00", "12,34", 2, 2, By::Selection, "1,24", 3, false,
          false, -1},
+        // Taken with digits, the comma comes back before the last places of the digits left, which are
+        // all decimals when they are no more: the points and the sign are none of them, and the number
+        // never grows longer than it was.
+        {"12.345,67 from its 4 to the end selected", 1, "#,##0.00", "12.345,67", 4, 5, By::Selection, "1,23", 4,
+         false, false, -1},
+        {"12.345,67 from its point to the end selected", 1, "#,##0.00", "12.345,67", 2, 7, By::Selection, "0,12", 1,
+         false, false, -1},
+        {"12.345,67 from after its point to the end selected", 1, "#,##0.00", "12.345,67", 3, 6, By::Selection,
+         "0,12", 1, false, false, -1},
+        {"-12.345,67 from after its point to the end selected", 1, "#,##0.00", "-12.345,67", 4, 6, By::Selection,
+         "-0,12", 2, false, true, -1},
+        {"1.234.567,000 from after its second point to the end selected", 2, "#,##0.000", "1.234.567,000", 6, 7,
+         By::Selection, "1,234", 5, false, false, -1},
+        {"the 0 and the comma of 0,05 selected", 3, "###0.00", "0,05", 0, 2, By::Selection, "0,05", 1, false, false,
+         -1},
+        {"the 0 and the comma of -0,800 selected", 2, "#,##0.000", "-0,800", 1, 2, By::Selection, "-0,800", 2, false,
+         true, -1},
+        {"the comma and the 0 of 0,05 selected", 3, "###0.00", "0,05", 1, 2, By::Selection, "0,05", 1, false, false,
+         -1},
         // A whole part left with no digit shows its zero, the caret after it.
         {"the lone 0 of 0,500", 2, "#,##0.000", "0,500", 0, 1, By::Delete, "0,500", 1, false, false, -1},
         {"the 0 of -0,50 with its sign", 1, "#,##0.00", "-0,50", 0, 2, By::Selection, "0,50", 1, false, false, -1},
