@@ -451,6 +451,19 @@ QString UsualNumberText(const kxNumberField &f, const QString &text)
     return ReformatNumber(f, {text, 0, 0}, text).text;
 }
 
+int CaretBeforeDigits(const QString &text, qsizetype digitsAfter)
+{
+    qsizetype seen = 0;
+    for (qsizetype i = text.size(); i > 0; --i) {
+        if (!text[i - 1].isDigit())
+            continue;
+        if (seen == digitsAfter)
+            return int(i);
+        ++seen;
+    }
+    return 0;
+}
+
 kxChangeOutcome ReformatNumber(const kxNumberField &f, const kxEdit &e, const QString &previousText)
 {
     QString s = e.text.trimmed();

@@ -57,7 +57,15 @@ void kxTBox::onUserEdit()
     const QString before = m_lastText, edited = Text1->text();
     const std::optional<kxNumberDeletion> deletion = entered ? std::nullopt : numberDeletion(before, edited);
     m_deletion = deletion;
+    // Digits put in beside the places a deletion kept: those zeros give way as the number takes its
+    // usual form, and the caret stays after the digits put in, with as many digits after it as before.
+    const qsizetype digitsAfter = numberLaid && m_keptPlaces
+                                      ? std::count_if(edited.begin() + Text1->cursorPosition(), edited.end(),
+                                                      [](QChar c) { return c.isDigit(); })
+                                      : -1;
     handleChange();
+    if (digitsAfter >= 0)
+        Text1->setCursorPosition(CaretBeforeDigits(Text1->text(), digitsAfter));
     const bool laid = deletion && !m_deletion; // the change handler laid it
     m_deletion.reset();
     if (!entered)

@@ -258,8 +258,8 @@ TEST(kxTBoxPaste, WhatTheFieldShowsAfterCtrlV)
 namespace {
 
 // Digits pasted into a number whose deletion kept zeros in front (60.000, its 6 deleted, shows 0.000)
-// go in as the same digits typed there do: those zeros give way to them, and the field's length is
-// measured on the number in its usual form, not on the zeros it will drop.
+// go in as the same digits typed there do: those zeros give way to them, the field's length is
+// measured on the number in its usual form, not on the zeros it will drop, and the caret follows them.
 TEST(kxTBoxPaste, DigitsPastedBesideKeptPlacesGoInAsTyped)
 {
     const struct {
@@ -281,7 +281,7 @@ TEST(kxTBoxPaste, DigitsPastedBesideKeptPlacesGoInAsTyped)
         kxTestHost host(c.kind);
         host.box->setMask(QString::fromLatin1(c.mask));
         host.box->setMaxLength(qint16(c.maxLength));
-        QString typed;
+        int typedCaret = -1;
         for (const bool paste : {false, true}) {
             host.other->setFocus(Qt::OtherFocusReason);
             host.box->setValue(c.value);
@@ -293,6 +293,11 @@ TEST(kxTBoxPaste, DigitsPastedBesideKeptPlacesGoInAsTyped)
             host.enter(c.digits, paste);
             EXPECT_EQ(host.box->Text(), c.expectText) << (paste ? "pasted" : "typed");
             EXPECT_EQ(host.box->Value(), QString(c.expectText).remove(u'.'));
+            // The caret stands after the digits put in, where the next one typed follows them.
+            if (paste)
+                EXPECT_EQ(host.box->SelStart(), typedCaret) << "pasted";
+            else
+                typedCaret = host.box->SelStart();
         }
     }
 }
