@@ -54,6 +54,9 @@ public:
     QString Value() const;
     bool setValue(const QString &v);
     QString Text() const;
+    // The number a number field holds as it shows it once left: in its usual form, without the places
+    // a deletion kept while the user edits it ("00,50" is 0,50). What a message quotes of the field.
+    QString usualNumberText() const;
     qint16 MaxLength() const { return m_MaxLength; }
     bool setMaxLength(qint16 v);
     QString Mask() const { return m_Mask; }
@@ -174,7 +177,6 @@ private:
     std::optional<kxNumberDeletion> numberDeletion(const QString &before, const QString &edited) const;
     void markClearedAgain(const QString &edited, const std::optional<kxNumberDeletion> &deletion);
     void markCleared(bool cleared);
-    QString usualNumberText() const;
     void layUsualForm();
     void noteNumberShown();
     void showSign();

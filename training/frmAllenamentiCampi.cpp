@@ -120,7 +120,7 @@ std::optional<QString> frmAllenamenti::rifiutoScarico(int t) const
                                ? QStringLiteral("non è un numero intero")
                                : QStringLiteral("è fuori dai limiti");
     return QStringLiteral("Allenamento %1: \"% Scarico\" %2 %3 (da %4 a %5).")
-        .arg(QString::number(t + 1), field->Text().trimmed(), perche, QString::number(modKorlib::kScaricoMinimo),
+        .arg(QString::number(t + 1), field->usualNumberText(), perche, QString::number(modKorlib::kScaricoMinimo),
              QString::number(modKorlib::kScaricoMassimo));
 }
 

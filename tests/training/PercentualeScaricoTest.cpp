@@ -461,10 +461,14 @@ TEST(PercentualeScarico, AKeyThatTurnsTheWorkoutLeavesARefusedFigureInItsField)
     struct Figura
     {
         const char *digitata;
+        bool primaCifraTolta; // then Home, Delete: the places of the digits after it kept
         QString mostrata;
+        QString nelMessaggio; // the figure, in its usual form
         QString (*rifiuto)(const QString &mostrato, int allenamento);
     };
-    const Figura figure[] = {{"150", "150,00", rifiuto}, {"12,5", "12,50", frazione}};
+    const Figura figure[] = {{"150", false, "150,00", "150,00", rifiuto},
+                             {"12,5", false, "12,50", "12,50", frazione},
+                             {"100,5", true, "00,50", "0,50", frazione}};
     for (const Tasto &tasto : tasti)
         for (const Figura &f : figure) {
             SCOPED_TRACE(QString("%1 out of %2").arg(tasto.name, f.digitata).toStdString());
@@ -475,16 +479,22 @@ TEST(PercentualeScarico, AKeyThatTurnsTheWorkoutLeavesARefusedFigureInItsField)
             e.clickInto(9);
             QTest::keyClick(e.edit(9), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(e.edit(9), f.digitata);
+            if (f.primaCifraTolta) {
+                QTest::keyClick(e.edit(9), Qt::Key_Home);
+                QTest::keyClick(e.edit(9), Qt::Key_Delete);
+            }
             ASSERT_EQ(e.w->medField[9]->Text(), f.mostrata);
             {
                 Boxes box(tasto.dopo == 1 ? QStringList{} : QStringList{"Ok"});
                 e.key(tasto.key, tasto.modifiers);
-                EXPECT_EQ(box.messages, tasto.dopo == 1 ? QStringList{} : QStringList{f.rifiuto(f.mostrata, 2)});
+                EXPECT_EQ(box.messages,
+                          tasto.dopo == 1 ? QStringList{} : QStringList{f.rifiuto(f.nelMessaggio, 2)});
             }
             e.activate();
             EXPECT_EQ(e.w->SSTab1->currentIndex(), 1) << "the workout stays where its figure is";
             EXPECT_EQ(e.focus(), "medField9");
-            EXPECT_EQ(e.w->medField[9]->Text(), f.mostrata);
+            // Left for the refusal's box, the field took the usual form of its figure.
+            EXPECT_EQ(e.w->medField[9]->Text(), tasto.dopo == 1 ? f.mostrata : f.nelMessaggio);
             // The coach types the figure anew where the keys are.
             e.key(Qt::Key_A, Qt::ControlModifier);
             e.type("25");
