@@ -619,14 +619,16 @@ std::optional<Failure> walkSequences(const NumberKind &k, std::mt19937 &random, 
 
 TEST(NumberFieldProperty, EveryKeyKeepsTheFieldsLengthSignAndNumber)
 {
-    // LUMARO_PROPERTY_SEED repeats a run; otherwise each run tries new sequences.
+    // LUMARO_PROPERTY_SEED repeats a run; otherwise each run tries new sequences. LUMARO_PROPERTY_ROUNDS
+    // multiplies the twelve sequences each start takes (a long round by hand).
+    const int rounds = qMax(1, qEnvironmentVariableIntValue("LUMARO_PROPERTY_ROUNDS"));
     const char *given = std::getenv("LUMARO_PROPERTY_SEED");
     const unsigned seed = given ? unsigned(std::strtoul(given, nullptr, 10)) : std::random_device{}();
     std::cout << "[ seed     ] LUMARO_PROPERTY_SEED=" << seed << std::endl;
     RecordProperty("seed", std::to_string(seed));
     std::mt19937 random(seed);
     for (const NumberKind &k : kKinds)
-        if (const std::optional<Failure> failure = walkSequences(k, random, 12, 24))
+        if (const std::optional<Failure> failure = walkSequences(k, random, 12 * rounds, 24))
             FAIL() << "LUMARO_PROPERTY_SEED=" << seed << ": " << failure->report.toStdString();
 }
 
