@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kModifica = 1;
-constexpr int kSalva = 4;
+// The command bar's buttons the coach presses here.
+constexpr int kModifica = 1, kAnnulla = 2, kSalva = 4, kCopia = 9, kIncolla = 10, kPrecedente = 15, kSeguente = 16;
 
 // Rossi Marco's sample programmes, rows 1 and 2 of the programme list: the strength programme, its
 // workout 1 with "Carico Max" 6.000 and no limit, and the running programme, its maximum 0.
@@ -54,6 +54,16 @@ void salva(EditorFixture &e)
     EXPECT_EQ(avvisi(risposte.messages), QStringList{});
 }
 
+// The strength programme's limit greyed as the coach leaves its "Carico Max", and the programme saved.
+void grigiaIlLimite(EditorFixture &e)
+{
+    e.press(kModifica);
+    ASSERT_TRUE(clicca(e, CampiSeduta::caricoMassimo(0)));
+    tab();
+    ASSERT_FALSE(e.w->campiSeduta(0).CaricoLimite->Enabled());
+    salva(e);
+}
+
 } // namespace
 
 // Shown, the strength programme's maximum greys its limit, as leaving "Carico Max" would: a click
@@ -86,11 +96,7 @@ TEST(ProgrammaDopoProgramma, ALimitGreyedInOneProgrammeIsTypedInTheNextWithoutMa
     frmAllenamenti &w = *e.w;
     e.search(kRigaForza);
     ASSERT_EQ(w.lNumeroAllenamento, kForza);
-    e.press(kModifica);
-    ASSERT_TRUE(clicca(e, CampiSeduta::caricoMassimo(0)));
-    tab();
-    ASSERT_FALSE(w.campiSeduta(0).CaricoLimite->Enabled());
-    salva(e);
+    ASSERT_NO_FATAL_FAILURE(grigiaIlLimite(e));
 
     e.search(kRigaCorsa);
     ASSERT_EQ(w.lNumeroAllenamento, kCorsa);
@@ -104,22 +110,6 @@ TEST(ProgrammaDopoProgramma, ALimitGreyedInOneProgrammeIsTypedInTheNextWithoutMa
 }
 
 namespace {
-
-constexpr int kAnnulla = 2;
-constexpr int kCopia = 9;
-constexpr int kIncolla = 10;
-constexpr int kPrecedente = 15;
-constexpr int kSeguente = 16;
-
-// The strength programme's limit greyed as the coach leaves its "Carico Max", and the programme saved.
-void grigiaIlLimite(EditorFixture &e)
-{
-    e.press(kModifica);
-    ASSERT_TRUE(clicca(e, CampiSeduta::caricoMassimo(0)));
-    tab();
-    ASSERT_FALSE(e.w->campiSeduta(0).CaricoLimite->Enabled());
-    salva(e);
-}
 
 // A way workouts come to be shown, from a window just opened, and whether workout 1's limit can then
 // be typed: the running programme's maximum is 0, the strength programme's 6.000.
@@ -202,8 +192,6 @@ TEST(ProgrammaDopoProgramma, AnUnchangedSaveOfTheProgrammeOpenedSecondWritesNoth
 }
 
 namespace {
-
-constexpr int kNuovo = 0;
 
 // What the coach does to the window: a sample programme found by "Ricerca" (its number), a new
 // programme begun, or "Annulla".
