@@ -267,12 +267,14 @@ kxNumberDeletion NumberDeletion(const kxNumberField &f, const QString &before, i
     // A comma taken with digits comes back before the last places of the digits left, which are all
     // decimals when they are no more than the places ("0,05" without its "0," is still 0,05): read as
     // plain characters, points and the sign are none of them. So the number never grows longer.
-    QString plain = NormalizeNumber(edited, f.decimalCount, f.pointLocale);
+    QString plain;
     if (f.decimalCount > 0 && point < 0) {
         QString digits = edited;
         digits.removeIf([](QChar c) { return !c.isDigit(); });
         const qsizetype wholeDigits = qMax<qsizetype>(0, digits.size() - f.decimalCount);
         plain = digits.left(wholeDigits) + separator + digits.mid(wholeDigits).rightJustified(f.decimalCount, u'0');
+    } else {
+        plain = NormalizeNumber(edited, f.decimalCount, f.pointLocale);
     }
     const qsizetype plainPoint = plain.indexOf(separator);
     QString whole = plainPoint >= 0 ? plain.left(plainPoint) : plain;
@@ -451,17 +453,10 @@ QString UsualNumberText(const kxNumberField &f, const QString &text)
     return ReformatNumber(f, {text, 0, 0}, text).text;
 }
 
-int CaretBeforeDigits(const QString &text, qsizetype digitsAfter)
+int CaretKeepingDigitsAfter(const kxNumberField &f, const QString &before, int caret, const QString &after)
 {
-    qsizetype seen = 0;
-    for (qsizetype i = text.size(); i > 0; --i) {
-        if (!text[i - 1].isDigit())
-            continue;
-        if (seen == digitsAfter)
-            return int(i);
-        ++seen;
-    }
-    return 0;
+    const qsizetype digitsAfter = digitsIn(before, qBound(0, caret, int(before.size())), before.size());
+    return caretAt(f, after, qMax<qsizetype>(0, digitsIn(after, 0, after.size()) - digitsAfter), false);
 }
 
 kxChangeOutcome ReformatNumber(const kxNumberField &f, const kxEdit &e, const QString &previousText)

@@ -49,9 +49,11 @@ KXTEXTBOX_EXPORT kxNumberDeletion NumberDeletion(const kxNumberField &field, con
 // kept in front give way to the digits typed.
 KXTEXTBOX_EXPORT QString UsualNumberText(const kxNumberField &field, const QString &text);
 
-// The caret place in a number's text that has `digitsAfter` of its digits after it: right after the
-// digit before them (before a point that follows it), or at the start when there is none.
-KXTEXTBOX_EXPORT int CaretBeforeDigits(const QString &text, qsizetype digitsAfter);
+// The caret place in the number text `after` (the text `before` laid anew) with as many digits after
+// it as `before` has after `caret`: right after the digit before them (before a point that follows
+// it), or before the first digit when there is none.
+KXTEXTBOX_EXPORT int CaretKeepingDigitsAfter(const kxNumberField &field, const QString &before, int caret,
+                                             const QString &after);
 
 // The key filter of a number field; isNegative is the field's present state. heldZero: the field
 // shows the zero it was cleared to (given a cleared or zero value, or its whole value deleted), which

@@ -165,6 +165,7 @@ private:
     void applyColours();
     void applyAlignment();
     void writeText(const QString &text);
+    void putText(const QString &text);
     void handleChange();
     void runChangeHandler(const QString &previousText);
     void onUserEdit();

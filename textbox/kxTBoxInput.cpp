@@ -20,11 +20,18 @@
 // at 0 with nothing selected, as the edit box does; the change handlers keep the caret they find.
 void kxTBox::writeText(const QString &text)
 {
+    putText(text);
+    handleChange();
+}
+
+// The text put in unseen: no change of the user's, and the line edit's undo steps dropped with the
+// text they were made in.
+void kxTBox::putText(const QString &text)
+{
     m_inWrite = true;
     Text1->setText(text);
     Text1->setCursorPosition(0);
     m_inWrite = false;
-    handleChange();
 }
 
 // Where the next edit of the line edit takes place: the caret and selection it finds. The line edit
@@ -59,13 +66,11 @@ void kxTBox::onUserEdit()
     m_deletion = deletion;
     // Digits put in beside the places a deletion kept: those zeros give way as the number takes its
     // usual form, and the caret stays after the digits put in, with as many digits after it as before.
-    const qsizetype digitsAfter = numberLaid && m_keptPlaces
-                                      ? std::count_if(edited.begin() + Text1->cursorPosition(), edited.end(),
-                                                      [](QChar c) { return c.isDigit(); })
-                                      : -1;
+    const bool pastedBesideKept = numberLaid && m_keptPlaces;
+    const int editedCaret = Text1->cursorPosition();
     handleChange();
-    if (digitsAfter >= 0)
-        Text1->setCursorPosition(CaretBeforeDigits(Text1->text(), digitsAfter));
+    if (pastedBesideKept)
+        Text1->setCursorPosition(CaretKeepingDigitsAfter(numberField(), edited, editedCaret, Text1->text()));
     const bool laid = deletion && !m_deletion; // the change handler laid it
     m_deletion.reset();
     if (!entered)

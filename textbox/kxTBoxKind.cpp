@@ -158,17 +158,13 @@ bool kxTBox::setValue(const QString &v)
     m_ReformatEnabled = true;
     m_LastValue = v;
     // The value the field already shows is no change: a host showing again what is on screen (a
-    // refresh, a check that rewrites a code as it stands) does not take it for an edit.
-    // Its text is still put anew, unseen: Ctrl+Z would otherwise bring back what the user typed
-    // before it, in a field now showing another record (an edit box drops its undo with its text).
-    if (text == Text1->text() && text == m_lastText) {
-        m_inWrite = true;
-        Text1->setText(text);
-        Text1->setCursorPosition(0);
-        m_inWrite = false;
-    } else {
+    // refresh, a check that rewrites a code as it stands) does not take it for an edit. Its text is
+    // still put anew, unseen: Ctrl+Z would otherwise bring back what the user typed before it, in a
+    // field now showing another record.
+    if (text == Text1->text() && text == m_lastText)
+        putText(text);
+    else
         writeText(text);
-    }
     // What the user's edits left belongs to the value before, also where this one shows the same text.
     forgetEdits();
     const bool cleared = zero || Text1->text() == QLatin1String(" ");
