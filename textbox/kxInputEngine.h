@@ -49,6 +49,8 @@ struct kxNumberDeletion {
     // Cleared by a deletion among the decimals: the place where the deleted digit stood, at which a
     // digit typed goes back into the decimals (-1: none).
     int decimalsAt = -1;
+    // Nothing went (the decimal separator alone, a point selected alone): no place was freed.
+    bool deletedNothing = false;
 };
 
 // What a text pasted into a field that reads it becomes: refused (the field keeps its text), digits
@@ -57,4 +59,8 @@ struct kxPasteOutcome {
     enum Kind { Refused, AtCaret, Whole } kind = Refused;
     QString text;
     bool isNegative = false; // a number field's sign after a whole paste
+    // The selection was deleted first, as a deletion reads it: digits go in at the caret of what it
+    // left, the text and caret here, instead of in place of the selection.
+    bool deletedFirst = false;
+    kxEdit deleted;
 };

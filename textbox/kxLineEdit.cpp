@@ -23,11 +23,13 @@ void kxLineEdit::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
 }
 
+// The focus given back by a popup (the field's own menu, closed) is no entry into the field: the
+// field never reported it left, and its caret and selection stay, for the menu's entry to act on.
 void kxLineEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
     m_focusByClick = event->reason() == Qt::MouseFocusReason;
-    if (m_owner)
+    if (m_owner && event->reason() != Qt::PopupFocusReason)
         m_owner->onFocusIn();
 }
 

@@ -1,5 +1,6 @@
 #include "kxNumberInput.h"
 
+#include "kxNumberDeletion.h"
 #include "kxNumberRules.h"
 
 #include <QStringList>
@@ -171,139 +172,23 @@ bool isNonZeroDigit(QChar c)
     return c >= u'1' && c <= u'9';
 }
 
+// A digit typed over a selection that holds the decimal separator: the selection deleted as a
+// deletion reads it, then the digit typed at the caret that left. Refused, nothing changes.
+void typeOverSeparator(const kxNumberField &f, const kxEdit &e, qint16 key, kxKeyOutcome &o)
+{
+    const kxNumberDeletion d = NumberDeletion(f, e.text, e.selStart, e.selLength, kxDeletionBy::Selection);
+    const int roomAt = d.cleared || d.deletedNothing ? -1 : d.caret;
+    const kxKeyOutcome typed =
+        NumericKeyPress(f, {d.text, d.caret, 0}, d.isNegative, key, d.cleared, d.decimalsAt, roomAt);
+    if (typed.write)
+        o = typed;
+}
+
 } // namespace
 
 bool ShowsZero(const QString &text)
 {
     return std::none_of(text.cbegin(), text.cend(), isNonZeroDigit);
-}
-
-namespace {
-
-QChar decimalSeparator(const kxNumberField &f)
-{
-    return f.pointLocale ? u'.' : u',';
-}
-
-QChar groupSeparator(const kxNumberField &f)
-{
-    return f.pointLocale ? u',' : u'.';
-}
-
-qsizetype digitsIn(const QString &text, qsizetype from, qsizetype to)
-{
-    return std::count_if(text.cbegin() + from, text.cbegin() + to, [](QChar c) { return c.isDigit(); });
-}
-
-// Whether a digit of the whole part the user wrote is left by taking `removed` characters out of
-// `before` from `from`. The lone zero of a number below one is no such digit: it only shows that
-// the number has no whole part.
-bool keepsAWholeDigit(const kxNumberField &f, const QString &before, qsizetype from, qsizetype removed)
-{
-    const QChar separator = decimalSeparator(f);
-    const qsizetype point = f.decimalCount > 0 && before.contains(separator) ? before.indexOf(separator)
-                                                                              : before.size();
-    QString whole;
-    bool kept = false;
-    for (qsizetype i = 0; i < point; ++i) {
-        if (!before[i].isDigit())
-            continue;
-        whole.append(before[i]);
-        kept = kept || i < from || i >= from + removed;
-    }
-    return kept && whole != QLatin1String("0");
-}
-
-// The place in `text` after `digits` digits of its whole part (right before the first one for none),
-// or, inDecimals, after `digits` of its decimals.
-int caretAt(const kxNumberField &f, const QString &text, qsizetype digits, bool inDecimals)
-{
-    qsizetype i = 0;
-    if (inDecimals) {
-        const qsizetype point = text.indexOf(decimalSeparator(f));
-        if (point < 0)
-            return int(text.size());
-        i = point + 1;
-    } else {
-        while (i < text.size() && !text[i].isDigit() && text[i] != decimalSeparator(f))
-            ++i; // the sign, a prefix
-    }
-    for (qsizetype seen = 0; i < text.size() && seen < digits; ++i)
-        if (text[i].isDigit())
-            ++seen;
-    return int(i);
-}
-
-} // namespace
-
-kxNumberDeletion NumberDeletion(const kxNumberField &f, const QString &before, int from, int removed,
-                                kxDeletionBy by)
-{
-    const qsizetype n = before.size();
-    from = qBound(0, from, int(n));
-    removed = qBound(0, removed, int(n - from));
-    if (removed == 1 && f.decimalCount > 0 && before[from] == decimalSeparator(f))
-        removed = 0; // the decimal places stay: the separator alone is never deleted
-    if (removed == 1 && before[from] == groupSeparator(f)) {
-        // A key deletes the digit beyond the point; a selection of the point alone holds no digit.
-        const int digit = by == kxDeletionBy::Backspace ? from - 1 : from + 1;
-        if (by == kxDeletionBy::Selection) {
-            removed = 0;
-        } else if (digit >= 0 && digit < n && before[digit].isDigit()) {
-            from = qMin(from, digit);
-            removed = 2;
-        }
-    }
-    const QString edited = QString(before).remove(from, removed);
-
-    // Where the caret stands: after so many digits of the whole part, or of the decimals.
-    const QChar separator = decimalSeparator(f);
-    // (A separator deleted with digits comes back where the places put it: counted in the whole
-    // part, the caret lands on the same place among the decimals.)
-    const qsizetype point = f.decimalCount > 0 ? edited.indexOf(separator) : -1;
-    const bool inDecimals = point >= 0 && from > point;
-    qsizetype digitsBefore = inDecimals ? digitsIn(edited, point + 1, from) : digitsIn(edited, 0, from);
-
-    // A comma taken with digits comes back before the last places of the digits left, which are all
-    // decimals when they are no more than the places ("0,05" without its "0," is still 0,05): read as
-    // plain characters, points and the sign are none of them. So the number never grows longer.
-    QString plain;
-    if (f.decimalCount > 0 && point < 0) {
-        QString digits = edited;
-        digits.removeIf([](QChar c) { return !c.isDigit(); });
-        const qsizetype wholeDigits = qMax<qsizetype>(0, digits.size() - f.decimalCount);
-        plain = digits.left(wholeDigits) + separator + digits.mid(wholeDigits).rightJustified(f.decimalCount, u'0');
-    } else {
-        plain = NormalizeNumber(edited, f.decimalCount, f.pointLocale);
-    }
-    const qsizetype plainPoint = plain.indexOf(separator);
-    QString whole = plainPoint >= 0 ? plain.left(plainPoint) : plain;
-    const QString decimals = plainPoint >= 0 ? plain.mid(plainPoint + 1) : QString();
-
-    kxNumberDeletion d;
-    d.isNegative = edited.contains(u'-');
-    if (ShowsZero(plain) && !keepsAWholeDigit(f, before, from, removed)) {
-        // The sign the deletion left stays on the zero, for the number typed next.
-        d.cleared = true;
-        d.text = (d.isNegative ? QStringLiteral("-") : QString()) + kxRules::formatNumber(kxRules::Decimal{}, f.mask);
-        if (inDecimals) {
-            d.caret = caretAt(f, d.text, digitsBefore, true);
-            d.decimalsAt = d.caret;
-        } else {
-            d.caret = qMin(d.isNegative ? 2 : 1, int(d.text.size()));
-        }
-        return d;
-    }
-    if (whole.isEmpty()) {
-        // No digit of the whole part left: it shows its zero, the caret after it, where a digit
-        // typed takes the zero's place ("0,5", its 0 deleted, then 3, is 3,5).
-        whole = QStringLiteral("0");
-        if (!inDecimals)
-            digitsBefore = 1;
-    }
-    d.text = kxRules::layDigits(whole, decimals, d.isNegative, f.mask);
-    d.caret = caretAt(f, d.text, digitsBefore, inDecimals);
-    return d;
 }
 
 kxKeyOutcome NumericKeyPress(const kxNumberField &f, const kxEdit &e, bool isNegative, qint16 keyAscii,
@@ -330,6 +215,8 @@ kxKeyOutcome NumericKeyPress(const kxNumberField &f, const kxEdit &e, bool isNeg
         }
     } else if (key == '-') {
         typeMinus(f, e, o);
+    } else if (SelectionTakesSeparator(f, e)) {
+        typeOverSeparator(f, e, key, o);
     } else if (heldZero && !caretAfterSeparator(f, e, decimalsAt)) {
         typeOverZero(f, e, QChar(key), o);
     } else {
@@ -361,6 +248,19 @@ bool isGrouped(const QString &s, QChar group)
 bool hasDigit(const QString &s)
 {
     return std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A number pasted over a selection that holds the decimal separator: the selection deleted as a
+// deletion reads it, then the paste into what that left, as into the field left so.
+kxPasteOutcome pasteOverSeparator(const kxNumberField &f, const kxEdit &e, const QString &pasted)
+{
+    const kxNumberDeletion d = NumberDeletion(f, e.text, e.selStart, e.selLength, kxDeletionBy::Selection);
+    kxPasteOutcome p = NumericPaste(f, {d.text, d.caret, 0}, pasted, d.cleared, d.decimalsAt);
+    if (p.kind == kxPasteOutcome::AtCaret) {
+        p.deletedFirst = true;
+        p.deleted = {d.text, d.caret, 0};
+    }
+    return p;
 }
 
 } // namespace
@@ -410,6 +310,8 @@ kxPasteOutcome NumericPaste(const kxNumberField &f, const kxEdit &e, const QStri
             out.kind = kxPasteOutcome::AtCaret; // nothing in place of the selection, as an empty paste
         return out;
     }
+    if (SelectionTakesSeparator(f, e))
+        return pasteOverSeparator(f, e, pasted);
     const bool overZero = heldZero && !caretAfterSeparator(f, e, decimalsAt);
     const QString kept = overZero ? e.text.left(e.text.startsWith(u'-') ? 1 : 0)
                                   : e.text.left(e.selStart) + e.text.mid(e.selStart + e.selLength);
@@ -451,12 +353,6 @@ kxPasteOutcome NumericPaste(const kxNumberField &f, const kxEdit &e, const QStri
 QString UsualNumberText(const kxNumberField &f, const QString &text)
 {
     return ReformatNumber(f, {text, 0, 0}, text).text;
-}
-
-int CaretKeepingDigitsAfter(const kxNumberField &f, const QString &before, int caret, const QString &after)
-{
-    const qsizetype digitsAfter = digitsIn(before, qBound(0, caret, int(before.size())), before.size());
-    return caretAt(f, after, qMax<qsizetype>(0, digitsIn(after, 0, after.size()) - digitsAfter), false);
 }
 
 kxChangeOutcome ReformatNumber(const kxNumberField &f, const kxEdit &e, const QString &previousText)

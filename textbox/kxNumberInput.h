@@ -22,38 +22,11 @@ KXTEXTBOX_EXPORT QString NormalizeNumber(const QString &text, int decimalCount, 
 // Whether a number text shows the value zero (no digit but 0), whatever its sign and places.
 KXTEXTBOX_EXPORT bool ShowsZero(const QString &text);
 
-// How a deletion in a number field was made: by a key at the caret, the caret standing after what
-// went (Backspace) or before it (Delete), or over a selection (deleted, cut, an empty paste).
-enum class kxDeletionBy { Backspace, Delete, Selection };
-
-// A deletion the user made in a number field: `before` is the text it was made in, `removed`
-// characters taken out from `from`. The text is read as plain characters:
-// - a grouping point is layout only: Backspace just after it or Delete just before it takes the
-//   digit beyond it; a selection of nothing but a point holds no digit, and nothing changes;
-// - the digits that follow a deleted one keep their places, zeros in front included ("6.000", its 6
-//   deleted, shows 000; "1.050" shows 050), so that a digit typed at the caret takes the deleted
-//   one's place; a whole part left with no digit shows its zero, the caret after it ("0,500", its 0
-//   deleted, shows 0,500, and 3 typed there is 3,500);
-// - the caret stays where the digit was deleted, in the whole part or among the decimals;
-// - a sign the deletion left stays.
-// A deletion that leaves the zero of no digit the user wrote clears the field instead: the number
-// deleted whole, every digit of its whole part deleted, or the last digit other than zero of a number
-// below one ("0,5" with its 5 deleted; "-0,5" keeps its sign). A digit of the whole part kept ("10",
-// its 1 deleted, shows 0) is the user's, not a cleared zero.
-KXTEXTBOX_EXPORT kxNumberDeletion NumberDeletion(const kxNumberField &field, const QString &before, int from,
-                                                 int removed, kxDeletionBy by);
-
 // The number a field's text holds, in its usual form: no zeros in front but the one of a number below
 // one, points between groups of three, every decimal place, a sign only for a number other than zero.
 // What the field shows once it is left, and what its length is measured by: the zeros a deletion
 // kept in front give way to the digits typed.
 KXTEXTBOX_EXPORT QString UsualNumberText(const kxNumberField &field, const QString &text);
-
-// The caret place in the number text `after` (the text `before` laid anew) with as many digits after
-// it as `before` has after `caret`: right after the digit before them (before a point that follows
-// it), or before the first digit when there is none.
-KXTEXTBOX_EXPORT int CaretKeepingDigitsAfter(const kxNumberField &field, const QString &before, int caret,
-                                             const QString &after);
 
 // The key filter of a number field; isNegative is the field's present state. heldZero: the field
 // shows the zero it was cleared to (given a cleared or zero value, or its whole value deleted), which

@@ -5,6 +5,7 @@
 #include "kxKeyMap.h"
 #include "kxLineEdit.h"
 #include "kxMaskInput.h"
+#include "kxNumberDeletion.h"
 #include "kxNumberInput.h"
 
 #include <QApplication>
@@ -75,8 +76,10 @@ void kxTBox::onUserEdit()
     m_deletion.reset();
     if (!entered)
         markClearedAgain(edited, laid ? deletion : std::nullopt);
-    if (laid && !deletion->cleared && Text1->text() == deletion->text)
-        m_roomAt = deletion->caret; // the digit deleted may go back in, the field full or not
+    // The digit deleted may go back in, the field full or not; a deletion that took nothing (the
+    // separator alone, a point selected alone) left no room.
+    if (laid && !deletion->cleared && !deletion->deletedNothing && Text1->text() == deletion->text)
+        m_roomAt = deletion->caret;
     noteNumberShown();
 }
 
@@ -135,10 +138,14 @@ bool kxTBox::readPaste(QString &inserted)
         else
             Text1->setCursorPosition(before.selStart);
         break;
-    case kxPasteOutcome::AtCaret:
-        Text1->setText(before.text.left(before.selStart) + p.text + before.text.mid(before.selStart + before.selLength));
-        Text1->setCursorPosition(before.selStart + int(p.text.size()));
+    case kxPasteOutcome::AtCaret: {
+        const kxEdit &into = p.deletedFirst ? p.deleted : before;
+        Text1->setText(into.text.left(into.selStart) + p.text + into.text.mid(into.selStart + into.selLength));
+        Text1->setCursorPosition(into.selStart + int(p.text.size()));
+        if (p.deletedFirst)
+            m_keptPlaces = into.text != UsualNumberText(numberField(), into.text); // as the deletion left it
         break;
+    }
     case kxPasteOutcome::Whole:
         Text1->setText(p.text);
         Text1->setCursorPosition(int(p.text.size()));
@@ -148,9 +155,11 @@ bool kxTBox::readPaste(QString &inserted)
     }
     m_inWrite = false;
     inserted = p.text;
-    // The edit counts as made where it was, over the whole text when it replaced it.
-    m_editStart = p.kind == kxPasteOutcome::Whole ? 0 : before.selStart;
-    m_editLength = p.kind == kxPasteOutcome::Whole ? int(before.text.size()) : before.selLength;
+    // The edit counts as made where it was, over the whole text when it replaced it (or when the
+    // selection was deleted first).
+    const bool whole = p.kind == kxPasteOutcome::Whole || p.deletedFirst;
+    m_editStart = whole ? 0 : before.selStart;
+    m_editLength = whole ? int(before.text.size()) : before.selLength;
     return p.kind != kxPasteOutcome::Refused;
 }
 

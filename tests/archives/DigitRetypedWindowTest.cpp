@@ -1,9 +1,10 @@
-// A coach corrects one digit of a stored figure in an archive window: "Ricerca", the first row,
+// A coach corrects a stored figure in an archive window: "Ricerca", the first row,
 // "Modifica", a click into the field, the digit deleted (Delete, BackSpace, or selected and cut) and
 // another typed in its place. The digits that follow keep their places, zeros included, and what
 // "Salva" stores is the figure the coach made.
 #include "ArchiveWindowFixture.h"
 #include "DialogAnswers.h"
+#include "FieldMenu.h"
 #include "Settle.h"
 #include "archives/frmAnagrafica.h"
 #include "archives/frmEsercizi.h"
@@ -31,6 +32,7 @@ struct Case {
     QList<Key> keys;   // after the click that gave the field the focus
     QString typed, expectText, query, expected;
     QString left = {}; // the text once the field is left by Tab, when other than expectText
+    const char *menu = nullptr; // an entry of the field's own menu chosen after the keys
 };
 
 template <typename Window>
@@ -48,6 +50,17 @@ std::unique_ptr<MaintenanceWindow> qualifiche()
 const QList<Key> kHomeDelete = {{Qt::Key_Home}, {Qt::Key_Delete}};
 const QList<Key> kHomeRightBackspace = {{Qt::Key_Home}, {Qt::Key_Right}, {Qt::Key_Backspace}};
 const QList<Key> kFirstCut = {{Qt::Key_Home}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_X, Qt::ControlModifier}};
+const QList<Key> kFirstSelected = {{Qt::Key_Home}, {Qt::Key_Right, Qt::ShiftModifier}};
+const QList<Key> kSecondSelected = {{Qt::Key_Home}, {Qt::Key_Right}, {Qt::Key_Right, Qt::ShiftModifier}};
+
+// The last `count` characters selected, then `last` (none: a menu entry follows).
+QList<Key> lastSelected(int count, QList<Key> last = {})
+{
+    QList<Key> keys = {{Qt::Key_End}};
+    for (int i = 0; i < count; ++i)
+        keys << Key{Qt::Key_Left, Qt::ShiftModifier};
+    return keys + last;
+}
 
 const Case kCases[] = {
     {"Qualifiche, \"Carico Limite\" 9.000: Home, Delete, 8", qualifiche,
@@ -81,6 +94,38 @@ const Case kCases[] = {
      "UPDATE TabVarie SET Numero = 5100 WHERE IDTabella = '002' AND Codice = '00001'", 2, "5.100",
      {{Qt::Key_Home}, {Qt::Key_Right}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Delete}}, "", "5.100",
      "SELECT Numero FROM TabVarie WHERE IDTabella = '002' AND Codice = '00001'", "5100.0"},
+    // The comma deleted with every decimal leaves the whole part, by every key and by the menu.
+    {"Atleti, the weight 78,500: \",500\" selected, Delete", make<frmAnagrafica>,
+     "UPDATE Anagrafica SET Peso = 78.5 WHERE CodiceSoggetto = '00001'", 17, "78,500", lastSelected(4, {{Qt::Key_Delete}}),
+     "", "78,000", "SELECT Peso FROM Anagrafica WHERE CodiceSoggetto = '00001'", "78.0"},
+    {"Atleti, the height 1,800: \",800\" selected, the menu's Elimina", make<frmAnagrafica>,
+     "UPDATE Anagrafica SET Statura = 1.8 WHERE CodiceSoggetto = '00001'", 18, "1,800", lastSelected(4), "", "1,000",
+     "SELECT Statura FROM Anagrafica WHERE CodiceSoggetto = '00001'", "1.0", {}, kMenuDelete},
+    {"Esercizi, \"% Maschi\" 80,000: \",000\" selected, Ctrl+X", make<frmEsercizi>,
+     "UPDATE TabEsercizi SET EsPerM = 80 WHERE EsNum = '1'", 3, "80,000",
+     lastSelected(4, {{Qt::Key_X, Qt::ControlModifier}}), "", "80,000", "SELECT EsPerM FROM TabEsercizi WHERE EsNum = '1'",
+     "80.0"},
+    {"Unità di Misura, \"Arrotondamento\" 12,50: \",50\" selected, BackSpace", make<frmUM>,
+     "UPDATE TabUnitaMisura SET ARROTONDAMENTO = 12.5 WHERE CODUM = (SELECT min(CODUM) FROM TabUnitaMisura)", 2,
+     "12,50", lastSelected(3, {{Qt::Key_Backspace}}), "", "12,00",
+     "SELECT ARROTONDAMENTO FROM TabUnitaMisura ORDER BY CODUM LIMIT 1", "12.0"},
+    // Delete before the comma of a field full for typing deletes nothing and frees no place.
+    {"Unità di Misura, \"Arrotondamento\" 9999,00: Delete before the comma, 1", make<frmUM>,
+     "UPDATE TabUnitaMisura SET ARROTONDAMENTO = 9999 WHERE CODUM = (SELECT min(CODUM) FROM TabUnitaMisura)", 2,
+     "9999,00", {{Qt::Key_End}, {Qt::Key_Left}, {Qt::Key_Left}, {Qt::Key_Left}, {Qt::Key_Delete}}, "1", "9999,00",
+     "SELECT ARROTONDAMENTO FROM TabUnitaMisura ORDER BY CODUM LIMIT 1", "9999.0"},
+    // The field's own menu acts on the selection it was opened on.
+    {"Atleti, \"Cognome Nome\": \"Ross\" selected, the menu's Elimina", make<frmAnagrafica>,
+     "UPDATE Anagrafica SET RagioneSociale = 'Rossi Marco' WHERE CodiceSoggetto = '00001'", 1, "Rossi Marco",
+     {{Qt::Key_Home}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier},
+      {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier}},
+     "", "i Marco", "SELECT RagioneSociale FROM Anagrafica WHERE CodiceSoggetto = '00001'", "i Marco", {}, kMenuDelete},
+    {"Qualifiche, \"Carico Limite\" 5.100: the point selected alone, the menu's Elimina", qualifiche,
+     "UPDATE TabVarie SET Numero = 5100 WHERE IDTabella = '002' AND Codice = '00001'", 2, "5.100", kSecondSelected, "",
+     "5.100", "SELECT Numero FROM TabVarie WHERE IDTabella = '002' AND Codice = '00001'", "5100.0", {}, kMenuDelete},
+    {"Qualifiche, \"Carico Limite\" 9.000: the 9 selected, the menu's Taglia, 8", qualifiche,
+     "UPDATE TabVarie SET Numero = 9000 WHERE IDTabella = '002' AND Codice = '00001'", 2, "9.000", kFirstSelected, "8",
+     "8.000", "SELECT Numero FROM TabVarie WHERE IDTabella = '002' AND Codice = '00001'", "8000.0", {}, kMenuCut},
     // Left while it shows the places kept, with a sign typed there, the field shows its number.
     {"Qualifiche, \"Carico Limite\" 9.000: Home, Delete, -, Tab", qualifiche,
      "UPDATE TabVarie SET Numero = 9000 WHERE IDTabella = '002' AND Codice = '00001'", 2, "9.000", kHomeDelete, "-",
@@ -107,6 +152,8 @@ TEST(DigitRetypedWindow, TheDigitsThatFollowKeepTheirPlacesAndSalvaStoresTheFigu
         ASSERT_EQ(w->fields[c.field]->Text().toStdString(), c.shown.toStdString());
         for (const Key &k : c.keys)
             QTest::keyClick(edit, k.key, k.modifiers);
+        if (c.menu)
+            ASSERT_TRUE(chooseFromFieldMenu(edit, c.menu));
         QTest::keyClicks(edit, c.typed);
         EXPECT_EQ(w->fields[c.field]->Text().toStdString(), c.expectText.toStdString());
         press(*w, Qt::Key_Tab);

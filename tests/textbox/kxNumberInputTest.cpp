@@ -1,4 +1,5 @@
 // The number input engine as pure functions: normalising, key filter and reformatting.
+#include "kxNumberDeletion.h"
 #include "kxNumberInput.h"
 #include "kxNumberRules.h"
 #include "kxTestHost.h"
@@ -343,19 +344,30 @@ TEST(kxNumberInput, NumberDeletion)
         {"the comma of 12,34 selected", 1, "#,##0.00", "12,34", 2, 1, By::Selection, "12,34", 2, false, false, -1},
         {"the comma and the 3 of 12,34 selected", 1, "#,##0.00", "12,34", 2, 2, By::Selection, "1,24", 3, false,
          false, -1},
-        // Taken with digits, the comma comes back before the last places of the digits left, which are
-        // all decimals when they are no more: the points and the sign are none of them, and the number
-        // never grows longer than it was.
-        {"12.345,67 from its 4 to the end selected", 1, "#,##0.00", "12.345,67", 4, 5, By::Selection, "1,23", 4,
+        // Taken with every decimal, the comma leaves the digits before it as the whole part.
+        {"12.345,67 from its 4 to the end selected", 1, "#,##0.00", "12.345,67", 4, 5, By::Selection, "123,00", 3,
          false, false, -1},
-        {"12.345,67 from its point to the end selected", 1, "#,##0.00", "12.345,67", 2, 7, By::Selection, "0,12", 1,
+        {"12.345,67 from its point to the end selected", 1, "#,##0.00", "12.345,67", 2, 7, By::Selection, "12,00", 2,
          false, false, -1},
         {"12.345,67 from after its point to the end selected", 1, "#,##0.00", "12.345,67", 3, 6, By::Selection,
-         "0,12", 1, false, false, -1},
+         "12,00", 2, false, false, -1},
         {"-12.345,67 from after its point to the end selected", 1, "#,##0.00", "-12.345,67", 4, 6, By::Selection,
-         "-0,12", 2, false, true, -1},
+         "-12,00", 3, false, true, -1},
         {"1.234.567,000 from after its second point to the end selected", 2, "#,##0.000", "1.234.567,000", 6, 7,
-         By::Selection, "1,234", 5, false, false, -1},
+         By::Selection, "1.234,000", 5, false, false, -1},
+        {",500 of 78,500 selected", 2, "#,##0.000", "78,500", 2, 4, By::Selection, "78,000", 2, false, false, -1},
+        {",00 of 100,00 selected", 3, "###0.00", "100,00", 3, 3, By::Selection, "100,00", 3, false, false, -1},
+        {",50 of 0,50 selected", 3, "###0.00", "0,50", 1, 3, By::Selection, "0,00", 1, true, false, -1},
+        {",50 of -7,50 selected", 1, "#,##0.00", "-7,50", 2, 3, By::Selection, "-7,00", 2, false, true, -1},
+        // Taken with every digit before it, the comma leaves the decimals in their places; with digits left
+        // on both sides it comes back before the last places of the digits left, which are all decimals
+        // when they are no more: the points and the sign are none of them, and the number never grows
+        // longer than it was.
+        {"12,3 of 12,34 selected", 1, "#,##0.00", "12,34", 0, 4, By::Selection, "0,04", 1, false, false, -1},
+        {"2,3 of 12,34 selected", 1, "#,##0.00", "12,34", 1, 3, By::Selection, "0,14", 1, false, false, -1},
+        {"8,5 of 78,500 selected", 2, "#,##0.000", "78,500", 1, 3, By::Selection, "0,700", 1, false, false, -1},
+        {"5,6 of 12.345,67 selected", 1, "#,##0.00", "12.345,67", 5, 3, By::Selection, "123,47", 5, false, false,
+         -1},
         {"the 0 and the comma of 0,05 selected", 3, "###0.00", "0,05", 0, 2, By::Selection, "0,05", 1, false, false,
          -1},
         {"the 0 and the comma of -0,800 selected", 2, "#,##0.000", "-0,800", 1, 2, By::Selection, "-0,800", 2, false,

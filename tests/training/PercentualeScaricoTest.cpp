@@ -6,6 +6,7 @@
 // range is shown and computed with the nearest end, never with fewer series than none, and is not
 // stored again until the figure is mended. The field shows the two decimals of a percentage on every
 // tab.
+#include "FieldMenu.h"
 #include "ProgrammaMostratoFixture.h"
 #include "VisioneLineare.h"
 
@@ -563,5 +564,45 @@ TEST(PercentualeScarico, SalvaChecksOnlyTheWorkoutsTheProgrammeReads)
             EXPECT_EQ(e.focus(), "medField5");
             EXPECT_EQ(instantanea(e), tabelle) << "nothing stored";
         }
+    }
+}
+
+// A stored figure whose decimals the coach deletes with their comma, by a key, a cut or the field's
+// own menu, keeps its whole part: 100,00 is still an unloading of 100 %, not 1 %, and 10,00 is 10,
+// not a refused 0,10. "Salva" stores it so, without a word.
+TEST(PercentualeScarico, TheDecimalsDeletedWithTheirCommaLeaveTheWholePercentage)
+{
+    const struct {
+        int stored;
+        const char *via;
+        std::function<void(QLineEdit *)> cancella;
+    } cases[] = {
+        {100, "Delete", [](QLineEdit *t) { QTest::keyClick(t, Qt::Key_Delete); }},
+        {100, "the menu's Elimina", [](QLineEdit *t) { chooseFromFieldMenu(t, kMenuDelete); }},
+        {10, "BackSpace", [](QLineEdit *t) { QTest::keyClick(t, Qt::Key_Backspace); }},
+        {10, "Ctrl+X", [](QLineEdit *t) { QTest::keyClick(t, Qt::Key_X, Qt::ControlModifier); }},
+        {10, "the menu's Taglia", [](QLineEdit *t) { chooseFromFieldMenu(t, kMenuCut); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString("%1,00, \",00\" by %2").arg(c.stored).arg(c.via).toStdString());
+        GridFixture e;
+        mostraConScarico(e, c.stored);
+        e.press(kModifica);
+        e.clickInto(5);
+        const QString shown = QString("%1,00").arg(c.stored);
+        ASSERT_EQ(e.w->medField[5]->Text(), shown);
+        QTest::keyClick(e.edit(5), Qt::Key_End);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(e.edit(5), Qt::Key_Left, Qt::ShiftModifier);
+        c.cancella(e.edit(5));
+        EXPECT_EQ(e.w->medField[5]->Text(), shown);
+        {
+            Boxes box({"No"});
+            e.key(Qt::Key_Tab);
+            e.press(kSalva);
+            EXPECT_EQ(box.messages, QStringList{"Salvataggio in data odierna?"});
+        }
+        EXPECT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+        EXPECT_EQ(memorizzato(e), QString::number(c.stored));
     }
 }

@@ -1,0 +1,211 @@
+// A selection in a field means the same thing whichever way the coach acts on it: by the keys
+// (Delete, BackSpace, Ctrl+X, a digit typed over it, Ctrl+V) or by the field's own menu opened with a
+// right click on it ("Elimina", "Taglia", "Incolla"). The menu acts on the selection and caret the
+// field had when it was opened, in a text field as in a number field. A selection across the decimal
+// comma is read by one rule: taken with every decimal, the digits before it are the whole part;
+// taken with every whole digit, the decimals stay in their places; with digits on both sides, the
+// comma comes back before the last places. A digit typed or digits pasted over it are the selection
+// deleted, then the digit or digits at the caret the deletion left.
+#include "FieldMenu.h"
+#include "kxTestHost.h"
+
+#include <QClipboard>
+#include <gtest/gtest.h>
+
+namespace {
+
+// How the selection is acted on.
+enum class Path { DeleteKey, Backspace, CtrlX, MenuDelete, MenuCut, TypedOver, CtrlV, MenuPaste };
+
+const char *nameOf(Path p)
+{
+    static const char *names[] = {"Delete", "BackSpace", "Ctrl+X", "menu Elimina", "menu Taglia",
+                                  "typed over", "Ctrl+V", "menu Incolla"};
+    return names[int(p)];
+}
+
+struct Field {
+    kxTestHost host;
+
+    Field(int kind, const char *mask, int length) : host(kind)
+    {
+        if (mask)
+            host.box->setMask(QString::fromLatin1(mask));
+        if (length > 0)
+            host.box->setMaxLength(qint16(length));
+    }
+
+    QLineEdit *edit() const { return host.text1(); }
+
+    // The value given, the field reached by Tab, then the selection made with the keys.
+    void select(const QString &value, int start, int length)
+    {
+        host.other->setFocus(Qt::OtherFocusReason);
+        host.box->setValue(value);
+        host.focusBox();
+        QTest::keyClick(edit(), Qt::Key_Home);
+        for (int i = 0; i < start; ++i)
+            QTest::keyClick(edit(), Qt::Key_Right);
+        for (int i = 0; i < length; ++i)
+            QTest::keyClick(edit(), Qt::Key_Right, Qt::ShiftModifier);
+        ASSERT_EQ(edit()->selectedText(), text().mid(start, length));
+    }
+
+    // Acts on the selection; `entered` is what a typed-over or pasted path puts in its place.
+    void act(Path p, const QString &entered)
+    {
+        switch (p) {
+        case Path::DeleteKey: QTest::keyClick(edit(), Qt::Key_Delete); break;
+        case Path::Backspace: QTest::keyClick(edit(), Qt::Key_Backspace); break;
+        case Path::CtrlX: QTest::keyClick(edit(), Qt::Key_X, Qt::ControlModifier); break;
+        case Path::MenuDelete: chooseFromFieldMenu(edit(), kMenuDelete); break;
+        case Path::MenuCut: chooseFromFieldMenu(edit(), kMenuCut); break;
+        case Path::TypedOver: QTest::keyClicks(edit(), entered); break;
+        case Path::CtrlV:
+            QApplication::clipboard()->setText(entered);
+            QTest::keyClick(edit(), Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Path::MenuPaste:
+            QApplication::clipboard()->setText(entered);
+            chooseFromFieldMenu(edit(), kMenuPaste);
+            break;
+        }
+    }
+
+    QString text() const { return host.box->Text(); }
+};
+
+// The field's menu takes what the keys take, and leaves the caret where they leave it: in a text
+// field, and in number fields with a point selected alone, a digit, or digits across the comma.
+TEST(FieldMenu, ActsOnTheSelectionItWasOpenedOnAsTheKeysDo)
+{
+    const struct {
+        const char *name;
+        int kind;
+        const char *mask;
+        QString value;
+        int start, length;
+        QString left; // what the selection deleted leaves
+    } cases[] = {
+        {"\"Ross\" of a name", 0, nullptr, "Rossi Marco", 0, 4, "i Marco"},
+        {"the point of 5.100 alone", 4, "#,##0", "5.100", 1, 1, "5.100"},
+        {"the 9 of 9.000", 4, "#,##0", "9.000", 0, 1, "000"},
+        {",500 of 78,500", 2, "#,##0.000", "78,500", 2, 4, "78,000"},
+        {"0, of 0,50", 3, "###0.00", "0,50", 0, 2, "0,50"},
+        {",3 of 12,34", 1, "#,##0.00", "12,34", 2, 2, "1,24"},
+    };
+    for (const auto &c : cases) {
+        for (Path p : {Path::DeleteKey, Path::CtrlX, Path::MenuDelete, Path::MenuCut}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + nameOf(p));
+            Field f(c.kind, c.mask, 0);
+            f.select(c.value, c.start, c.length);
+            f.act(p, {});
+            EXPECT_EQ(f.text(), c.left);
+            EXPECT_EQ(f.edit()->hasSelectedText(), false);
+            if (p == Path::CtrlX || p == Path::MenuCut)
+                EXPECT_EQ(QApplication::clipboard()->text(), c.value.mid(c.start, c.length));
+        }
+    }
+}
+
+// A number pasted from the field's menu is read as Ctrl+V reads it, in place of the selection the
+// menu was opened on.
+TEST(FieldMenu, IncollaPastesOverTheSelectionAsCtrlV)
+{
+    const struct {
+        const char *name;
+        int kind;
+        const char *mask;
+        QString value;
+        int start, length;
+        QString pasted, shown;
+    } cases[] = {
+        {"\"Marco\" of a name", 0, nullptr, "Rossi Marco", 6, 5, "Luca", "Rossi Luca"},
+        {"the 9 of 9.000", 4, "#,##0", "9.000", 0, 1, "8", "8.000"},
+        {"the 12 of 12,50", 1, "#,##0.00", "12,50", 0, 2, "7", "7,50"},
+    };
+    for (const auto &c : cases) {
+        for (Path p : {Path::CtrlV, Path::MenuPaste}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + nameOf(p));
+            Field f(c.kind, c.mask, 0);
+            f.select(c.value, c.start, c.length);
+            f.act(p, c.pasted);
+            EXPECT_EQ(f.text(), c.shown);
+        }
+    }
+}
+
+// Across the comma, a digit typed or digits pasted over the selection are that selection deleted,
+// then the digit typed or the digits pasted at the caret the deletion left: the same text, caret and
+// value as the two steps, by every path.
+TEST(SelectionAcrossTheComma, TypedOrPastedOverIsDeletedThenEntered)
+{
+    const struct {
+        const char *name;
+        int kind;
+        const char *mask;
+        int length;
+        QString value;
+        int start, selected;
+        QString entered, shown;
+    } cases[] = {
+        {"0,5 of 0,50, then 7", 3, "###0.00", 8, "0,50", 0, 3, "7", "7,00"},
+        {",500 of 78,500, then 1", 2, "#,##0.000", 19, "78,500", 2, 4, "1", "781,000"},
+        {",00 of 100,00, then 5", 3, "###0.00", 8, "100,00", 3, 3, "5", "1005,00"},
+        {"0, of 0,50, then 3", 3, "###0.00", 8, "0,50", 0, 2, "3", "3,50"},
+        {",3 of 12,34, then 9 into the decimals", 1, "#,##0.00", 12, "12,34", 2, 2, "9", "1,29"},
+        {"5,6 of 12.345,67 in a full field, then 1", 1, "#,##0.00", 9, "12.345,67", 5, 3, "1", "123,41"},
+        {"0,50 of -0,50, then 2", 3, "###0.00", 8, "-0,50", 1, 4, "2", "-2,00"},
+        {"4,5 of 1.234,56 in a full field, then 99", 1, "#,##0.00", 8, "1.234,56", 4, 3, "99", "12,39"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool typed : {true, false}) {
+            Field twoSteps(c.kind, c.mask, c.length);
+            twoSteps.select(c.value, c.start, c.selected);
+            twoSteps.act(Path::DeleteKey, {});
+            twoSteps.act(typed ? Path::TypedOver : Path::CtrlV, c.entered);
+            EXPECT_EQ(twoSteps.text(), c.shown) << (typed ? "Delete, then typed" : "Delete, then Ctrl+V");
+            const QList<Path> over = typed ? QList<Path>{Path::TypedOver} : QList<Path>{Path::CtrlV, Path::MenuPaste};
+            for (Path p : over) {
+                SCOPED_TRACE(nameOf(p));
+                Field f(c.kind, c.mask, c.length);
+                f.select(c.value, c.start, c.selected);
+                f.act(p, c.entered);
+                EXPECT_EQ(f.text(), twoSteps.text());
+                EXPECT_EQ(f.edit()->cursorPosition(), twoSteps.edit()->cursorPosition());
+                EXPECT_EQ(f.host.box->Value(), twoSteps.host.box->Value());
+            }
+        }
+    }
+}
+
+// A deletion that deletes nothing frees no place: Delete before the comma of a field full for typing,
+// then a digit, is refused as the digit alone would be; a digit deleted still goes back in its place.
+TEST(SelectionAcrossTheComma, ADeletionOfNothingFreesNoPlace)
+{
+    const struct {
+        const char *name;
+        QString value;
+        QList<Qt::Key> keys;
+        QString shown;
+    } cases[] = {
+        {"9999,00: Delete before the comma, 1", "9999", {Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
+                                                         Qt::Key_Delete}, "9999,00"},
+        {"9999,00: BackSpace after the comma, 1", "9999", {Qt::Key_End, Qt::Key_Left, Qt::Key_Left,
+                                                           Qt::Key_Backspace}, "9999,00"},
+        {"9999,00: its last 9 deleted, 1", "9999", {Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
+                                                    Qt::Key_Backspace}, "9991,00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Field f(3, "###0.00", 8);
+        f.select(c.value, 0, 0);
+        for (Qt::Key k : c.keys)
+            QTest::keyClick(f.edit(), k);
+        QTest::keyClicks(f.edit(), QStringLiteral("1"));
+        EXPECT_EQ(f.text(), c.shown);
+    }
+}
+
+} // namespace
