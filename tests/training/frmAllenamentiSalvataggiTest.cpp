@@ -1,10 +1,12 @@
 // The ways "Salva" and "Elimina" go in the programme editor: a new programme, a changed one saved
-// as new or in place, nothing or only the rows changed; failures leaving every table as it was;
+// as new or in place, nothing or only the rows changed (a load that its cell shows cut staying as
+// stored); failures leaving every table as it was;
 // the programme date typed in part; and what a delete takes with it.
 #include "PersistenzaFixture.h"
 #include "Settle.h"
 
 #include "data/De01.h"
+#include "training/GrigliaAllenamento.h"
 
 #include <QDate>
 #include <QWindow>
@@ -31,6 +33,42 @@ QString programma(EditorFixture &e, int numero)
                 "CaricoMinimo || UserName || IFNULL(DataMod, '') || Esercizi) FROM DettaglioAllenamenti WHERE "
                 "NumeroAllenamento = %1)")
             .arg(numero));
+}
+
+// Programme 1's workout 1 as stored before its first row's unit "PC" was given one decimal ("###.#"):
+// 80,55, which the cell shows cut to 080.5, and a squat after it.
+void caricoPiuFineDellaCella(EditorFixture &e)
+{
+    ASSERT_TRUE(e.state.db.exec(
+        "INSERT INTO TabUnitaMisura VALUES ('PC', 'Percentuale', 1.0, '###.#');"
+        "UPDATE DettaglioAllenamenti SET Esercizi = "
+        "'001#Panca piana#001#BIL#020#LIBERA#050#PRONA#PC#08055#003#IPERT#^"
+        "002#Squat#001#BIL#020#LIBERA#000##KG#09000#001#FMAX#^' "
+        "WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'"))
+        << e.state.db.lastError().toStdString();
+}
+
+// Row r's exercise typed anew, as a coach types it: a click into its cell, the old number erased.
+void digitaEsercizio(EditorFixture &e, int r, const QString &numero)
+{
+    e.activate();
+    QLineEdit *cella = e.w->Griglia->cella(r, GrigliaAllenamento::EsN)->findChild<QLineEdit *>();
+    QTest::mouseClick(cella, Qt::LeftButton, Qt::NoModifier, QPoint(3, cella->height() / 2));
+    settle();
+    ASSERT_TRUE(cella->hasFocus());
+    QTest::keyClick(cella, Qt::Key_End);
+    for (int k = 0; k < 3; ++k)
+        QTest::keyClick(cella, Qt::Key_Backspace);
+    QTest::keyClicks(cella, numero);
+    QTest::keyClick(cella, Qt::Key_Tab);
+    settle();
+}
+
+// Workout 1 of programme 1 as stored, its rows' text.
+QString primaSeduta(EditorFixture &e)
+{
+    return e.state.db.scalar("SELECT Esercizi FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 AND "
+                             "FlagAllenamento = '0'");
 }
 
 } // namespace
@@ -101,6 +139,24 @@ TEST(frmAllenamentiSalvataggi, SavePaths)
              EXPECT_EQ(count(e, "SELECT count(*) FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 AND "
                                 "UserName = 'Prova'"),
                        7);
+         }},
+        {"another row typed: a load finer than its cell stays as stored",
+         [](EditorFixture &e) {
+             caricoPiuFineDellaCella(e);
+             mostraPrimo(e);
+             e.press(1);
+             ASSERT_EQ(e.w->Griglia->cella(1, GrigliaAllenamento::Carico)->Text(), "080.5");
+             digitaEsercizio(e, 2, "5");
+             ASSERT_EQ(e.w->Griglia->cella(2, GrigliaAllenamento::Esercizio)->Text(), "Leg press");
+         },
+         {"No"}, 3, 21, 1, "01", "12/01/2026",
+         [](EditorFixture &e, const QString &) {
+             const auto righe = modKorlib::RigheDelTesto(primaSeduta(e));
+             const modKorlib::tCampiRiga panca = modKorlib::CampiDellaRiga(righe[0]);
+             EXPECT_EQ(QString(panca[0] + ' ' + panca[8] + ' ' + modKorlib::CaricoSeiCifre(panca[9])).toStdString(),
+                       "001 PC 008055")
+                 << "80,55, not the 80,5 its cell shows";
+             EXPECT_EQ(modKorlib::CampiDellaRiga(righe[1])[1], "Leg press");
          }},
     };
     for (const Case &c : cases) {
