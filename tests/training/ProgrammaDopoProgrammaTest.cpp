@@ -111,20 +111,49 @@ TEST(ProgrammaDopoProgramma, ALimitGreyedInOneProgrammeIsTypedInTheNextWithoutMa
 
 namespace {
 
-// A way workouts come to be shown, from a window just opened, and whether workout 1's limit can then
-// be typed: the running programme's maximum is 0, the strength programme's 6.000.
+// A way workouts come to be shown, from a window just opened, and where the seven workouts' limits can
+// then be typed ('+') or are greyed ('-'): the running programme's maximum is 0, the strength
+// programme's 6.000 in workout 1.
 struct Via
 {
     const char *nome;
     std::function<void(EditorFixture &)> mostra;
-    bool limiteAperto;
+    const char *limiti;
 };
+
+// The running programme stored as "Composto" (seven workouts in sequence, under a periodisation of
+// that cyclicity), its workout 3 with a maximum of 4.000: a limit greyed after the first workout.
+void corsaConMassimoInTerza(EditorFixture &e)
+{
+    ASSERT_TRUE(e.state.db.exec(QString("UPDATE TestataAllenamenti SET Ciclicita = '2', Periodizzazione = '00016' "
+                                        "WHERE NumeroAllenamento = %1; UPDATE DettaglioAllenamenti SET "
+                                        "CaricoMassimo = 4000 WHERE NumeroAllenamento = %1 AND FlagAllenamento = '2'")
+                                    .arg(kCorsa)))
+        << e.state.db.lastError().toStdString();
+    passaggio::apri(e, kCorsa);
+    ASSERT_EQ(e.w->lNumeroAllenamento, kCorsa);
+    ASSERT_EQ(e.w->campiSeduta(2).CaricoMassimo->Text(), "4.000");
+}
+
+// "Cancella Allenamento" (Ctrl+R) from the first row of workout `scheda`'s grid, its tab clicked.
+void cancellaAllenamento(EditorFixture &e, int scheda)
+{
+    QTabBar *schede = e.w->SSTab1->tabBar();
+    QTest::mouseClick(schede, Qt::LeftButton, Qt::NoModifier, schede->tabRect(scheda).center());
+    settle();
+    QLineEdit *esercizio = e.w->Griglia->cella(1, GrigliaAllenamento::EsN)->findChild<QLineEdit *>();
+    QTest::mouseClick(esercizio, Qt::LeftButton, Qt::NoModifier, QPoint(3, esercizio->height() / 2));
+    settle();
+    ASSERT_TRUE(esercizio->hasFocus());
+    QTest::keyClick(esercizio, Qt::Key_R, Qt::ControlModifier);
+    settle();
+}
 
 const Via kVie[] = {
     {"\"Seguente\" from the strength programme to the running one",
-     [](EditorFixture &e) { e.search(kRigaForza); grigiaIlLimite(e); e.press(kSeguente); }, true},
+     [](EditorFixture &e) { e.search(kRigaForza); grigiaIlLimite(e); e.press(kSeguente); }, "+++++++"},
     {"\"Precedente\" from the running programme to the strength one",
-     [](EditorFixture &e) { e.search(kRigaCorsa); e.press(kPrecedente); }, false},
+     [](EditorFixture &e) { e.search(kRigaCorsa); e.press(kPrecedente); }, "-++++++"},
     {"\"Incolla\" of the running programme over the strength one",
      [](EditorFixture &e) {
          e.search(kRigaCorsa);
@@ -133,7 +162,7 @@ const Via kVie[] = {
          grigiaIlLimite(e);
          e.press(kModifica);
          e.press(kIncolla);
-     }, true},
+     }, "+++++++"},
     {"\"Incolla\" of the strength programme over the running one",
      [](EditorFixture &e) {
          e.search(kRigaForza);
@@ -141,11 +170,19 @@ const Via kVie[] = {
          e.search(kRigaCorsa);
          e.press(kModifica);
          e.press(kIncolla);
-     }, false},
+     }, "-++++++"},
     {"\"Nuovo\" after the strength programme",
-     [](EditorFixture &e) { e.search(kRigaForza); grigiaIlLimite(e); e.nuovo(); }, true},
+     [](EditorFixture &e) { e.search(kRigaForza); grigiaIlLimite(e); e.nuovo(); }, "+++++++"},
     {"\"Annulla\" after the strength programme",
-     [](EditorFixture &e) { e.search(kRigaForza); grigiaIlLimite(e); e.press(kAnnulla); }, true},
+     [](EditorFixture &e) { e.search(kRigaForza); grigiaIlLimite(e); e.press(kAnnulla); }, "+++++++"},
+    {"a programme of seven workouts found, a maximum in workout 3", corsaConMassimoInTerza, "++-++++"},
+    {"\"Cancella Allenamento\" of workout 2 moving workout 3's maximum up",
+     [](EditorFixture &e) {
+         corsaConMassimoInTerza(e);
+         e.press(kModifica);
+         cancellaAllenamento(e, 1);
+         ASSERT_EQ(e.w->campiSeduta(1).CaricoMassimo->Text(), "4.000");
+     }, "+-+++++"},
 };
 
 } // namespace
@@ -158,12 +195,15 @@ TEST(ProgrammaDopoProgramma, EveryWayOfShowingWorkoutsGivesEachLimitItsMaximumsS
         SCOPED_TRACE(via.nome);
         EditorFixture e(EditorFixture::DelCampione);
         ASSERT_NO_FATAL_FAILURE(via.mostra(e));
-        const CampiSeduta prima = e.w->campiSeduta(0);
-        EXPECT_EQ(prima.CaricoLimite->Enabled(), via.limiteAperto)
-            << "maximum " << prima.CaricoMassimo->Text().toStdString();
-        EXPECT_EQ(prima.CaricoLimite->Text().toStdString(), "0");
-        for (int t = 1; t < CampiSeduta::kSedute; ++t)
-            EXPECT_TRUE(e.w->campiSeduta(t).CaricoLimite->Enabled()) << "workout " << t + 1;
+        QString limiti;
+        QStringList massimi;
+        for (int t = 0; t < CampiSeduta::kSedute; ++t) {
+            const CampiSeduta seduta = e.w->campiSeduta(t);
+            limiti += seduta.CaricoLimite->Enabled() ? u'+' : u'-';
+            massimi << seduta.CaricoMassimo->Text();
+        }
+        EXPECT_EQ(limiti.toStdString(), via.limiti) << "maxima " << massimi.join(' ').toStdString();
+        EXPECT_EQ(e.w->campiSeduta(0).CaricoLimite->Text().toStdString(), "0");
     }
 }
 
