@@ -2,12 +2,11 @@
 // The rules of an exercise row being edited, one set for the two editors of rows: the programme
 // editor's grid and the speciality row editor. A typed code is looked up in its archive and gives
 // the number and text the row stores and the text its field shows; a typed exercise brings the unit
-// of its first filter row; a unit gives the load its mask; a stored load is read into that mask as
-// a reload shows it; typed load digits become the text the row keeps. The windows only map their
-// controls to these fields. What really differs between the two editors is an option.
+// of its first filter row; the load follows the rules of its cell (RegoleCarico). The windows only
+// map their controls to these fields. What really differs between the two editors is an option.
+#include "calc/RegoleCarico.h"
 #include "data/VisioneQuery.h"
 
-#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -17,7 +16,7 @@ class clsQualita;
 class clsRecord;
 class clsUM;
 
-class RegoleRiga
+class RegoleRiga : public RegoleCarico
 {
 public:
     // The fields of a row that a user types into.
@@ -89,45 +88,10 @@ public:
     // load stays across a change of unit, one the new unit's cell cannot show exactly (060.00 under
     // "#.##" would show 0.00) is emptied too: no cell shows a number other than the one its row holds.
     void applicaUnita(clsRecord &riga, const Voce &unita);
-    // Whether the load field under `unita` shows the stored load exactly: the digits it shows of it,
-    // read back as typed digits are, are the same number.
-    bool caricoMostratoEsatto(const QString &carico, const QString &unita);
-    // The text the load field under `unita` keeps for a stored load it shows exactly, the one leaving
-    // the field stores ("000015" under "###" is "015", "006000" under "###.##" is "06000"); nothing
-    // for a load it cannot show exactly.
-    std::optional<QString> caricoDelCampo(const QString &carico, const QString &unita);
-    // The row's load from what the load field holds; `editato`: the coach changed the field since
-    // the window last wrote it. A load the unit cannot keep whole (1500 under "###") is refused, and
-    // so is a new placeholder under a unit other than FC and KG: the row keeps its load and the
-    // answer is the message telling why.
-    std::optional<QString> applicaCarico(clsRecord &riga, const QString &valore, const QString &unita, bool editato);
 
     // The unit an exercise brings from its first filter row, looked up as if typed; nothing when
     // the exercise has no filter row.
     std::optional<Voce> unitaDaFiltro(qint16 esercizio);
-
-    // The load's mask for a unit: a time unit's (first letter T), else the unit's display mask,
-    // "###.##" for a unit missing from the table or whose mask holds no digit.
-    QString mascheraCarico(const QString &unita);
-    // The digits a mask holds (its characters but the separators).
-    static int cifreMaschera(const QString &maschera);
-    // What a load cell shows of a stored load: empty for a load of zero, otherwise its digits with
-    // zeros in front, cut to the last ones the mask holds ("12" under "###.##" shows 000.12).
-    static QString cifreCarico(const QString &carico, const QString &maschera);
-    // The load text the row keeps for what a load cell holds.
-    QString caricoDaMemorizzare(const QString &valore, const QString &unita);
-
-    // The load field's mask: the unit's, widened in front to five digits where placeholders are
-    // allowed and the unit's mask holds fewer ("###" gives "#####").
-    QString mascheraCampoCarico(const QString &unita);
-    // What the load field shows of a stored load: the placeholder as its five nines, any other load
-    // as cifreCarico gives it under the unit's mask (with zeros in front where the field's mask
-    // has separators, so that they fall where the unit puts them).
-    QString cifreCampoCarico(const QString &carico, const QString &unita);
-    // A load, as stored or typed, that stands for the value worked out for each athlete.
-    static bool caricoSegnaposto(const QString &carico);
-    // Whether a placeholder under this unit is worked out for the athlete (FC and KG only).
-    static bool segnapostoCalcolato(const QString &unita);
 
     // The numbers the lookup picker lists for a field of a row whose exercise is typed as
     // `esercizio` (read as the look-up reads it: "5.6" is exercise 6): the equipment range of the
@@ -142,20 +106,6 @@ public:
     // The leading number of a typed text as a 16-bit number; nothing when it does not fit one.
     static std::optional<qint16> numero(const QString &testo);
 
-    // While one is alive, each unit's mask is read once (a whole workout shown at a time).
-    class Ridisegno
-    {
-    public:
-        explicit Ridisegno(RegoleRiga &regole);
-        ~Ridisegno();
-        Ridisegno(const Ridisegno &) = delete;
-        Ridisegno &operator=(const Ridisegno &) = delete;
-
-    private:
-        RegoleRiga &m_regole;
-        bool m_era;
-    };
-
 private:
     Voce cercaEsercizio(const QString &digitato);
     Voce cercaAttrezzo(const QString &digitato, qint16 precedente);
@@ -165,6 +115,4 @@ private:
 
     Opzioni m_opzioni;
     Archivi m_archivi;
-    bool m_inRidisegno = false;
-    QHash<QString, QString> m_maschere; // unit masks read during one redraw
 };
