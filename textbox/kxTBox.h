@@ -166,8 +166,8 @@ private:
     void applyAlignment();
     void writeText(const QString &text);
     void putText(const QString &text);
-    void handleChange();
-    void runChangeHandler(const QString &previousText);
+    bool handleChange(const kxNumberDeletion *deletion = nullptr);
+    bool runChangeHandler(const QString &previousText, const kxNumberDeletion *deletion);
     void onUserEdit();
     void noteEditPlace();
     void dropHeldText();
@@ -182,6 +182,7 @@ private:
     void noteNumberShown();
     void showSign();
     void forgetEdits();
+    void setNegative(bool negative);
     kxNumberField numberField() const;
 
     // Notifications of Text1 (kxTBoxInput.cpp).
@@ -227,28 +228,39 @@ private:
     int m_editStart = 0;    // caret and selection where the next edit of the line edit takes place
     int m_editLength = 0;
     bool m_focused = false; // between focus gained and focus lost
-    // The text is the lone blank a Value put wrote (a cleared field): it shows nothing, and what the
-    // user enters takes its place instead of going beside it.
-    bool m_heldBlank = false;
-    // The number is the zero a Value put wrote for a cleared or zero value (or the kind's first zero),
-    // or the zero left when the user deleted the number: the first digit typed or number pasted takes
-    // its place, wherever the caret stands in its whole part. In a number mask, the text a host laid
-    // anew (holdForEntry): the first character typed or text pasted takes the place of all of it.
-    bool m_heldZero = false;
-    // The blank or zero the last Value put held; brought back by other means than typing or pasting
-    // (an undo, deleting back to it) it is held again. Null when that put held neither.
-    QString m_clearedText;
-    // Cleared by a deletion among the decimals: the caret place where a digit goes back into them.
-    int m_zeroDecimalsAt = -1;
-    // The caret place a deletion that kept the number left: the digit typed there takes the deleted
-    // one's place, the field full or not, as long as the number fits its length.
-    int m_roomAt = -1;
-    // The user's edits left the number showing other than its usual form (the places a deletion kept,
-    // zeros in front of its whole part, kxNumberDeletion; a sign on a zero), which it takes when the
-    // field is left.
-    bool m_keptPlaces = false;
-    // The deletion being made, laid by the change handler in place of the usual reformatting.
-    std::optional<kxNumberDeletion> m_deletion;
+    // What the user's edits and the last Value put left in the field, which the next key, paste,
+    // deletion or leaving the field reads: one home, forgotten (but the cleared text) with the text it
+    // belongs to.
+    struct Entry {
+        // The text is the lone blank a Value put wrote (a cleared field): it shows nothing, and what
+        // the user enters takes its place instead of going beside it.
+        bool heldBlank = false;
+        // The number is the zero a Value put wrote for a cleared or zero value (or the kind's first
+        // zero), or the zero left when the user deleted the number: the first digit typed or number
+        // pasted takes its place, wherever the caret stands in its whole part. In a number mask, the
+        // text a host laid anew (holdForEntry): the first character typed or text pasted takes the
+        // place of all of it.
+        bool heldZero = false;
+        // The blank or zero the last Value put held; brought back by other means than typing or
+        // pasting (an undo, deleting back to it) it is held again. Null when that put held neither.
+        QString clearedText;
+        // Cleared by a deletion among the decimals: the caret place where a digit goes back into them.
+        int zeroDecimalsAt = -1;
+        // The caret place a deletion that kept the number left: the digit typed there takes the
+        // deleted one's place, the field full or not, as long as the number fits its length.
+        int roomAt = -1;
+        // The user's edits left the number showing other than its usual form (the places a deletion
+        // kept, zeros in front of its whole part, kxNumberDeletion; a sign on a zero), which it takes
+        // when the field is left.
+        bool keptPlaces = false;
+
+        // What belongs to the text the edits were made in; the cleared text belongs to the Value put.
+        void forgetEdits()
+        {
+            heldBlank = heldZero = keptPlaces = false;
+            zeroDecimalsAt = roomAt = -1;
+        }
+    } m_entry;
     bool m_keepLook = false; // keepLook(): the host's alignment and colours stay
     bool m_numberMask = false; // setNumberMask(): the mask lays out a number
     int m_lastError = 0;

@@ -64,22 +64,19 @@ void kxTBox::onUserEdit()
         return;
     const QString before = m_lastText, edited = Text1->text();
     const std::optional<kxNumberDeletion> deletion = entered ? std::nullopt : numberDeletion(before, edited);
-    m_deletion = deletion;
     // Digits put in beside the places a deletion kept: those zeros give way as the number takes its
     // usual form, and the caret stays after the digits put in, with as many digits after it as before.
-    const bool pastedBesideKept = numberLaid && m_keptPlaces;
+    const bool pastedBesideKept = numberLaid && m_entry.keptPlaces;
     const int editedCaret = Text1->cursorPosition();
-    handleChange();
+    const bool laid = handleChange(deletion ? &*deletion : nullptr); // the change handler laid the deletion
     if (pastedBesideKept)
         Text1->setCursorPosition(CaretKeepingDigitsAfter(numberField(), edited, editedCaret, Text1->text()));
-    const bool laid = deletion && !m_deletion; // the change handler laid it
-    m_deletion.reset();
     if (!entered)
         markClearedAgain(edited, laid ? deletion : std::nullopt);
     // The digit deleted may go back in, the field full or not; a deletion that took nothing (the
     // separator alone, a point selected alone) left no room.
     if (laid && !deletion->cleared && !deletion->deletedNothing && Text1->text() == deletion->text)
-        m_roomAt = deletion->caret;
+        m_entry.roomAt = deletion->caret;
     noteNumberShown();
 }
 
@@ -127,7 +124,7 @@ bool kxTBox::readPaste(QString &inserted)
         return true;
     const kxEdit before{m_lastText, m_editStart, m_editLength};
     const kxPasteOutcome p = m_FieldType <= 4
-                                 ? NumericPaste(numberField(), before, inserted, m_heldZero, m_zeroDecimalsAt)
+                                 ? NumericPaste(numberField(), before, inserted, m_entry.heldZero, m_entry.zeroDecimalsAt)
                                  : DatePaste(m_FieldType, inserted);
     m_inWrite = true;
     switch (p.kind) {
@@ -143,14 +140,14 @@ bool kxTBox::readPaste(QString &inserted)
         Text1->setText(into.text.left(into.selStart) + p.text + into.text.mid(into.selStart + into.selLength));
         Text1->setCursorPosition(into.selStart + int(p.text.size()));
         if (p.deletedFirst)
-            m_keptPlaces = into.text != UsualNumberText(numberField(), into.text); // as the deletion left it
+            m_entry.keptPlaces = into.text != UsualNumberText(numberField(), into.text); // as the deletion left it
         break;
     }
     case kxPasteOutcome::Whole:
         Text1->setText(p.text);
         Text1->setCursorPosition(int(p.text.size()));
         if (m_FieldType <= 4)
-            m_IsNegative = p.isNegative;
+            setNegative(p.isNegative);
         break;
     }
     m_inWrite = false;
@@ -168,7 +165,7 @@ bool kxTBox::readPaste(QString &inserted)
 // Put into a number mask's held text, it takes the place of all of it.
 void kxTBox::dropHeldText()
 {
-    if (m_heldZero && m_FieldType == 7 && m_numberMask) {
+    if (m_entry.heldZero && m_FieldType == 7 && m_numberMask) {
         const std::optional<QString> inserted = insertion();
         if (!inserted || inserted->isEmpty())
             return;
@@ -180,7 +177,7 @@ void kxTBox::dropHeldText()
         m_editLength = int(m_lastText.size());
         return;
     }
-    if (!std::exchange(m_heldBlank, false) || m_lastText != QLatin1String(" ") || m_editLength != 0)
+    if (!std::exchange(m_entry.heldBlank, false) || m_lastText != QLatin1String(" ") || m_editLength != 0)
         return;
     const QString now = Text1->text();
     int blank = -1;
@@ -254,21 +251,29 @@ bool kxTBox::keepToLimit()
 // starts without it (a Value put marks what it holds again once its write is done).
 void kxTBox::forgetEdits()
 {
-    m_heldBlank = m_heldZero = m_keptPlaces = false;
-    m_zeroDecimalsAt = m_roomAt = -1;
+    m_entry.forgetEdits();
 }
 
-void kxTBox::handleChange()
+// The one place the sign state is written.
+void kxTBox::setNegative(bool negative)
+{
+    m_IsNegative = negative;
+}
+
+// A change of the text: `deletion` is what a deletion the user made leaves, which the change handler
+// lays in place of the usual reformatting. Returns whether it did.
+bool kxTBox::handleChange(const kxNumberDeletion *deletion)
 {
     forgetEdits();
-    const QString previous = m_lastText;
-    m_lastText = Text1->text();
+    const QString previous = m_lastText, changed = Text1->text();
+    m_lastText = changed;
     m_Dirty = true;
     m_Checked = false;
     emit PropertyChanged(QStringLiteral("Checked"));
     emit PropertyChanged(QStringLiteral("Dirty"));
     emit Change();
-    runChangeHandler(previous);
+    // A host's Change that wrote another text has had that text handled already.
+    return runChangeHandler(previous, Text1->text() == changed ? deletion : nullptr);
 }
 
 // A change that entered nothing (Backspace, Delete, a cut, an empty paste, an undo). In a number
@@ -282,15 +287,15 @@ void kxTBox::handleChange()
 void kxTBox::markClearedAgain(const QString &edited, const std::optional<kxNumberDeletion> &deletion)
 {
     const bool number = m_FieldType >= 1 && m_FieldType <= 4;
-    const bool laidAgain = m_FieldType == 7 && m_numberMask && edited != m_clearedText;
+    const bool laidAgain = m_FieldType == 7 && m_numberMask && edited != m_entry.clearedText;
     if (number && deletion) {
         if (deletion->cleared) {
             markCleared(true);
-            m_zeroDecimalsAt = deletion->decimalsAt;
+            m_entry.zeroDecimalsAt = deletion->decimalsAt;
         }
     } else if (number && ShowsZero(Text1->text())) {
         markCleared(true);
-    } else if (!m_clearedText.isNull() && Text1->text() == m_clearedText && !laidAgain) {
+    } else if (!m_entry.clearedText.isNull() && Text1->text() == m_entry.clearedText && !laidAgain) {
         markCleared(true);
     }
 }
@@ -298,8 +303,8 @@ void kxTBox::markClearedAgain(const QString &edited, const std::optional<kxNumbe
 void kxTBox::markCleared(bool cleared)
 {
     const bool number = (m_FieldType >= 1 && m_FieldType <= 4) || (m_FieldType == 7 && m_numberMask);
-    m_heldZero = cleared && number;
-    m_heldBlank = cleared && !number && Text1->text() == QLatin1String(" ");
+    m_entry.heldZero = cleared && number;
+    m_entry.heldBlank = cleared && !number && Text1->text() == QLatin1String(" ");
 }
 
 // The number the field shows in its usual form, without the places a deletion kept.
@@ -315,14 +320,14 @@ void kxTBox::noteNumberShown()
 {
     if (m_FieldType < 1 || m_FieldType > 4)
         return;
-    m_keptPlaces = Text1->text() != usualNumberText();
+    m_entry.keptPlaces = Text1->text() != usualNumberText();
     showSign();
 }
 
 // A number field's sign is the one it shows, and while it has the focus so is its colour.
 void kxTBox::showSign()
 {
-    m_IsNegative = Text1->text().startsWith(u'-');
+    setNegative(Text1->text().startsWith(u'-'));
     if (m_focused) {
         m_ForeColor = m_IsNegative ? m_ForeColorIfNegative : m_ForeColorOnFocus;
         applyColours();
@@ -334,12 +339,12 @@ void kxTBox::showSign()
 // sign is the one that form shows. Left at zero, it is held as a zero a Value put gave.
 void kxTBox::layUsualForm()
 {
-    if (!m_keptPlaces)
+    if (!m_entry.keptPlaces)
         return;
     const QString usual = usualNumberText();
     const bool guard = std::exchange(m_ReformatEnabled, false);
     writeText(usual);
-    m_IsNegative = usual.startsWith(u'-');
+    setNegative(usual.startsWith(u'-'));
     markCleared(ShowsZero(usual));
     m_ReformatEnabled = guard;
 }
@@ -357,25 +362,26 @@ kxNumberField kxTBox::numberField() const
 }
 
 // The change handler of the kind rewrites the text only while the guard is set, and clears it while
-// it writes, so that its own write (a change like any other) returns at once.
-void kxTBox::runChangeHandler(const QString &previousText)
+// it writes, so that its own write (a change like any other) returns at once. A deletion is laid as
+// its rule left it. Returns whether it was laid.
+bool kxTBox::runChangeHandler(const QString &previousText, const kxNumberDeletion *deletion)
 {
     if (m_FieldType < 1 || m_FieldType > 7 || !m_ReformatEnabled)
-        return;
+        return false;
     m_ReformatEnabled = false;
     const kxEdit edit{Text1->text(), SelStart(), SelLength()};
     kxChangeOutcome o;
+    const bool layDeletion = deletion && m_FieldType <= 4;
     if (m_FieldType <= 4) {
-        if (m_deletion) {
+        if (layDeletion) {
             o.write = true;
-            o.text = m_deletion->text;
-            o.caret = m_deletion->caret;
-            o.isNegative = m_deletion->isNegative;
-            m_deletion.reset();
+            o.text = deletion->text;
+            o.caret = deletion->caret;
+            o.isNegative = deletion->isNegative;
         } else {
             o = ReformatNumber(numberField(), edit, previousText);
         }
-        m_IsNegative = o.isNegative;
+        setNegative(o.isNegative);
     } else if (m_FieldType <= 6) {
         o = DateChange(m_FieldType, edit);
     } else {
@@ -386,6 +392,7 @@ void kxTBox::runChangeHandler(const QString &previousText)
     if (o.caret >= 0)
         Text1->setCursorPosition(o.caret);
     m_ReformatEnabled = true;
+    return layDeletion;
 }
 
 // ---- keys ----
@@ -442,9 +449,9 @@ void kxTBox::onKeyPress(QKeyEvent *event)
 // Typed into a number mask's held text, it replaces all of it, as typed into the field emptied.
 void kxTBox::enterOverHeldText()
 {
-    if (m_heldBlank && Text1->text() == QLatin1String(" ") && SelLength() != 1)
+    if (m_entry.heldBlank && Text1->text() == QLatin1String(" ") && SelLength() != 1)
         Text1->setSelection(0, 1);
-    if (m_heldZero && m_FieldType == 7 && m_numberMask && SelLength() != Text1->text().size())
+    if (m_entry.heldZero && m_FieldType == 7 && m_numberMask && SelLength() != Text1->text().size())
         Text1->setSelection(0, int(Text1->text().size()));
 }
 
@@ -454,11 +461,11 @@ qint16 kxTBox::runKeyFilter(qint16 keyAscii)
     switch (m_FieldType) {
     case 1: case 2: case 3: case 4: {
         const kxKeyOutcome o =
-            NumericKeyPress(numberField(), edit, m_IsNegative, keyAscii, m_heldZero, m_zeroDecimalsAt, m_roomAt);
+            NumericKeyPress(numberField(), edit, m_IsNegative, keyAscii, m_entry.heldZero, m_entry.zeroDecimalsAt, m_entry.roomAt);
         const qint16 key = applyKeyOutcome(o);
         // A sign typed on the held zero keeps it held, unless the host wrote another text meanwhile.
         if (!o.write || Text1->text() == o.text)
-            m_heldZero = o.heldZero;
+            m_entry.heldZero = o.heldZero;
         if (o.write)
             noteNumberShown();
         return key;
@@ -480,7 +487,7 @@ qint16 kxTBox::applyKeyOutcome(const kxKeyOutcome &o)
     for (int i = 0; i < o.changesBefore; ++i)
         emit Change();
     if (m_FieldType >= 1 && m_FieldType <= 4 && o.usedGuard) {
-        m_IsNegative = o.isNegative;
+        setNegative(o.isNegative);
         m_CaretInDecimals = o.caretInDecimals;
     }
     if (o.write)
@@ -536,7 +543,7 @@ void kxTBox::selectEntry()
 
 void kxTBox::holdForEntry()
 {
-    m_clearedText = Text1->text();
+    m_entry.clearedText = Text1->text();
     markCleared(true);
     selectEntry();
 }

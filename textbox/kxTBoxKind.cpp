@@ -43,7 +43,7 @@ void kxTBox::Show()
         m_Alignment = number ? 1 : 0;
     applyAlignment();
     writeText(number ? kxRules::formatNumber(kxRules::Decimal{}, m_Mask) : QString());
-    m_clearedText = number ? Text1->text() : QString();
+    m_entry.clearedText = number ? Text1->text() : QString();
     markCleared(number);
 }
 
@@ -70,7 +70,7 @@ bool kxTBox::setFieldType(qint32 k)
         applyAlignment();
         m_MaxLength = s->limit;
         writeText(s->zero ? kxRules::formatNumber(kxRules::Decimal{}, m_Mask) : QString());
-        m_clearedText = s->zero ? Text1->text() : QString();
+        m_entry.clearedText = s->zero ? Text1->text() : QString();
         markCleared(s->zero);
     }
     emit PropertyChanged(QStringLiteral("MaxLength"));
@@ -118,7 +118,7 @@ QString kxTBox::Value() const
         return Text1->text();
     case 1: case 2: case 3: case 4: {
         // The sign is part of the value: a field showing -12,50 reads -12,50.
-        const QString shown = m_keptPlaces ? usualNumberText() : Text1->text();
+        const QString shown = m_entry.keptPlaces ? usualNumberText() : Text1->text();
         const QString plain = NormalizeNumber(shown, m_DecimalCount, m_PointLocale);
         return shown.contains(u'-') && !ShowsZero(plain) ? QLatin1Char('-') + plain : plain;
     }
@@ -168,7 +168,7 @@ bool kxTBox::setValue(const QString &v)
     // What the user's edits left belongs to the value before, also where this one shows the same text.
     forgetEdits();
     const bool cleared = zero || Text1->text() == QLatin1String(" ");
-    m_clearedText = cleared ? Text1->text() : QString();
+    m_entry.clearedText = cleared ? Text1->text() : QString();
     markCleared(cleared);
     m_Dirty = false;
     m_Checked = true;
