@@ -1,7 +1,8 @@
 // kxTBox: the control itself: its inner text box, the formats it reads the regional settings for,
 // the colours as painted, the alignment, the sizing, and its creation by program id. The kind and
 // its value are in kxTBoxKind.cpp, the other run-time properties in kxTBoxProperties.cpp, the design
-// properties in kxTBoxBag.cpp, and what the user does in the field in kxTBoxInput.cpp.
+// properties in kxTBoxBag.cpp, what the user does in the field in kxTBoxInput.cpp, and what the line
+// edit puts in itself (a paste, a drop) in kxTBoxInsert.cpp.
 #include "kxTBox.h"
 
 #include "kxLineEdit.h"
