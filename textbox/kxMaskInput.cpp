@@ -1,5 +1,9 @@
 #include "kxMaskInput.h"
 
+#include "kxNumberDeletion.h"
+
+#include <algorithm>
+
 QString StripMask(const QString &text, const QString &mask)
 {
     QString raw;
@@ -244,6 +248,39 @@ kxChangeOutcome NumberMaskChange(const QString &mask, const kxEdit &edit)
     return o;
 }
 
+std::optional<kxEdit> NumberMaskDeletion(const QString &mask, const QString &before, int from, int removed)
+{
+    const int point = NumberMaskPoint(mask);
+    from = qBound(0, from, int(before.size()));
+    removed = qBound(0, removed, int(before.size()) - from);
+    const int shownAt = point < 0 ? -1 : int(before.indexOf(mask[point]));
+    if (shownAt < 0 || removed < 2 || shownAt < from || shownAt >= from + removed)
+        return std::nullopt;
+    const QString edited = QString(before).remove(from, removed);
+    if (std::none_of(edited.cbegin(), edited.cend(), isDigit))
+        return std::nullopt; // nothing left to read: the mask's own change handling lays what is left
+    kxNumberField f;
+    f.decimalCount = places(mask.mid(point + 1));
+    f.pointLocale = mask[point] == u'.';
+    const kxDigitsLeft left = ReadDigitsLeft(f, before, from, removed);
+    const std::optional<QString> laid = layByPoint(mask, left.whole, left.decimals);
+    if (!laid)
+        return std::nullopt;
+    return kxEdit{*laid, point, 0};
+}
+
+namespace {
+
+// Whether a selection of a text takes the point it shows with other characters.
+bool selectionTakesPoint(const QString &mask, const kxEdit &edit)
+{
+    const int point = NumberMaskPoint(mask);
+    const int shownAt = point < 0 ? -1 : int(edit.text.indexOf(mask[point]));
+    return shownAt >= 0 && edit.selLength > 1 && shownAt >= edit.selStart && shownAt < edit.selStart + edit.selLength;
+}
+
+} // namespace
+
 std::optional<kxEdit> NumberMaskInsert(const QString &mask, const kxEdit &edit, const QString &inserted)
 {
     const int point = NumberMaskPoint(mask);
@@ -259,6 +296,11 @@ std::optional<kxEdit> NumberMaskInsert(const QString &mask, const kxEdit &edit, 
     }
     if (separators > 1 || (separators == 0 && before.isEmpty()) || (separators == 1 && keptPoint(mask, edit) >= 0))
         return std::nullopt;
+    // Digits over a selection that takes the point: the selection deleted, then the digits at its caret.
+    if (separators == 0 && selectionTakesPoint(mask, edit)) {
+        if (const std::optional<kxEdit> deleted = NumberMaskDeletion(mask, edit.text, edit.selStart, edit.selLength))
+            return NumberMaskInsert(mask, *deleted, inserted);
+    }
     const QString &text = edit.text;
     const int start = qBound(0, edit.selStart, int(text.size()));
     const int end = qBound(start, start + edit.selLength, int(text.size()));
@@ -303,6 +345,13 @@ kxKeyOutcome NumberMaskKeyPress(const QString &mask, const kxEdit &edit, int max
     // caret after its second zero; "8" there is 080.00). Where the part has no room, a text that
     // fills the mask takes the digit over the one at the caret, as any full mask does.
     const bool full = edit.text.size() == mask.size() && edit.selLength == 0;
+    // A digit typed over a selection that takes the point: the selection deleted, then the digit.
+    if (isDigit(ch) && selectionTakesPoint(mask, edit)) {
+        if (const std::optional<kxEdit> deleted = NumberMaskDeletion(mask, edit.text, edit.selStart, edit.selLength)) {
+            const kxKeyOutcome typed = NumberMaskKeyPress(mask, *deleted, maxLength, keyAscii);
+            return typed.write ? typed : o;
+        }
+    }
     if (isDigit(ch) && keptPoint(mask, edit) >= 0) {
         if (const std::optional<kxEdit> laid = insertByPoint(mask, edit, QString(ch)); laid || !full)
             return write(laid);

@@ -53,6 +53,14 @@ KXTEXTBOX_EXPORT kxChangeOutcome NumberMaskChange(const QString &mask, const kxE
 // part giving way to them); a text with no digit and no separator.
 KXTEXTBOX_EXPORT std::optional<kxEdit> NumberMaskInsert(const QString &mask, const kxEdit &edit,
                                                         const QString &inserted);
+// A deletion of `removed` characters from `from` in a decimal mask's text that takes the point it
+// shows with other characters: the digits left read as in a number field (ReadDigitsLeft: the point
+// taken with every decimal leaves the whole part, "080.50" without ".50" is 080.00; with every whole
+// digit it leaves the decimals in their places; with digits on both sides it comes back before the
+// last decimal places), laid by the point, the caret before it. Nothing for any other deletion, or
+// where the digits left do not fit. Digits typed or pasted over such a selection go in after it.
+KXTEXTBOX_EXPORT std::optional<kxEdit> NumberMaskDeletion(const QString &mask, const QString &before, int from,
+                                                          int removed);
 // A key typed into a number mask: a digit into a text that shows its point goes in at the caret, by
 // the point as NumberMaskInsert puts it, whenever the part it lands in has room (leading zeros of
 // the whole part giving way), a full text included; only where there is no room does a full text

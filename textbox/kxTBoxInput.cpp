@@ -75,17 +75,20 @@ void kxTBox::onUserEdit()
         markClearedAgain(edited, laid ? deletion : std::nullopt);
     // The digit deleted may go back in, the field full or not; a deletion that took nothing (the
     // separator alone, a point selected alone) left no room.
-    if (laid && !deletion->cleared && !deletion->deletedNothing && Text1->text() == deletion->text)
+    if (laid && m_FieldType <= 4 && !deletion->cleared && !deletion->deletedNothing && Text1->text() == deletion->text)
         m_entry.roomAt = deletion->caret;
     noteNumberShown();
 }
 
-// A change of a number field that took one run of characters out of its text, with the caret where
-// they were: what that deletion leaves. None for any other change (an undo that brings back a text).
+// A change of a number field, or of a number mask, that took one run of characters out of its text,
+// with the caret where they were: what that deletion leaves, by the rule that reads the digits left.
+// None for any other change (an undo that brings back a text), and in a number mask for a deletion
+// that leaves its point alone (the mask's change handler lays it).
 std::optional<kxNumberDeletion> kxTBox::numberDeletion(const QString &before, const QString &edited) const
 {
     const int removed = int(before.size() - edited.size());
-    if (m_FieldType < 1 || m_FieldType > 4 || removed <= 0)
+    const bool numberMask = m_FieldType == 7 && m_numberMask;
+    if (((m_FieldType < 1 || m_FieldType > 4) && !numberMask) || removed <= 0)
         return std::nullopt;
     const auto takenOutAt = [&](int from) {
         return from >= 0 && from <= edited.size() && before.left(from) == edited.left(from)
@@ -94,6 +97,15 @@ std::optional<kxNumberDeletion> kxTBox::numberDeletion(const QString &before, co
     const int from = Text1->cursorPosition();
     if (!takenOutAt(from))
         return std::nullopt;
+    if (numberMask) {
+        const std::optional<kxEdit> laid = NumberMaskDeletion(m_Mask, before, from, removed);
+        if (!laid)
+            return std::nullopt;
+        kxNumberDeletion d;
+        d.text = laid->text;
+        d.caret = laid->selStart;
+        return d;
+    }
     const kxDeletionBy by = m_editLength > 0                    ? kxDeletionBy::Selection
                             : m_editStart == from + removed ? kxDeletionBy::Backspace
                                                             : kxDeletionBy::Delete;
@@ -224,16 +236,16 @@ bool kxTBox::runChangeHandler(const QString &previousText, const kxNumberDeletio
     m_ReformatEnabled = false;
     const kxEdit edit{Text1->text(), SelStart(), SelLength()};
     kxChangeOutcome o;
-    const bool layDeletion = deletion && m_FieldType <= 4;
-    if (m_FieldType <= 4) {
-        if (layDeletion) {
-            o.write = true;
-            o.text = deletion->text;
-            o.caret = deletion->caret;
-            o.isNegative = deletion->isNegative;
-        } else {
-            o = ReformatNumber(numberField(), edit, previousText);
-        }
+    const bool layDeletion = deletion != nullptr;
+    if (layDeletion) {
+        o.write = true;
+        o.text = deletion->text;
+        o.caret = deletion->caret;
+        o.isNegative = deletion->isNegative;
+        if (m_FieldType <= 4)
+            setNegative(o.isNegative);
+    } else if (m_FieldType <= 4) {
+        o = ReformatNumber(numberField(), edit, previousText);
         setNegative(o.isNegative);
     } else if (m_FieldType <= 6) {
         o = DateChange(m_FieldType, edit);

@@ -123,6 +123,23 @@ inline const std::vector<LoadEntryCase> &loadCorrectionCases()
         {"the point deleted and digits typed", {pressing(Qt::Key_End), pressing(Qt::Key_Backspace),
                                                 pressing(Qt::Key_Backspace), pressing(Qt::Key_Backspace), typing("5")},
          "045.50", 45.5},
+        // The point deleted with other digits: the digits left read as in a number field.
+        {"the point selected with every decimal and deleted",
+         {pressing(Qt::Key_End), pressing(Qt::Key_Left, shift), pressing(Qt::Key_Left, shift),
+          pressing(Qt::Key_Left, shift), pressing(Qt::Key_Delete)},
+         "045.00", 45},
+        {"the point and the decimals of a typed load selected and cut",
+         {typing("80,5"), pressing(Qt::Key_End), pressing(Qt::Key_Left, shift), pressing(Qt::Key_Left, shift),
+          pressing(Qt::Key_Left, shift), pressing(Qt::Key_X, Qt::ControlModifier)},
+         "080.00", 80},
+        {"a whole digit and the point selected and deleted",
+         {pressing(Qt::Key_Home), pressing(Qt::Key_Right), pressing(Qt::Key_Right), pressing(Qt::Key_Right, shift),
+          pressing(Qt::Key_Right, shift), pressing(Qt::Key_Backspace)},
+         "004.00", 4},
+        {"a digit typed over the point and the decimals",
+         {pressing(Qt::Key_End), pressing(Qt::Key_Left, shift), pressing(Qt::Key_Left, shift),
+          pressing(Qt::Key_Left, shift), typing("7")},
+         "457.00", 457},
     };
     return cases;
 }

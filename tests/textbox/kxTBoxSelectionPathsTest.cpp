@@ -27,8 +27,10 @@ const char *nameOf(Path p)
 struct Field {
     kxTestHost host;
 
+    // A kind 7 field lays out a number in its mask, as a load cell does.
     Field(int kind, const char *mask, int length) : host(kind)
     {
+        host.box->setNumberMask(kind == 7);
         if (mask)
             host.box->setMask(QString::fromLatin1(mask));
         if (length > 0)
@@ -176,6 +178,52 @@ TEST(SelectionAcrossTheComma, TypedOrPastedOverIsDeletedThenEntered)
                 EXPECT_EQ(f.edit()->cursorPosition(), twoSteps.edit()->cursorPosition());
                 EXPECT_EQ(f.host.box->Value(), twoSteps.host.box->Value());
             }
+        }
+    }
+}
+
+// A load field (a number mask) reads the digits a deletion across its point leaves by the same rule:
+// the point taken with every decimal leaves the whole part (a load of 80,50 kg with ".50" deleted is
+// 80 kg, not 0,80), with every whole digit the decimals in their places, with digits on both sides
+// the point before the last places; and a digit typed or digits pasted over such a selection are the
+// selection deleted, then the digits at the caret it left (before the point).
+TEST(SelectionAcrossTheComma, ALoadFieldReadsTheDigitsLeftByTheSameRule)
+{
+    const struct {
+        const char *name;
+        const char *mask;
+        QString value; // as stored
+        int start, selected;
+        QString left, value_;  // shown and read after the deletion
+        QString entered, shown; // then typed
+    } cases[] = {
+        {"080.50 without .50", "###.##", "08050", 3, 3, "080.", "08000", "5", "805."},
+        {"080.50 without 0.50", "###.##", "08050", 2, 4, "008.", "00800", "1", "081."},
+        {"080.50 without 080.", "###.##", "08050", 0, 4, "000.50", "00050", "7", "007.50"},
+        {"080.50 without 0.", "###.##", "08050", 2, 2, "008.50", "00850", "9", "089.50"},
+        {"080.5 without .5", "###.#", "0805", 3, 2, "080.", "0800", "2", "802."},
+        {"23.450 without 3.45", "##.###", "23450", 1, 4, "00.020", "00020", "1", "01.020"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Path p : {Path::DeleteKey, Path::Backspace, Path::CtrlX, Path::MenuDelete}) {
+            SCOPED_TRACE(nameOf(p));
+            Field f(7, c.mask, 0);
+            f.select(c.value, c.start, c.selected);
+            f.act(p, {});
+            EXPECT_EQ(f.text(), c.left);
+            EXPECT_EQ(f.host.box->Value(), c.value_);
+            if (p == Path::DeleteKey) {
+                f.act(Path::TypedOver, c.entered);
+                EXPECT_EQ(f.text(), c.shown);
+            }
+        }
+        for (Path p : {Path::TypedOver, Path::CtrlV, Path::MenuPaste}) {
+            SCOPED_TRACE(nameOf(p));
+            Field f(7, c.mask, 0);
+            f.select(c.value, c.start, c.selected);
+            f.act(p, c.entered);
+            EXPECT_EQ(f.text(), c.shown);
         }
     }
 }

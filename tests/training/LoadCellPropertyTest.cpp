@@ -66,7 +66,8 @@ void cambiata(const QString &mask, Cella &c, const QString &text, int caret)
     c.place(o.caret >= 0 ? o.caret : caret);
 }
 
-// Removes the selection, or the character before (BackSpace) or after (Delete) the caret.
+// Removes the selection, or the character before (BackSpace) or after (Delete) the caret; one that
+// takes the point with other characters is read by the mask's deletion rule.
 void cancella(const QString &mask, Cella &c, bool indietro)
 {
     int from = c.selStart(), n = c.selLength();
@@ -75,6 +76,11 @@ void cancella(const QString &mask, Cella &c, bool indietro)
             return;
         from -= indietro ? 1 : 0;
         n = 1;
+    }
+    if (const std::optional<kxEdit> laid = NumberMaskDeletion(mask, c.text, from, n)) {
+        c.text = laid->text;
+        c.place(laid->selStart);
+        return;
     }
     cambiata(mask, c, QString(c.text).remove(from, n), from);
 }
