@@ -150,7 +150,7 @@ kxNumberDeletion NumberDeletion(const kxNumberField &f, const QString &before, i
 
 bool SelectionTakesSeparator(const kxNumberField &f, const kxEdit &e)
 {
-    return f.decimalCount > 0 && e.selLength > 1 && e.text.mid(e.selStart, e.selLength).contains(decimalSeparator(f));
+    return f.decimalCount > 0 && e.selLength > 0 && e.text.mid(e.selStart, e.selLength).contains(decimalSeparator(f));
 }
 
 int CaretKeepingDigitsAfter(const kxNumberField &f, const QString &before, int caret, const QString &after)

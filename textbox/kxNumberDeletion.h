@@ -45,9 +45,9 @@ KXTEXTBOX_EXPORT kxDigitsLeft ReadDigitsLeft(const kxNumberField &field, const Q
 KXTEXTBOX_EXPORT kxNumberDeletion NumberDeletion(const kxNumberField &field, const QString &before, int from,
                                                  int removed, kxDeletionBy by);
 
-// Whether a selection of a number text holds its decimal separator with other characters: a digit
-// typed or a number pasted over it is the selection deleted (NumberDeletion), then the digit or the
-// number at the caret the deletion left.
+// Whether a selection of a number text holds its decimal separator, alone or with other characters:
+// a digit typed or a number pasted over it is the selection deleted (NumberDeletion; the separator
+// alone takes nothing and frees no place), then the digit or the number at the caret that left.
 KXTEXTBOX_EXPORT bool SelectionTakesSeparator(const kxNumberField &field, const kxEdit &edit);
 
 // The caret place in the number text `after` (the text `before` laid anew) with as many digits after
