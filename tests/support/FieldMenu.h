@@ -52,6 +52,7 @@ inline bool chooseFromFieldMenu(QLineEdit *edit, const char *entry)
     if (!found || !found->isEnabled()) {
         ADD_FAILURE() << "the field's menu has no enabled entry " << name.toStdString();
         menu->close();
+        (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000);
         return false;
     }
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(found).center());
@@ -61,3 +62,33 @@ inline bool chooseFromFieldMenu(QLineEdit *edit, const char *entry)
     }
     return true;
 }
+
+// The offscreen platform notes, each time a menu opens, that it can neither raise a window nor grab
+// the keyboard or the mouse. A test that opens many menus mutes those notes, and only those, while it
+// runs.
+class OffscreenMenuNotesMuted
+{
+public:
+    OffscreenMenuNotesMuted() { previous() = qInstallMessageHandler(&pass); }
+    ~OffscreenMenuNotesMuted() { qInstallMessageHandler(previous()); }
+    OffscreenMenuNotesMuted(const OffscreenMenuNotesMuted &) = delete;
+    OffscreenMenuNotesMuted &operator=(const OffscreenMenuNotesMuted &) = delete;
+
+private:
+    static QtMessageHandler &previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void pass(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        static const QLatin1String notes[] = {QLatin1String("This plugin does not support raise()"),
+                                              QLatin1String("This plugin does not support grabbing the keyboard"),
+                                              QLatin1String("This plugin does not support grabbing the mouse")};
+        for (const QLatin1String &note : notes)
+            if (message == note)
+                return;
+        if (previous())
+            previous()(type, context, message);
+    }
+};

@@ -7,20 +7,26 @@
 //     shows the number the field holds;
 // (b) a digit typed where the field has room, then BackSpace, leaves the text as it was;
 // (c) once left, the field shows the number in its usual form, and its Value() is that number;
-// (d) random sequences of every key a coach uses, leaving the field included, from starts that fill
-//     their field to its length, negatives and numbers below one: after every step the text holds
-//     no more than the field's length, it shows the number Value() reads, its sign state and colour
-//     are those of the sign it shows, once left it shows the usual form; a deletion leaves the number
-//     the plain characters hold, and one digit deleted then one typed is that digit replaced.
+// (d) random sequences of every key a coach uses, the field's own menu and leaving the field
+//     included, from starts that fill their field to its length, negatives and numbers below one:
+//     after every step the text holds no more than the field's length, it shows the number Value()
+//     reads, its sign state and colour are those of the sign it shows, once left it shows the usual
+//     form; a deletion leaves the number the plain characters hold and the sign it did not take, also
+//     one across the decimal comma; a digit typed or digits pasted over a selection holding the comma
+//     are that selection deleted, then the same keys; a digit goes in where the field has room and
+//     nowhere else; one digit deleted then one typed is that digit replaced; the menu's "Elimina",
+//     "Taglia" and "Incolla" mean what Delete, Ctrl+X and Ctrl+V mean on the same selection.
 // Each expected text comes from the edit on the plain characters, not from the field's engine. The
-// first failing sequence is the report, with the seed of the random sequences.
+// first failing sequence is the report, with the seed and the rounds of the random sequences.
 #include "CaretClick.h"
+#include "FieldMenu.h"
 #include "kxTestHost.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -116,7 +122,7 @@ struct Field {
     kxTestHost host;
     const NumberKind &k;
 
-    explicit Field(const NumberKind &kind) : host(kind.kind), k(kind)
+    explicit Field(const NumberKind &kind, bool shown = true) : host(kind.kind, shown), k(kind)
     {
         host.box->setMask(QString::fromLatin1(k.mask));
     }
@@ -382,24 +388,82 @@ Taken takenBy(const QString &text, int caret, int selStart, int selLength, Qt::K
     return {};
 }
 
-// A deletion the model follows: the plain text it leaves, and the digit it took when it took one.
+// The digits of a text, nothing else.
+QString digitsOf(const QString &text)
+{
+    QString digits;
+    for (QChar c : text)
+        if (c.isDigit())
+            digits.append(c);
+    return digits;
+}
+
+// What a deletion whose run holds the decimal comma with other characters leaves, as plain
+// characters. The digits before the run are the whole digits left, those after it the decimals left:
+// - no decimal left: the whole digits are the number, its decimals zero (78,500 without ",500" is 78);
+// - no whole digit left: each decimal left stays in its place (12,34 without "12,3" is 0,04);
+// - digits left on both sides: the comma comes back before the last places of them, and they are all
+//   decimals when they are no more than the places (12,34 without ",3" is 1,24, without "2,3" 0,14).
+// A minus the run did not take stays. Nothing left but zeros is the zero.
+QString leftByRunOverComma(const NumberKind &k, const QString &text, const Taken &t)
+{
+    const QString sign = text.startsWith(u'-') && t.from > 0 ? QStringLiteral("-") : QString();
+    const QString whole = digitsOf(text.left(t.from)), decimals = digitsOf(text.mid(t.from + t.count));
+    if (decimals.isEmpty())
+        return sign + whole;
+    if (whole.isEmpty()) {
+        const int places = digitCount(text.mid(text.indexOf(u',') + 1));
+        return sign + QStringLiteral("0,") + QString(places - decimals.size(), u'0') + decimals;
+    }
+    const QString digits = whole + decimals;
+    if (digits.size() <= k.decimals)
+        return sign + QStringLiteral("0,") + digits.rightJustified(k.decimals, u'0');
+    return sign + digits.left(digits.size() - k.decimals) + u',' + digits.right(k.decimals);
+}
+
+// A deletion as the model reads it.
 struct Deleted {
-    QString before;   // the plain text it was made in
-    QString after;    // the plain text it leaves
-    int digit = -1;   // the number of the one digit it took, or -1
+    QString before;          // the plain text it was made in
+    QString after;           // the plain text it leaves
+    bool negative = false;   // a minus is left: it stays, on a zero too
+    bool freesPlace = false; // it took a digit or the sign: a full field has room again where it
+                             // leaves the caret
+    int digit = -1;          // the number of the digit it took when that was all it took (a point
+                             // aside), else -1
 };
 
-std::optional<Deleted> modelDeletion(const QString &text, const Taken &t)
+// The comma alone is never deleted, and a point alone holds no digit: such a deletion takes nothing.
+Deleted modelDeletion(const NumberKind &k, const QString &text, const Taken &t)
 {
     const QString taken = text.mid(t.from, t.count);
-    if (taken.contains(u',') && taken.size() > 1)
-        return std::nullopt; // the comma stays: what a deletion across it means is the field's own
     Deleted d;
     d.before = plainOf(text);
-    d.after = plainOf(QString(text).remove(t.from, taken.contains(u',') ? 0 : t.count));
-    if (digitCount(taken) == 1 && !taken.contains(u'-'))
+    if (taken == QLatin1String(","))
+        d.after = d.before;
+    else if (taken.contains(u','))
+        d.after = leftByRunOverComma(k, text, t);
+    else
+        d.after = plainOf(QString(text).remove(t.from, t.count));
+    d.negative = d.after.startsWith(u'-');
+    d.freesPlace = digitCount(taken) > 0 || taken.contains(u'-');
+    if (digitCount(taken) == 1 && !taken.contains(u'-') && !taken.contains(u','))
         d.digit = digitCount(text.left(t.from));
     return d;
+}
+
+// How a field's text differs from what a deletion leaves, if it does: another number, or another sign.
+std::optional<QString> deletionMismatch(const QString &shown, const Deleted &d)
+{
+    if (numberOf(plainOf(shown)) != numberOf(d.after))
+        return QStringLiteral("shows \"%1\", not the number %2").arg(shown, numberOf(d.after));
+    if (shown.startsWith(u'-') != d.negative)
+        return QStringLiteral("shows \"%1\", %2 a minus").arg(shown, d.negative ? "without" : "with");
+    return std::nullopt;
+}
+
+bool isPlainDigits(const QString &s)
+{
+    return !s.isEmpty() && digitCount(s) == s.size();
 }
 
 // Whether a widget has the focus, as the focus events it was sent say (the window of a test can
@@ -430,18 +494,79 @@ struct SequenceField : Field {
     ~SequenceField() { host.text1()->removeEventFilter(&focus); }
 };
 
+// A second field of the kind, never shown nor focused, brought to the text and selection a step
+// found the sequence's field in and driven by keys there: what the keys do in it is what the step
+// means. Only the text and the selection are carried over, so it stands in only for steps that they
+// decide (a deletion of a selection; a paste where the field holds no zero).
+struct Reference {
+    Field f;
+
+    explicit Reference(const NumberKind &kind) : f(kind, false) { f.host.box->setMaxLength(qint16(kind.length)); }
+
+    QLineEdit *edit() const { return f.host.text1(); }
+
+    // False when the field cannot be brought to `text`.
+    bool show(const QString &text, int selStart, int selLength)
+    {
+        f.host.box->setValue(plainOf(text));
+        if (f.text() != text) {
+            // Zeros a deletion kept in front, or a sign on a zero: a 1 put in front of them, deleted.
+            const bool negative = text.startsWith(u'-');
+            const QString digits = plainOf(text).mid(negative ? 1 : 0);
+            f.host.box->setValue((negative ? QStringLiteral("-1") : QStringLiteral("1")) + digits);
+            edit()->setCursorPosition(negative ? 1 : 0);
+            f.key(Qt::Key_Delete);
+        }
+        if (selLength > 0)
+            edit()->setSelection(selStart, selLength);
+        else
+            edit()->setCursorPosition(selStart);
+        return f.text() == text;
+    }
+};
+
+// What the field was showing when a step began.
+struct Place {
+    QString text;
+    int caret = 0, selStart = 0, selLength = 0;
+
+    QString selected() const { return text.mid(selStart, selLength); }
+    bool overComma() const { return selected().contains(u','); }
+};
+
+enum class Claim { Takes, Refuses, None };
+
+// Where a digit typed finds room in a full field: the place a deletion that took something left the
+// caret, no place, or a place not known (a deletion that took nothing came after such a one: it
+// frees no place of its own, and whether the one before is still free is not said).
+constexpr int kNoRoom = -1, kRoomNotKnown = -2;
+
+const char *const kPastes[] = {"7", "25", "1.500", "-3", "0,5", "", "  ", "abc", "99999", "0"};
+
 struct Sequence {
     const NumberKind &k;
     std::mt19937 &random;
     SequenceField &f;
+    Reference &ref;
     QStringList steps;
-    std::optional<Deleted> deleted; // the step before was a deletion the model follows
+    std::optional<Deleted> deleted; // this step was a deletion
+    int roomAt = kNoRoom;
 
-    Sequence(const NumberKind &kind, std::mt19937 &r, SequenceField &field) : k(kind), random(r), f(field) {}
+    Sequence(const NumberKind &kind, std::mt19937 &r, SequenceField &field, Reference &reference)
+        : k(kind), random(r), f(field), ref(reference)
+    {
+    }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
     QLineEdit *edit() const { return f.host.text1(); }
     QString text() const { return f.text(); }
+
+    Place place() const
+    {
+        const int caret = edit()->cursorPosition();
+        return {text(), caret, edit()->hasSelectedText() ? edit()->selectionStart() : caret,
+                int(edit()->selectedText().size())};
+    }
 
     std::optional<Failure> fail(const QString &what) const
     {
@@ -453,24 +578,33 @@ struct Sequence {
 
     QPoint pointAt(int place) const { return pointAtPlace(edit(), place); }
 
-    // Whether a digit typed must go in: the field is not full (the number it holds, in its usual
-    // form, shorter than its length but one) or a selection makes room, the number the digit makes
-    // fits the field, and the caret is neither at the end of the decimals nor before the sign.
-    bool takesDigit(const QString &before, int selStart, int selLength, QChar digit) const
+    // What a digit typed must do where nothing holding the comma is selected. A field is full when
+    // the number it holds, in its usual form, is as long as the field but one (the place a sign
+    // needs): it takes no digit before its decimals then, unless a deletion left room at that very
+    // place. Otherwise the digit goes in when the number it makes fits the field; never before the
+    // sign nor after the last decimal. A zero the field holds may give way to the digit wherever the
+    // caret stands, so on a zero the model only says where a digit goes in; on the sign selected,
+    // the field's own, it says nothing.
+    Claim claimFor(const Place &p, QChar digit) const
     {
-        const QString selected = before.mid(selStart, selLength);
-        if (selected.contains(u',') || selected.contains(u'-') || (selStart == 0 && before.startsWith(u'-'))
-            || (k.decimals > 0 && selStart == before.size()))
-            return false;
-        if (selLength == 0 && usualForm(k, plainOf(before)).size() >= k.length - 1)
-            return false; // full
+        const QString before = p.text;
+        const Claim refused = numberOf(plainOf(before)) == QLatin1String("0") ? Claim::None : Claim::Refuses;
+        if (p.selected().contains(u'-'))
+            return Claim::None;
+        if (p.selLength == 0
+            && ((p.selStart == 0 && before.startsWith(u'-')) || (k.decimals > 0 && p.selStart == before.size())))
+            return refused;
+        const bool full = usualForm(k, plainOf(before)).size() >= k.length - 1;
+        const bool wholePart = k.decimals == 0 || p.selStart <= before.indexOf(u',');
+        if (p.selLength == 0 && full && wholePart && p.selStart != roomAt)
+            return roomAt == kRoomNotKnown ? Claim::None : refused;
         const auto plainPlace = [&](int place) { return place - int(before.left(place).count(u'.')); };
         QString typed = plainOf(before);
-        typed.replace(plainPlace(selStart), plainPlace(selStart + selLength) - plainPlace(selStart), digit);
+        typed.replace(plainPlace(p.selStart), plainPlace(p.selStart + p.selLength) - plainPlace(p.selStart), digit);
         const int comma = int(typed.indexOf(u','));
         if (comma >= 0 && typed.size() - comma - 1 > k.decimals)
-            typed.truncate(comma + 1 + k.decimals);
-        return usualForm(k, typed).size() <= k.length;
+            typed.truncate(comma + 1 + k.decimals); // one typed among the decimals takes another's place
+        return usualForm(k, typed).size() <= k.length ? Claim::Takes : refused;
     }
 
     // The checks every step ends with.
@@ -493,99 +627,248 @@ struct Sequence {
         return std::nullopt;
     }
 
+    // ---- the reference field ----
+
+    std::optional<Failure> placeReference(const Place &p)
+    {
+        if (ref.show(p.text, p.selStart, p.selLength))
+            return std::nullopt;
+        return fail(QStringLiteral("(the test) the reference field shows \"%1\", not \"%2\"")
+                        .arg(ref.f.text(), p.text));
+    }
+
+    // The first half of digits typed or pasted over a selection holding the comma: the selection
+    // deleted in the reference field, which must leave what the model says.
+    std::optional<Failure> deleteInReference(const Place &p)
+    {
+        if (std::optional<Failure> failure = placeReference(p))
+            return failure;
+        const Deleted d = modelDeletion(k, p.text, {p.selStart, p.selLength});
+        ref.f.key(Qt::Key_Delete);
+        if (const std::optional<QString> what = deletionMismatch(ref.f.text(), d))
+            return fail(QStringLiteral("with \"%1\" selected, Delete %2").arg(p.selected(), *what));
+        return std::nullopt;
+    }
+
+    // The field, after the step, as the reference field after `keys`: the same text and, where the
+    // step is those keys by another way, the caret at the same place.
+    std::optional<Failure> sameAsReference(const QString &keys, bool caretToo) const
+    {
+        const int caret = edit()->cursorPosition(), expected = ref.edit()->cursorPosition();
+        if (text() == ref.f.text() && (!caretToo || caret == expected))
+            return std::nullopt;
+        if (!caretToo)
+            return fail(QStringLiteral("shows \"%1\", not \"%2\" as %3 leave it").arg(text(), ref.f.text(), keys));
+        return fail(QStringLiteral("shows \"%1\" with the caret at %2, not \"%3\" with the caret at %4 as %5 leaves it")
+                        .arg(text())
+                        .arg(caret)
+                        .arg(ref.f.text())
+                        .arg(expected)
+                        .arg(keys));
+    }
+
+    // ---- the steps ----
+
+    std::optional<Failure> typeDigit(const Place &p, const std::optional<Deleted> &lastDeletion)
+    {
+        const QChar digit(u'0' + pick(10));
+        steps << QString(digit);
+        if (p.overComma()) { // the selection deleted, then the digit typed at the caret it leaves
+            if (std::optional<Failure> failure = deleteInReference(p))
+                return failure;
+            const int changes = ref.f.host.changes;
+            ref.f.type(QString(digit));
+            f.type(QString(digit));
+            if (ref.f.host.changes == changes && ref.f.text() != p.text)
+                return std::nullopt; // the digit finds no room after the deletion: what the field does is not said
+            return sameAsReference(QStringLiteral("Delete, then %1,").arg(digit), false);
+        }
+        const Claim claim = claimFor(p, digit);
+        const int changes = f.host.changes;
+        f.type(QString(digit));
+        if (claim == Claim::Takes && f.host.changes == changes)
+            return fail(QStringLiteral("\"%1\" refused %2, with room for it").arg(p.text).arg(digit));
+        if (claim == Claim::Refuses && f.host.changes != changes && text() != p.text)
+            return fail(QStringLiteral("\"%1\" took %2 (it shows \"%3\"), with no room for it")
+                            .arg(p.text)
+                            .arg(digit)
+                            .arg(text()));
+        if (lastDeletion && lastDeletion->digit >= 0) {
+            QString replaced = lastDeletion->before;
+            replaced[placeOfDigit(replaced, lastDeletion->digit)] = digit;
+            // While the field has the focus a sign stays on a zero, where the coach may go on.
+            const bool signedZero = replaced.startsWith(u'-') && numberOf(replaced) == QLatin1String("0");
+            const QString expected = (signedZero ? QStringLiteral("-") : QString()) + usualForm(k, replaced);
+            if (text() != expected)
+                return fail(QStringLiteral("the digit deleted and %1 typed shows \"%2\", not \"%3\"")
+                                .arg(digit)
+                                .arg(text(), expected));
+        }
+        return std::nullopt;
+    }
+
+    void deleteByKey(const Place &p, Qt::Key key, Qt::KeyboardModifiers m, const QString &name)
+    {
+        steps << name;
+        const Taken t = takenBy(p.text, p.caret, p.selStart, p.selLength, key);
+        f.key(key, m);
+        if (t.count > 0 || key != Qt::Key_X)
+            deleted = modelDeletion(k, p.text, t);
+    }
+
+    // Ctrl+V, or the menu's "Incolla", with `pasted` on the clipboard. Digits pasted over a selection
+    // holding the comma are that selection deleted, then the digits pasted at the caret it leaves;
+    // the menu's entry means what Ctrl+V means.
+    std::optional<Failure> pasteText(const Place &p, const QString &pasted, bool byMenu)
+    {
+        if (pasted.trimmed().isEmpty() && p.selLength > 0)
+            deleted = modelDeletion(k, p.text, {p.selStart, p.selLength}); // nothing in place of the selection
+        QApplication::clipboard()->setText(pasted);
+        QString reference;
+        const bool composed = p.overComma() && isPlainDigits(pasted);
+        if (composed) {
+            if (std::optional<Failure> failure = deleteInReference(p))
+                return failure;
+            reference = QStringLiteral("Delete, then Ctrl+V,");
+        } else if (byMenu && numberOf(plainOf(p.text)) != QLatin1String("0")) {
+            if (std::optional<Failure> failure = placeReference(p))
+                return failure;
+            reference = QStringLiteral("Ctrl+V");
+        }
+        const int changes = ref.f.host.changes;
+        if (!reference.isEmpty())
+            QTest::keyClick(ref.edit(), Qt::Key_V, Qt::ControlModifier);
+        if (composed && ref.f.host.changes == changes && ref.f.text() != p.text)
+            reference.clear(); // the digits find no room after the deletion: what the field does is not said
+        if (!byMenu)
+            QTest::keyClick(edit(), Qt::Key_V, Qt::ControlModifier);
+        else if (!chooseFromFieldMenu(edit(), kMenuPaste))
+            return fail(QStringLiteral("the field's menu gave no \"Incolla\""));
+        return reference.isEmpty() ? std::nullopt : sameAsReference(reference, !composed);
+    }
+
+    std::optional<Failure> paste(const Place &p)
+    {
+        const QString pasted = QString::fromLatin1(kPastes[pick(int(std::size(kPastes)))]);
+        steps << QStringLiteral("paste \"%1\"").arg(pasted);
+        return pasteText(p, pasted, false);
+    }
+
+    // The field's own menu, opened by a right click: its entries act on the selection and caret the
+    // field had, as Delete, Ctrl+X and Ctrl+V do ("Elimina" and "Taglia" are greyed with nothing
+    // selected; so is "Incolla" with nothing on the clipboard).
+    std::optional<Failure> fromMenu(const Place &p)
+    {
+        const int entry = p.selLength > 0 ? pick(3) : 2;
+        if (entry == 2) {
+            QString pasted;
+            while (pasted.isEmpty())
+                pasted = QString::fromLatin1(kPastes[pick(int(std::size(kPastes)))]);
+            steps << QStringLiteral("\"Incolla\" from the menu, \"%1\" on the clipboard").arg(pasted);
+            return pasteText(p, pasted, true);
+        }
+        const bool cut = entry == 1;
+        steps << (cut ? QStringLiteral("\"Taglia\" from the menu") : QStringLiteral("\"Elimina\" from the menu"));
+        if (std::optional<Failure> failure = placeReference(p))
+            return failure;
+        QTest::keyClick(ref.edit(), cut ? Qt::Key_X : Qt::Key_Delete, cut ? Qt::ControlModifier : Qt::NoModifier);
+        deleted = modelDeletion(k, p.text, {p.selStart, p.selLength});
+        QApplication::clipboard()->setText(QStringLiteral("(clipboard before)"));
+        if (!chooseFromFieldMenu(edit(), cut ? kMenuCut : kMenuDelete))
+            return fail(QStringLiteral("the field's menu did not act"));
+        if (cut && QApplication::clipboard()->text() != p.selected())
+            return fail(QStringLiteral("\"Taglia\" put \"%1\" on the clipboard, not \"%2\"")
+                            .arg(QApplication::clipboard()->text(), p.selected()));
+        return sameAsReference(cut ? QStringLiteral("Ctrl+X") : QStringLiteral("Delete"), true);
+    }
+
+    void move()
+    {
+        static const Qt::Key moves[] = {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right};
+        static const char *names[] = {"Home", "End", "Left", "Right"};
+        const int m = pick(4);
+        const bool shift = pick(3) == 0;
+        steps << QStringLiteral("%1%2").arg(shift ? "Shift+" : "", names[m]);
+        f.key(moves[m], shift ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+
+    // A click, a Shift+click or a double-click at a place.
+    void click(const Place &p)
+    {
+        const int place = pick(int(p.text.size()) + 1), how = pick(4);
+        if (how == 3) {
+            steps << QStringLiteral("double-click at %1").arg(place);
+            QTest::mouseDClick(edit(), Qt::LeftButton, Qt::NoModifier, pointAt(place));
+        } else {
+            steps << QStringLiteral("%1click at %2").arg(how == 2 ? "Shift+" : "").arg(place);
+            QTest::mouseClick(edit(), Qt::LeftButton, how == 2 ? Qt::ShiftModifier : Qt::NoModifier, pointAt(place));
+        }
+    }
+
+    // The field left, then reached again by Tab or a click.
+    std::optional<Failure> leaveAndComeBack()
+    {
+        steps << "leave";
+        const QString shown = text();
+        f.leave();
+        if (text() != usualForm(k, plainOf(shown)))
+            return fail(QStringLiteral("left, shows \"%1\", not \"%2\"").arg(text(), usualForm(k, plainOf(shown))));
+        if (std::optional<Failure> failure = invariants())
+            return failure;
+        if (pick(2)) {
+            steps << "back by Tab";
+            f.host.focusBox();
+        } else {
+            const int place = pick(int(text().size()) + 1);
+            steps << QStringLiteral("back by a click at %1").arg(place);
+            QTest::mouseClick(edit(), Qt::LeftButton, Qt::NoModifier, pointAt(place));
+        }
+        return std::nullopt;
+    }
+
+    // Where a full field has room for a digit after the step: a deletion that took something leaves
+    // it at its caret, one that took nothing frees none, any other change of the text fills it. A
+    // deletion that leaves the zero clears the field, whose zero then gives way to the digit: whether
+    // a place stays free once it no longer does is not said.
+    void noteRoom(int changesBefore)
+    {
+        if (deleted && numberOf(deleted->after) == QLatin1String("0"))
+            roomAt = kRoomNotKnown;
+        else if (deleted && deleted->freesPlace)
+            roomAt = edit()->cursorPosition();
+        else if (deleted)
+            roomAt = roomAt == kNoRoom ? kNoRoom : kRoomNotKnown;
+        else if (f.host.changes != changesBefore)
+            roomAt = kNoRoom;
+    }
+
     std::optional<Failure> step()
     {
-        const QString before = text();
-        const int caret = edit()->cursorPosition();
-        const int selStart = edit()->hasSelectedText() ? edit()->selectionStart() : caret;
-        const int selLength = int(edit()->selectedText().size());
-        std::optional<Deleted> lastDeletion = std::exchange(deleted, std::nullopt);
-        const auto deletion = [&](Qt::Key key, Qt::KeyboardModifiers m, const QString &name) {
-            steps << name;
-            const Taken t = takenBy(before, caret, selStart, selLength, key);
-            QTest::keyClick(edit(), key, m);
-            if (t.count > 0 || key != Qt::Key_X)
-                deleted = modelDeletion(before, t);
-        };
-        switch (pick(20)) {
-        case 0: case 1: case 2: case 3: case 4: { // a digit
-            const QChar digit(u'0' + pick(10));
-            steps << QString(digit);
-            const bool takes = takesDigit(before, selStart, selLength, digit);
-            const int changes = f.host.changes;
-            f.type(QString(digit));
-            if (takes && f.host.changes == changes)
-                return fail(QStringLiteral("\"%1\" refused %2, with room for it").arg(before).arg(digit));
-            if (lastDeletion && lastDeletion->digit >= 0) {
-                QString replaced = lastDeletion->before;
-                replaced[placeOfDigit(replaced, lastDeletion->digit)] = digit;
-                // While the field has the focus a sign stays on a zero, where the coach may go on.
-                const bool signedZero = replaced.startsWith(u'-') && numberOf(replaced) == QLatin1String("0");
-                const QString expected = (signedZero ? QStringLiteral("-") : QString()) + usualForm(k, replaced);
-                if (text() != expected)
-                    return fail(QStringLiteral("the digit deleted and %1 typed shows \"%2\", not \"%3\"")
-                                    .arg(digit)
-                                    .arg(text(), expected));
-            }
-            break;
-        }
+        const Place p = place();
+        const int changes = f.host.changes;
+        const std::optional<Deleted> lastDeletion = std::exchange(deleted, std::nullopt);
+        std::optional<Failure> failure;
+        switch (pick(21)) {
+        case 0: case 1: case 2: case 3: case 4: failure = typeDigit(p, lastDeletion); break;
         case 5: steps << "-"; f.type(QStringLiteral("-")); break;
         case 6: steps << (pick(2) ? "," : "."); f.type(steps.back()); break;
-        case 7: case 8: deletion(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("BackSpace")); break;
-        case 9: case 10: deletion(Qt::Key_Delete, Qt::NoModifier, QStringLiteral("Delete")); break;
-        case 11: deletion(Qt::Key_X, Qt::ControlModifier, QStringLiteral("Ctrl+X")); break;
-        case 12: {
-            static const Qt::Key moves[] = {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right};
-            static const char *names[] = {"Home", "End", "Left", "Right"};
-            const int m = pick(4);
-            const bool shift = pick(3) == 0;
-            steps << QStringLiteral("%1%2").arg(shift ? "Shift+" : "", names[m]);
-            f.key(moves[m], shift ? Qt::ShiftModifier : Qt::NoModifier);
+        case 7: case 8: deleteByKey(p, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("BackSpace")); break;
+        case 9: case 10: deleteByKey(p, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("Delete")); break;
+        case 11: deleteByKey(p, Qt::Key_X, Qt::ControlModifier, QStringLiteral("Ctrl+X")); break;
+        case 12: move(); break;
+        case 13: case 14: click(p); break;
+        case 15: case 16: failure = paste(p); break;
+        case 17: // the menu is slower to open than a key: it takes half of its turns
+            failure = pick(2) ? fromMenu(p) : paste(p);
             break;
+        default: failure = leaveAndComeBack(); break;
         }
-        case 13: case 14: { // a click, a Shift+click or a double-click at a place
-            const int place = pick(int(before.size()) + 1), how = pick(4);
-            if (how == 3) {
-                steps << QStringLiteral("double-click at %1").arg(place);
-                QTest::mouseDClick(edit(), Qt::LeftButton, Qt::NoModifier, pointAt(place));
-            } else {
-                steps << QStringLiteral("%1click at %2").arg(how == 2 ? "Shift+" : "").arg(place);
-                QTest::mouseClick(edit(), Qt::LeftButton, how == 2 ? Qt::ShiftModifier : Qt::NoModifier,
-                                  pointAt(place));
-            }
-            break;
-        }
-        case 15: case 16: {
-            static const char *pastes[] = {"7", "25", "1.500", "-3", "0,5", "", "  ", "abc", "99999", "0"};
-            const QString pasted = QString::fromLatin1(pastes[pick(10)]);
-            steps << QStringLiteral("paste \"%1\"").arg(pasted);
-            if (pasted.trimmed().isEmpty() && selLength > 0)
-                deleted = modelDeletion(before, {selStart, selLength});
-            f.host.enter(pasted, true);
-            break;
-        }
-        default: { // the field left, then reached again by Tab or a click
-            steps << "leave";
-            const QString shown = text();
-            f.leave();
-            if (text() != usualForm(k, plainOf(shown)))
-                return fail(QStringLiteral("left, shows \"%1\", not \"%2\"").arg(text(), usualForm(k, plainOf(shown))));
-            if (std::optional<Failure> failure = invariants())
-                return failure;
-            if (pick(2)) {
-                steps << "back by Tab";
-                f.host.focusBox();
-            } else {
-                const int place = pick(int(text().size()) + 1);
-                steps << QStringLiteral("back by a click at %1").arg(place);
-                QTest::mouseClick(edit(), Qt::LeftButton, Qt::NoModifier, pointAt(place));
-            }
-            break;
-        }
-        }
-        if (deleted && numberOf(plainOf(text())) != numberOf(deleted->after))
-            return fail(QStringLiteral("the deletion shows \"%1\", not the number %2")
-                            .arg(text(), numberOf(deleted->after)));
+        if (failure)
+            return failure;
+        noteRoom(changes);
+        if (deleted)
+            if (const std::optional<QString> what = deletionMismatch(text(), *deleted))
+                return fail(QStringLiteral("the deletion %1").arg(*what));
         return invariants();
     }
 };
@@ -593,10 +876,11 @@ struct Sequence {
 std::optional<Failure> walkSequences(const NumberKind &k, std::mt19937 &random, int sequences, int length)
 {
     SequenceField field(k);
+    Reference ref(k);
     for (const char *v : kSequenceStarts) {
         const QString value = QString::fromLatin1(v);
         for (int s = 0; s < sequences; ++s) {
-            Sequence seq(k, random, field);
+            Sequence seq(k, random, field, ref);
             field.leave();
             field.host.box->setValue(value);
             if (seq.text().size() > k.length)
@@ -620,16 +904,21 @@ std::optional<Failure> walkSequences(const NumberKind &k, std::mt19937 &random, 
 TEST(NumberFieldProperty, EveryKeyKeepsTheFieldsLengthSignAndNumber)
 {
     // LUMARO_PROPERTY_SEED repeats a run; otherwise each run tries new sequences. LUMARO_PROPERTY_ROUNDS
-    // multiplies the twelve sequences each start takes (a long round by hand).
+    // multiplies the twelve sequences each start takes (a long round by hand). The line printed, and
+    // the one a failure begins with, give both: together they replay the run as it ran.
     const int rounds = qMax(1, qEnvironmentVariableIntValue("LUMARO_PROPERTY_ROUNDS"));
     const char *given = std::getenv("LUMARO_PROPERTY_SEED");
     const unsigned seed = given ? unsigned(std::strtoul(given, nullptr, 10)) : std::random_device{}();
-    std::cout << "[ seed     ] LUMARO_PROPERTY_SEED=" << seed << std::endl;
+    const std::string replay =
+        "LUMARO_PROPERTY_SEED=" + std::to_string(seed) + " LUMARO_PROPERTY_ROUNDS=" + std::to_string(rounds);
+    std::cout << "[ seed     ] " << replay << std::endl;
     RecordProperty("seed", std::to_string(seed));
+    RecordProperty("rounds", std::to_string(rounds));
+    const OffscreenMenuNotesMuted muted; // the sequences open the field's menu many times
     std::mt19937 random(seed);
     for (const NumberKind &k : kKinds)
         if (const std::optional<Failure> failure = walkSequences(k, random, 12 * rounds, 24))
-            FAIL() << "LUMARO_PROPERTY_SEED=" << seed << ": " << failure->report.toStdString();
+            FAIL() << replay << ": " << failure->report.toStdString();
 }
 
 } // namespace
