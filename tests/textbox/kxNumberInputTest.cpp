@@ -443,6 +443,9 @@ TEST(kxNumberInput, AFieldKeepsToItsLength)
         {"99.999 over its point would be too long", "#,##0", 6, "99.999", 2, 1, '9', -1, "99.999"},
         {"a full 20000,00 takes no sign", "###0.00", 8, "20000,00", 0, 0, '-', -1, "20000,00"},
         {"9999,00 takes a sign", "###0.00", 8, "9999,00", 0, 0, '-', -1, "-9999,00"},
+        {"a full 8.043,00, its comma selected, a digit over it", "#,##0.00", 9, "8.043,00", 5, 1, '1', -1, "8.043,00"},
+        {"a full 8.043,00, its comma and a decimal selected, a digit over them", "#,##0.00", 9, "8.043,00", 5, 2, '1',
+         -1, "804,31"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
