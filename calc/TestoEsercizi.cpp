@@ -255,7 +255,7 @@ private:
             return modStd::FormatByUMMask(sei, m_unita, maschera(m_unita));
         if ((m_op.applica || m_atletaAssente) && CaricoSegnaposto(sei))
             return caricoPerAtleta(r);
-        return sei;
+        return m_op.carichi == tFormaCarico::ComeScritto ? campo : sei;
     }
 
     // A placeholder nothing can be worked out for: left empty, its row told.

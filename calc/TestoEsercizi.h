@@ -20,10 +20,12 @@ namespace modKorlib {
 // speciality template " 5", " 120", "-5". Readers trim, so both read alike.
 enum class tFormaNumeri { Allenamento, Modello };
 
-// How a load reads back: the six digits the programme editor keeps ("012000"), or laid out for
-// display by its unit ("012.00", "0.01.30.5"), the unit carrying over from an earlier row when a
-// row has none: the form of the stored-workout loader and of the template window.
-enum class tFormaCarico { SeiCifre, PerUnita };
+// How a load reads back: as six digits ("012000"); laid out for display by its unit ("012.00",
+// "0.01.30.5"), the unit carrying over from an earlier row when a row has none: the form of the
+// stored-workout loader and of the template window; or as it is stored, trimmed: the programme
+// editor's, which lays the loads its cells show exactly in their own text and stores the others
+// again unchanged.
+enum class tFormaCarico { SeiCifre, PerUnita, ComeScritto };
 
 // Why a template's placeholder load was left empty for the athlete.
 enum class tCaricoVuoto {
@@ -48,13 +50,13 @@ struct tOpzioniLettura
     tFormaCarico carichi = tFormaCarico::SeiCifre;
     // Old quality names of rows without a quality number become their number and new name.
     bool traduciQualita = false;
-    // Compute the placeholder loads (099999) for the athlete codiceAtleta, in the six-digit form
-    // only; the reader sets it false when the athlete is not in the archive. Only a heart rate (FC,
-    // from the age) and a body-weight load (KG, from the weight and the exercise's percentage, in
-    // hundredths, a fraction of a hundredth rounded half to even) are worked out. Wherever nothing
-    // can be worked out (another unit, no birth date, no weight, no percentage, no athlete, a load
-    // its mask cannot hold) the load is left empty, never the placeholder's own number, and the row
-    // is told in righeSenzaCarico.
+    // Compute the placeholder loads (099999) for the athlete codiceAtleta, in the six-digit and the
+    // stored forms only; the reader sets it false when the athlete is not in the archive. Only a
+    // heart rate (FC, from the age) and a body-weight load (KG, from the weight and the exercise's
+    // percentage, in hundredths, a fraction of a hundredth rounded half to even) are worked out.
+    // Wherever nothing can be worked out (another unit, no birth date, no weight, no percentage, no
+    // athlete, a load its mask cannot hold) the load is left empty, never the placeholder's own
+    // number, and the row is told in righeSenzaCarico.
     bool applica = false;
     QString codiceAtleta;
     QDate oggi; // its year gives the athlete's age; today when not set

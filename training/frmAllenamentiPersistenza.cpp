@@ -60,7 +60,9 @@ void frmAllenamenti::CaricaAllenamenti()
     CollegaPeriodizzazioni(QString());
     MostraTestata();
     modKorlib::tOpzioniLettura opzioni;
-    opzioni.carichi = modKorlib::tFormaCarico::SeiCifre;
+    // A load its cell cannot show exactly is stored again in the very text it was read in; the loads
+    // the cells show are laid in the cells' text below.
+    opzioni.carichi = modKorlib::tFormaCarico::ComeScritto;
     opzioni.applica = false;
     for (int t = 0; t < (sette ? 7 : 1); ++t) {
         clsDettaglioAllenamenti &d = *objDettaglioAllenamenti;

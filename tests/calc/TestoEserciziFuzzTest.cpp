@@ -54,14 +54,16 @@ TEST(TestoEserciziFuzz, AnyTextReadsAsTwentyRows)
     lookups.maschera = [](const QString &u) {
         return u == u"KG" ? std::optional<QString>("###.##") : u == u"T" ? std::optional<QString>("") : std::nullopt;
     };
-    const tFormaCarico forms[] = {tFormaCarico::SeiCifre, tFormaCarico::PerUnita};
+    // Four, so that every form meets every choice of applica (i % 3).
+    const tFormaCarico forms[] = {tFormaCarico::SeiCifre, tFormaCarico::PerUnita, tFormaCarico::SeiCifre,
+                                  tFormaCarico::ComeScritto};
     const int count = fuzzIterations(20000);
     clsAllenamento w;
     for (int i = 0; i < count; ++i) {
         const QString text = randomStoredText(rng);
         tOpzioniLettura options;
         options.ricerche = lookups;
-        options.carichi = forms[i % 2];
+        options.carichi = forms[i % 4];
         options.applica = i % 3 == 0;
         options.traduciQualita = i % 5 == 0;
         EserciziDaTesto(w, text, options);

@@ -282,22 +282,29 @@ TEST(EserciziDaTesto, ACodeZeroFieldIsEmptyButLongerTextsStay)
 
 // ---- loads ---------------------------------------------------------------------------------
 
+// Read as six digits, and as written (the programme editor's form, which stores them again as read).
 TEST(EserciziDaTesto, LoadsAsSixDigits)
 {
     const struct
     {
         const char *field;
         const char *load;
+        const char *written;
     } cases[] = {
-        {"120.00", "012000"}, {"12", "000012"}, {"1.05.30.0", "105300"}, {"12:30", "001230"},
-        {"1234567", "234567"}, {"", ""},         {".", "000000"},         {"999.99", "099999"},
+        {"120.00", "012000", "120.00"},       {"12", "000012", "12"},         {"1.05.30.0", "105300", "1.05.30.0"},
+        {"12:30", "001230", "12:30"},         {"1234567", "234567", "1234567"}, {"", "", ""},
+        {".", "000000", "."},                 {"999.99", "099999", "999.99"}, {" 08055 ", "008055", "08055"},
+        {"99999", "099999", "99999"},
     };
     Archive archive;
-    tOpzioniLettura options;
-    options.ricerche = archive.lookups();
-    for (const auto &c : cases) {
-        const auto w = read(textOf({QString("001#Es#000##000##000##KG#%1#000##^").arg(c.field)}), options);
-        EXPECT_EQ(w.Item("01").Carico(), c.load) << c.field;
+    for (const tFormaCarico forma : {tFormaCarico::SeiCifre, tFormaCarico::ComeScritto}) {
+        tOpzioniLettura options;
+        options.carichi = forma;
+        options.ricerche = archive.lookups();
+        for (const auto &c : cases) {
+            const auto w = read(textOf({QString("001#Es#000##000##000##KG#%1#000##^").arg(c.field)}), options);
+            EXPECT_EQ(w.Item("01").Carico(), forma == tFormaCarico::SeiCifre ? c.load : c.written) << c.field;
+        }
     }
     EXPECT_EQ(archive.maskCalls, 0); // no placeholder asked: no unit read
 }

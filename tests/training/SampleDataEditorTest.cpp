@@ -263,7 +263,8 @@ struct ArchiviCampione
             SedutaCampione s{sqlite3_column_int(st, 0), testo(1).toInt(), testo(2), testo(3), testo(4), testo(5),
                              testo(6), testo(7), sqlite3_column_double(st, 8), sqlite3_column_double(st, 9),
                              sqlite3_column_double(st, 10), sqlite3_column_double(st, 11), testo(12), {}};
-            modKorlib::tOpzioniLettura opzioni; // the six digits the editor keeps, nothing worked out
+            modKorlib::tOpzioniLettura opzioni; // the loads as the editor reads them, nothing worked out
+            opzioni.carichi = modKorlib::tFormaCarico::ComeScritto;
             modKorlib::EserciziDaTesto(s.righe, s.esercizi, opzioni);
             out << s;
         }

@@ -152,10 +152,8 @@ TEST(frmAllenamentiSalvataggi, SavePaths)
          {"No"}, 3, 21, 1, "01", "12/01/2026",
          [](EditorFixture &e, const QString &) {
              const auto righe = modKorlib::RigheDelTesto(primaSeduta(e));
-             const modKorlib::tCampiRiga panca = modKorlib::CampiDellaRiga(righe[0]);
-             EXPECT_EQ(QString(panca[0] + ' ' + panca[8] + ' ' + modKorlib::CaricoSeiCifre(panca[9])).toStdString(),
-                       "001 PC 008055")
-                 << "80,55, not the 80,5 its cell shows";
+             EXPECT_EQ(righe[0].toStdString(), "001#Panca piana#001#BIL#020#LIBERA#050#PRONA#PC#08055#003#IPERT#")
+                 << "80,55 in the text it was stored in, not the 80,5 its cell shows";
              EXPECT_EQ(modKorlib::CampiDellaRiga(righe[1])[1], "Leg press");
          }},
     };
