@@ -74,6 +74,13 @@ struct Field {
         }
     }
 
+    // The value given and selected from `start`, then acted on.
+    void on(const QString &value, int start, int selected, Path p, const QString &entered = {})
+    {
+        select(value, start, selected);
+        act(p, entered);
+    }
+
     QString text() const { return host.box->Text(); }
 };
 
@@ -100,8 +107,7 @@ TEST(FieldMenu, ActsOnTheSelectionItWasOpenedOnAsTheKeysDo)
         for (Path p : {Path::DeleteKey, Path::CtrlX, Path::MenuDelete, Path::MenuCut}) {
             SCOPED_TRACE(std::string(c.name) + ", " + nameOf(p));
             Field f(c.kind, c.mask, 0);
-            f.select(c.value, c.start, c.length);
-            f.act(p, {});
+            f.on(c.value, c.start, c.length, p);
             EXPECT_EQ(f.text(), c.left);
             EXPECT_EQ(f.edit()->hasSelectedText(), false);
             if (p == Path::CtrlX || p == Path::MenuCut)
@@ -130,8 +136,7 @@ TEST(FieldMenu, IncollaPastesOverTheSelectionAsCtrlV)
         for (Path p : {Path::CtrlV, Path::MenuPaste}) {
             SCOPED_TRACE(std::string(c.name) + ", " + nameOf(p));
             Field f(c.kind, c.mask, 0);
-            f.select(c.value, c.start, c.length);
-            f.act(p, c.pasted);
+            f.on(c.value, c.start, c.length, p, c.pasted);
             EXPECT_EQ(f.text(), c.shown);
         }
     }
@@ -164,16 +169,14 @@ TEST(SelectionAcrossTheComma, TypedOrPastedOverIsDeletedThenEntered)
         SCOPED_TRACE(c.name);
         for (const bool typed : {true, false}) {
             Field twoSteps(c.kind, c.mask, c.length);
-            twoSteps.select(c.value, c.start, c.selected);
-            twoSteps.act(Path::DeleteKey, {});
+            twoSteps.on(c.value, c.start, c.selected, Path::DeleteKey);
             twoSteps.act(typed ? Path::TypedOver : Path::CtrlV, c.entered);
             EXPECT_EQ(twoSteps.text(), c.shown) << (typed ? "Delete, then typed" : "Delete, then Ctrl+V");
             const QList<Path> over = typed ? QList<Path>{Path::TypedOver} : QList<Path>{Path::CtrlV, Path::MenuPaste};
             for (Path p : over) {
                 SCOPED_TRACE(nameOf(p));
                 Field f(c.kind, c.mask, c.length);
-                f.select(c.value, c.start, c.selected);
-                f.act(p, c.entered);
+                f.on(c.value, c.start, c.selected, p, c.entered);
                 EXPECT_EQ(f.text(), twoSteps.text());
                 EXPECT_EQ(f.edit()->cursorPosition(), twoSteps.edit()->cursorPosition());
                 EXPECT_EQ(f.host.box->Value(), twoSteps.host.box->Value());
@@ -209,8 +212,7 @@ TEST(SelectionAcrossTheComma, ALoadFieldReadsTheDigitsLeftByTheSameRule)
         for (Path p : {Path::DeleteKey, Path::Backspace, Path::CtrlX, Path::MenuDelete}) {
             SCOPED_TRACE(nameOf(p));
             Field f(7, c.mask, 0);
-            f.select(c.value, c.start, c.selected);
-            f.act(p, {});
+            f.on(c.value, c.start, c.selected, p);
             EXPECT_EQ(f.text(), c.left);
             EXPECT_EQ(f.host.box->Value(), c.value_);
             if (p == Path::DeleteKey) {
@@ -221,8 +223,7 @@ TEST(SelectionAcrossTheComma, ALoadFieldReadsTheDigitsLeftByTheSameRule)
         for (Path p : {Path::TypedOver, Path::CtrlV, Path::MenuPaste}) {
             SCOPED_TRACE(nameOf(p));
             Field f(7, c.mask, 0);
-            f.select(c.value, c.start, c.selected);
-            f.act(p, c.entered);
+            f.on(c.value, c.start, c.selected, p, c.entered);
             EXPECT_EQ(f.text(), c.shown);
         }
     }
