@@ -128,7 +128,7 @@ private:
     void selezionaTutto(int i);
     void ssDbgrid_Click(int riga);
     void mdFld_Change();
-    void mdFld_GotFocus(int i);
+    void mdFld_GotFocus(int i, Qt::FocusReason reason);
     void mdFld_LostFocus(int i, Qt::FocusReason reason);
     void mdFld_KeyDown(int i, qint16 &KeyCode, qint16 &Shift);
     void mdFld_KeyFunctionPress(int i, qint16 &KeyCode);

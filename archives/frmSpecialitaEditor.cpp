@@ -187,9 +187,12 @@ void frmSpecialita::mdFld_Change()
         righeModificate();
 }
 
-void frmSpecialita::mdFld_GotFocus(int i)
+// Entering an editor selects its text; the focus a closed menu gives back (the grid's own, cancelled
+// or chosen) is no entry: the selection the coach made stays for the next key.
+void frmSpecialita::mdFld_GotFocus(int i, Qt::FocusReason reason)
 {
-    selezionaTutto(i);
+    if (reason != Qt::PopupFocusReason)
+        selezionaTutto(i);
     iEditorCorrente = qint16(i);
     bTastoInCorso = false;
 }
@@ -313,7 +316,7 @@ bool frmSpecialita::filtroEditori(QObject *watched, QEvent *event)
     if (i < 0)
         return false;
     if (event->type() == QEvent::FocusIn)
-        mdFld_GotFocus(i);
+        mdFld_GotFocus(i, static_cast<QFocusEvent *>(event)->reason());
     else
         mdFld_LostFocus(i, static_cast<QFocusEvent *>(event)->reason());
     return true;

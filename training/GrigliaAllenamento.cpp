@@ -259,7 +259,9 @@ void GrigliaAllenamento::vaiA(int r, int c)
     cella(r, c)->setFocus(Qt::OtherFocusReason);
 }
 
-void GrigliaAllenamento::txt_GotFocus(int index)
+// Entering a cell selects its text; the focus a closed menu gives back (the grid's own, cancelled or
+// chosen) is no entry: the selection the coach made stays for the next key.
+void GrigliaAllenamento::txt_GotFocus(int index, Qt::FocusReason reason)
 {
     iRigaGriglia = qint16(index / kColonne);
     iColonnaGriglia = qint16(index % kColonne);
@@ -267,6 +269,8 @@ void GrigliaAllenamento::txt_GotFocus(int index)
     kxTBox *t = txt[index];
     if (iColonnaGriglia == Carico && t->Mask() == QLatin1String("#"))
         t->setMask(regole().mascheraCarico(cella(iRigaGriglia, UM)->Value()));
+    if (reason == Qt::PopupFocusReason)
+        return;
     t->setSelStart(0);
     t->setSelLength(99);
 }
@@ -390,7 +394,7 @@ bool GrigliaAllenamento::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::FocusIn:
         watched->event(event);
-        txt_GotFocus(index);
+        txt_GotFocus(index, static_cast<QFocusEvent *>(event)->reason());
         return true;
     case QEvent::FocusOut:
         watched->event(event);

@@ -90,7 +90,7 @@ private:
     void vaiA(int r, int c);
     bool inSequenza(int index, QKeyEvent *key);
 
-    void txt_GotFocus(int index);
+    void txt_GotFocus(int index, Qt::FocusReason reason);
     void txt_LostFocus(int index);
     void txt_Change(int index);
     void txt_KeyDown(int index, qint16 &KeyCode, qint16 &Shift);

@@ -13,6 +13,7 @@
 #include "training/GridFixture.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 
 namespace {
@@ -358,4 +359,30 @@ TEST(SpecialitaMenu, ClipboardsSharedWithTheProgrammeEditor)
         EXPECT_EQ(w.objAllenamento.Item("08").UM(), "T");
         EXPECT_EQ(w.ssDbgrid[0]->cellText(7, 2), "Corsa su tapis roulant");
     }
+}
+
+// The menu opened from an editor and closed by Escape gives the editor back the selection the coach
+// made in it: the next key acts on that, not on the whole load.
+TEST(SpecialitaMenu, AMenuClosedLeavesTheEditorsSelectionAsItWas)
+{
+    SpecialitaMenuWindow m;
+    frmSpecialita &w = m.w;
+    showTemplate(w, m.answers);
+    clickRow(w, 2);
+    focusEditor(w, frmSpecialita::kCarico);
+    auto *field = qobject_cast<QLineEdit *>(editor(w, frmSpecialita::kCarico)->focusProxy());
+    ASSERT_TRUE(field);
+    ASSERT_EQ(field->text().toStdString(), "045.00");
+    QTest::keyClick(field, Qt::Key_End);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(field->selectedText().toStdString(), ".00");
+    QTest::mousePress(field, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.mnuGridMenu));
+    QTest::keyClick(w.mnuGridMenu, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+    EXPECT_EQ(field->selectedText().toStdString(), ".00");
+    QTest::keyClick(field, Qt::Key_Delete);
+    EXPECT_EQ(field->text().toStdString(), "045.");
 }

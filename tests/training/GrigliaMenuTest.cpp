@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 
 namespace {
@@ -245,4 +246,41 @@ TEST(GrigliaMenu, TheRightButtonOnACellOpensOneMenuOnly)
             shown << m;
     EXPECT_EQ(shown, QList<QMenu *>{menu});
     menu->hide();
+}
+
+// The grid's menu closed, by Escape or by an entry that leaves the cell where it is, gives the cell
+// back the selection the coach made in it: the next key acts on that, not on the whole load.
+TEST(GrigliaMenu, AMenuClosedLeavesTheCellsSelectionAsItWas)
+{
+    GridFixture e;
+    e.search(0);
+    e.setRow(0, 2, 2, "KG", "09000", "Squat");
+    QMenu *menu = e.g.mnuGridMenu;
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "\"Copia Riga\"");
+        e.focusCell(2, GrigliaAllenamento::Carico);
+        auto *field = qobject_cast<QLineEdit *>(e.cell(2, GrigliaAllenamento::Carico)->focusProxy());
+        ASSERT_TRUE(field);
+        ASSERT_EQ(field->text(), "090.00");
+        QTest::keyClick(field, Qt::Key_End);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
+        ASSERT_EQ(field->selectedText(), ".00");
+        QTest::mousePress(field, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        if (escape) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        } else {
+            QAction *copia = menu->actions().at(2);
+            ASSERT_EQ(copia->text(), "Copia Riga");
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(copia).center());
+        }
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+        EXPECT_EQ(field->selectedText(), ".00");
+        QTest::keyClick(field, Qt::Key_Delete);
+        EXPECT_EQ(field->text(), "090.");
+        e.key(Qt::Key_Tab);
+        EXPECT_EQ(e.cell(2, GrigliaAllenamento::Carico)->Text(), "090.00");
+    }
 }
