@@ -49,8 +49,10 @@ struct kxNumberDeletion {
     // Cleared by a deletion among the decimals: the place where the deleted digit stood, at which a
     // digit typed goes back into the decimals (-1: none).
     int decimalsAt = -1;
-    // Nothing went (the decimal separator alone, a point selected alone): no place was freed.
-    bool deletedNothing = false;
+    // A digit of the whole part or the sign went, so a digit may go back in at the caret even in a
+    // full field. Nothing went (the separator alone, a point selected alone), or only decimals that
+    // come back as zeros: no place was freed.
+    bool freesPlace = false;
 };
 
 // What a text pasted into a field that reads it becomes: refused (the field keeps its text), digits

@@ -123,7 +123,10 @@ kxNumberDeletion NumberDeletion(const kxNumberField &f, const QString &before, i
     kxDigitsLeft left = ReadDigitsLeft(f, before, from, removed);
     kxNumberDeletion d;
     d.isNegative = left.negative;
-    d.deletedNothing = removed == 0;
+    const qsizetype separatorAt =
+        f.decimalCount > 0 && before.contains(decimalSeparator(f)) ? before.indexOf(decimalSeparator(f)) : n;
+    for (qsizetype i = from; i < from + removed; ++i)
+        d.freesPlace = d.freesPlace || (before[i].isDigit() && i < separatorAt) || before[i] == u'-';
     if (ShowsZero(left.whole + left.decimals) && !keepsAWholeDigit(f, before, from, removed)) {
         // The sign the deletion left stays on the zero, for the number typed next.
         d.cleared = true;

@@ -426,8 +426,8 @@ struct Deleted {
     QString before;          // the plain text it was made in
     QString after;           // the plain text it leaves
     bool negative = false;   // a minus is left: it stays, on a zero too
-    bool freesPlace = false; // it took a digit or the sign: a full field has room again where it
-                             // leaves the caret
+    bool freesPlace = false; // it took a digit of the whole part or the sign: a full field has room
+                             // again where it leaves the caret (decimals taken come back as zeros)
     int digit = -1;          // the number of the digit it took when that was all it took (a point
                              // aside), else -1
 };
@@ -445,7 +445,9 @@ Deleted modelDeletion(const NumberKind &k, const QString &text, const Taken &t)
     else
         d.after = plainOf(QString(text).remove(t.from, t.count));
     d.negative = d.after.startsWith(u'-');
-    d.freesPlace = digitCount(taken) > 0 || taken.contains(u'-');
+    const int comma = int(text.indexOf(u','));
+    const QString wholeTaken = comma < 0 ? taken : text.mid(t.from, qMax(0, qMin(t.from + t.count, comma) - t.from));
+    d.freesPlace = digitCount(wholeTaken) > 0 || taken.contains(u'-');
     if (digitCount(taken) == 1 && !taken.contains(u'-') && !taken.contains(u','))
         d.digit = digitCount(text.left(t.from));
     return d;
@@ -536,9 +538,10 @@ struct Place {
 
 enum class Claim { Takes, Refuses, None };
 
-// Where a digit typed finds room in a full field: the place a deletion that took something left the
-// caret, no place, or a place not known (a deletion that took nothing came after such a one: it
-// frees no place of its own, and whether the one before is still free is not said).
+// Where a digit typed finds room in a full field: the place a deletion that took a digit of the whole
+// part or the sign left the caret, no place, or a place not known (a deletion that took nothing else
+// came after such a one: it frees no place of its own, and whether the one before is still free is
+// not said).
 constexpr int kNoRoom = -1, kRoomNotKnown = -2;
 
 const char *const kPastes[] = {"7", "25", "1.500", "-3", "0,5", "", "  ", "abc", "99999", "0"};
@@ -826,8 +829,8 @@ struct Sequence {
         return std::nullopt;
     }
 
-    // Where a full field has room for a digit after the step: a deletion that took something leaves
-    // it at its caret, one that took nothing frees none, any other change of the text fills it. A
+    // Where a full field has room for a digit after the step: a deletion that took a digit of the
+    // whole part or the sign leaves it at its caret, one that took nothing else frees none, any other change of the text fills it. A
     // deletion that leaves the zero clears the field, whose zero then gives way to the digit: whether
     // a place stays free once it no longer does is not said.
     void noteRoom(int changesBefore)

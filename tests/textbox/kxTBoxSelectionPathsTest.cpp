@@ -238,6 +238,7 @@ TEST(SelectionAcrossTheComma, ADeletionOfNothingFreesNoPlace)
         QString value;
         QList<Qt::Key> keys;
         QString shown;
+        int start = 0, selected = 0; // the selection the keys start from
     } cases[] = {
         {"9999,00: Delete before the comma, 1", "9999", {Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
                                                          Qt::Key_Delete}, "9999,00"},
@@ -245,11 +246,14 @@ TEST(SelectionAcrossTheComma, ADeletionOfNothingFreesNoPlace)
                                                            Qt::Key_Backspace}, "9999,00"},
         {"9999,00: its last 9 deleted, 1", "9999", {Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
                                                     Qt::Key_Backspace}, "9991,00"},
+        // Decimals deleted free no place in the whole part: they come back as zeros.
+        {"9999,00: \",00\" selected and deleted, 1", "9999", {Qt::Key_Delete}, "9999,00", 4, 3},
+        {"9999,00: \"0\" of its decimals deleted, 1 into them", "9999", {Qt::Key_Delete}, "9999,10", 5, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Field f(3, "###0.00", 8);
-        f.select(c.value, 0, 0);
+        f.select(c.value, c.start, c.selected);
         for (Qt::Key k : c.keys)
             QTest::keyClick(f.edit(), k);
         QTest::keyClicks(f.edit(), QStringLiteral("1"));
