@@ -20,6 +20,7 @@ class frmAllenamenti;
 class kxTBox;
 class MenuRighe;
 class clsRecord;
+class clsAllenamento;
 
 class GrigliaAllenamento : public QObject
 {
@@ -66,6 +67,8 @@ public:
     // for its unit, whether the coach passed its cell or not. A load its cell cannot show exactly
     // stays as it is stored.
     void CarichiDelleCelle();
+    // The same for one workout: the rows a template laid in.
+    void CarichiDelleCelle(clsAllenamento &seduta);
     // Stores one cell into its row of the current workout.
     void MemorizzaCella(int colonna, int riga, const QString &testo);
 

@@ -67,14 +67,20 @@ void GrigliaAllenamento::CarichiDelleCelle()
 {
     const RegoleRiga::Ridisegno ridisegno(regole()); // each unit's mask read once
     for (clsAllenamento &seduta : m_editor.objSeduteMaschera)
-        for (int r = 1; r < kRighe; ++r) {
-            const QString chiave = modKorlib::ChiaveRiga(r);
-            if (!seduta.contains(chiave) || seduta.Item(chiave).Carico().isEmpty())
-                continue;
-            clsRecord &riga = seduta.Item(chiave);
-            if (const std::optional<QString> testo = regole().caricoDelCampo(riga.Carico(), riga.UM()))
-                riga.setCarico(*testo);
-        }
+        CarichiDelleCelle(seduta);
+}
+
+void GrigliaAllenamento::CarichiDelleCelle(clsAllenamento &seduta)
+{
+    const RegoleRiga::Ridisegno ridisegno(regole());
+    for (int r = 1; r < kRighe; ++r) {
+        const QString chiave = modKorlib::ChiaveRiga(r);
+        if (!seduta.contains(chiave) || seduta.Item(chiave).Carico().isEmpty())
+            continue;
+        clsRecord &riga = seduta.Item(chiave);
+        if (const std::optional<QString> testo = regole().caricoDelCampo(riga.Carico(), riga.UM()))
+            riga.setCarico(*testo);
+    }
 }
 
 // A code is stored with what its archive says of it: a code not found stores 0 and an empty text.

@@ -20,6 +20,7 @@
 #include "runtime/Format.h"
 #include "runtime/NumberText.h"
 #include "runtime/Val.h"
+#include "training/GrigliaAllenamento.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -321,6 +322,9 @@ void frmAllenamenti::ApplicaModello(int index)
     opzioni.codiceAtleta = ssCmb[0]->Value();
     opzioni.oggi = QDate::currentDate();
     modKorlib::EserciziDaTesto(objSeduteMaschera[w], objSpecialita->Esercizi(), opzioni);
+    // Stored as a load typed into its cell is, so that a later read and save of the programme writes
+    // each row as this save does; a load its cell cannot show exactly keeps its six digits.
+    Griglia->CarichiDelleCelle(objSeduteMaschera[w]);
     AggiornaGriglia();
     SSTab1->setCurrentIndex(w);
     // The rows changed as a grid edit changes them: an update stores them, leaving asks first.

@@ -187,18 +187,19 @@ TEST(frmAllenamentiCascata, LoadingAndClearingShowTheAthleteAndEveryPeriodisatio
 }
 
 // The template of a workout's speciality fills the current tab's workout: placeholders worked out
-// for the athlete as the stored-text reader works them out, other rows as stored; again after edits.
-// An athlete without a birth date has no heart rate: its load is left empty, never the
-// placeholder's 999, and one message names the rows so left.
+// for the athlete as the stored-text reader works them out, other rows as stored, every load in the
+// text its cell keeps, as a typed load is; again after edits. An athlete without a birth date has no
+// heart rate: its load is left empty, never the placeholder's 999, and one message names the rows
+// so left.
 TEST(frmAllenamentiCascata, SpecialityTemplateFillsTheCurrentWorkout)
 {
     const QString senzaNascita =
         "Carico da calcolare per l'atleta lasciato vuoto nelle righe:\n2 - Corsa (FC: data di nascita mancante)";
-    struct Case { QString atleta; QString fc; QStringList messaggi; };
+    struct Case { QString atleta; QString kg; QString fc; QStringList messaggi; };
     const Case cases[] = {
-        {"00001", QString::number(220 - anni(1991)), {}},
-        {"00002", QString::number(210 - anni(1998)), {}},
-        {"00004", "", {senzaNascita}},
+        {"00001", "09420", QString::number(220 - anni(1991)), {}}, // 78.5 kg × 120%
+        {"00002", "05220", QString::number(210 - anni(1998)), {}}, // 58 kg × 90%
+        {"00004", "05490", "", {senzaNascita}},                    // 61 kg × 90%
     };
     for (const Case &c : cases) {
         const QString &atleta = c.atleta;
@@ -227,12 +228,14 @@ TEST(frmAllenamentiCascata, SpecialityTemplateFillsTheCurrentWorkout)
         modKorlib::EserciziDaTesto(atteso, e.state.db.scalar("SELECT Esercizi FROM Specialita WHERE CodElemento = "
                                                              "'00009'"),
                                    opzioni);
+        // The loads in the text their cells keep.
+        atteso.Item("01").setCarico(c.kg);
+        atteso.Item("03").setCarico("04500");
         const clsAllenamento &s = w.objSeduteMaschera[3];
         EXPECT_EQ(s.Item("02").Carico(), c.fc);
         EXPECT_EQ(w.Griglia->cella(2, GrigliaAllenamento::Carico)->Value(), c.fc) << "what the grid shows";
-        EXPECT_EQ(s.Item("01").Carico(), atteso.Item("01").Carico());
-        EXPECT_NE(s.Item("01").Carico(), "099999");
-        EXPECT_EQ(s.Item("03").Carico(), "004500");
+        EXPECT_EQ(s.Item("01").Carico(), c.kg);
+        EXPECT_EQ(s.Item("03").Carico(), "04500");
         EXPECT_EQ(s.Item("03").desEse(), "Lat machine");
         EXPECT_EQ(s.Item("04").numEse(), 0);
         EXPECT_EQ(modKorlib::EserciziInTesto(s, modKorlib::tFormaNumeri::Allenamento),
@@ -251,7 +254,7 @@ TEST(frmAllenamentiCascata, SpecialityTemplateFillsTheCurrentWorkout)
             EXPECT_EQ(box.messages, c.messaggi);
         }
         chiudiListe(w);
-        EXPECT_EQ(w.objSeduteMaschera[3].Item("03").Carico(), "004500");
+        EXPECT_EQ(w.objSeduteMaschera[3].Item("03").Carico(), "04500");
         EXPECT_EQ(w.objSeduteMaschera[3].Item("05").numEse(), 0);
         EXPECT_FALSE(w.bModelloInCorso);
     }
@@ -488,14 +491,14 @@ TEST(frmAllenamentiCascata, PlaceholdersComputedForTheAthleteOrLeftEmpty)
     {
         QString atleta;
         qint32 programma;
-        QString kg, fc; // rows 1 and 2 as stored and shown
-        QString righe;  // the rows the box names before those of the other units
+        QString kg, kgMostrato, fc; // rows 1 and 2 as stored and shown (the heart rate alike)
+        QString righe;              // the rows the box names before those of the other units
     };
     const Case cases[] = {
-        {"00001", 1, "094.20", QString::number(220 - anni(1991)), ""},          // 78.5 kg × 120%
-        {"00002", 3, "052.20", QString::number(210 - anni(1998)), ""},          // 58 kg × 90%
-        {"00004", 4, "054.90", "", "\n2 - Corsa (FC: data di nascita mancante)"}, // 61 kg × 90%
-        {"00003", 5, "", "", "\n1 - Squat (KG: peso dell'atleta mancante)\n2 - Corsa (FC: data di nascita mancante)"},
+        {"00001", 1, "09420", "094.20", QString::number(220 - anni(1991)), ""},          // 78.5 kg × 120%
+        {"00002", 3, "05220", "052.20", QString::number(210 - anni(1998)), ""},          // 58 kg × 90%
+        {"00004", 4, "05490", "054.90", "", "\n2 - Corsa (FC: data di nascita mancante)"}, // 61 kg × 90%
+        {"00003", 5, "", "", "", "\n1 - Squat (KG: peso dell'atleta mancante)\n2 - Corsa (FC: data di nascita mancante)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.atleta.toStdString());
@@ -527,8 +530,8 @@ TEST(frmAllenamentiCascata, PlaceholdersComputedForTheAthleteOrLeftEmpty)
         }
         chiudiListe(w);
 
-        const QString attesi[] = {c.kg, c.fc, "", "", "", "004500"};
-        const QString mostrati[] = {c.kg, c.fc, "", "", "", "045.00"};
+        const QString attesi[] = {c.kg, c.fc, "", "", "", "04500"}; // in the text the cell keeps
+        const QString mostrati[] = {c.kgMostrato, c.fc, "", "", "", "045.00"};
         for (int r = 1; r <= 6; ++r) {
             EXPECT_EQ(w.objSeduteMaschera[0].Item(modKorlib::ChiaveRiga(r)).Carico(), attesi[r - 1]) << "row " << r;
             EXPECT_EQ(w.Griglia->cella(r, GrigliaAllenamento::Carico)->Text(), mostrati[r - 1]) << "row " << r;
@@ -543,5 +546,106 @@ TEST(frmAllenamentiCascata, PlaceholdersComputedForTheAthleteOrLeftEmpty)
             const modKorlib::tCampiRiga campi = modKorlib::CampiDellaRiga(righe[r - 1]);
             EXPECT_EQ(campi[9], attesi[r - 1]) << "row " << r << " stored";
         }
+    }
+}
+
+namespace {
+
+// Row r's exercise typed anew, as a coach types it: a click into its cell, the old number erased.
+void digitaEsercizio(EditorFixture &e, int r, const QString &numero)
+{
+    e.activate();
+    QLineEdit *cella = e.w->Griglia->cella(r, GrigliaAllenamento::EsN)->findChild<QLineEdit *>();
+    QTest::mouseClick(cella, Qt::LeftButton, Qt::NoModifier, QPoint(3, cella->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cella->hasFocus(); }));
+    QTest::keyClick(cella, Qt::Key_End);
+    for (int k = 0; k < 3; ++k)
+        QTest::keyClick(cella, Qt::Key_Backspace);
+    QTest::keyClicks(cella, numero);
+    QTest::keyClick(cella, Qt::Key_Tab);
+    settle();
+}
+
+// Workout 1 of a programme as stored, row by row.
+QStringList righeSalvate(EditorFixture &e, qint32 numero)
+{
+    const auto righe = modKorlib::RigheDelTesto(e.state.db.scalar(
+        QString("SELECT Esercizi FROM DettaglioAllenamenti WHERE NumeroAllenamento = %1 AND FlagAllenamento = '0'")
+            .arg(numero)));
+    return QStringList(righe.begin(), righe.end());
+}
+
+} // namespace
+
+// A new programme built from a template and saved stores each load in the text its cell keeps, as a
+// typed load is stored (a placeholder worked out for the athlete included), and a load its cell
+// cannot show exactly as the template has it; read again and saved for an exercise typed in another
+// row, it stores every template row as the first save did.
+TEST(frmAllenamentiCascata, ATemplateProgrammeSavedAgainKeepsEveryLoadText)
+{
+    struct Case
+    {
+        QString atleta;
+        int rigaElenco; // the new programme's row in the athlete's programme list
+        QString kg, fc; // rows 1 and 2 as stored
+        QStringList messaggi;
+    };
+    const Case cases[] = {
+        {"00001", 2, "09420", QString::number(220 - anni(1991)), {}}, // 78.5 kg × 120%
+        {"00002", 1, "05220", QString::number(210 - anni(1998)), {}}, // 58 kg × 90%
+        {"00004", 0, "05490", "",
+         {"Carico da calcolare per l'atleta lasciato vuoto nelle righe:\n2 - Corsa (FC: data di nascita mancante)"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.atleta.toStdString());
+        EditorFixture e;
+        completaArchivi(e);
+        // 45 kg as the programme editor once kept it and as the template window lays it, 15
+        // repetitions, and 80,55 under a unit of one decimal, which the cell shows cut.
+        ASSERT_TRUE(e.state.db.exec(
+            "INSERT INTO TabUnitaMisura VALUES ('PC', 'Percentuale', 1.0, '###.#');"
+            "INSERT INTO Specialita VALUES ('00002', '00007', 'Carichi', "
+            "'2#Squat#1#BIL#0##0##KG#99999#1#FMAX#^99#Corsa#6#TAPIS#0##0##FC#99999#8#RAERO#^"
+            "4#Lat machine#4#CAVI#0##0##KG#004500#3#IPERT#^10#Crunch#9#CORPO#0##0##UN#000015#12#ADDOM#^"
+            "1#Panca piana#1#BIL#0##0##PC#008055#3#IPERT#^4#Lat machine#4#CAVI#0##0##KG#045.50#3#IPERT#^',"
+            " 'Lumaro', '2026-01-01');"))
+            << e.state.db.lastError().toStdString();
+        frmAllenamenti &w = *e.w;
+        e.nuovo();
+        scegli(e, 0, c.atleta);
+        scegli(e, 1, "00002");
+        scegli(e, 2, "1");
+        scegli(e, 3, "00004");
+        scegli(e, 4, "00002");
+        {
+            MessageAnswers box(QStringList(c.messaggi.size(), "Ok"));
+            scegli(e, 5, "00007");
+            EXPECT_EQ(box.messages, c.messaggi);
+        }
+        chiudiListe(w);
+        {
+            MessageAnswers box{QStringList()}; // a new programme is stored unasked
+            e.press(4);
+        }
+        ASSERT_EQ(w.iModo, 2);
+        const qint32 numero = w.lNumeroAllenamento;
+        const QStringList prima = righeSalvate(e, numero);
+        const QString attesi[] = {c.kg, c.fc, "04500", "015", "008055", "04550"};
+        for (int r = 1; r <= 6; ++r)
+            EXPECT_EQ(modKorlib::CampiDellaRiga(prima.value(r - 1))[9].toStdString(), attesi[r - 1].toStdString())
+                << "row " << r;
+
+        w.ssCmb[0]->setValue(c.atleta);
+        e.search(c.rigaElenco);
+        ASSERT_EQ(w.lNumeroAllenamento, numero);
+        e.press(1); // Modifica
+        digitaEsercizio(e, 7, "5");
+        ASSERT_EQ(w.Griglia->cella(7, GrigliaAllenamento::Esercizio)->Text(), "Leg press");
+        EditorFixture::answer([&] { e.press(4); }, "No"); // in place
+        ASSERT_EQ(w.iModo, 2);
+        const QStringList dopo = righeSalvate(e, numero);
+        for (int r = 1; r <= 6; ++r)
+            EXPECT_EQ(dopo.value(r - 1).toStdString(), prima.value(r - 1).toStdString()) << "row " << r;
+        EXPECT_EQ(modKorlib::CampiDellaRiga(dopo.value(6))[1], "Leg press");
     }
 }
