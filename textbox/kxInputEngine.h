@@ -49,10 +49,10 @@ struct kxNumberDeletion {
     // Cleared by a deletion among the decimals: the place where the deleted digit stood, at which a
     // digit typed goes back into the decimals (-1: none).
     int decimalsAt = -1;
-    // A digit of the whole part or the sign went, so a digit may go back in at the caret even in a
-    // full field. Nothing went (the separator alone, a point selected alone), or only decimals that
-    // come back as zeros: no place was freed.
-    bool freesPlace = false;
+    // Where a digit may go back in even in a full field: the caret of a deletion that kept the number
+    // and took a digit of the whole part or the sign (-1: none). One that took nothing (the separator
+    // alone, a point selected alone), or only decimals that come back as zeros, freed no place.
+    int roomAt = -1;
 };
 
 // What a text pasted into a field that reads it becomes: refused (the field keeps its text), digits

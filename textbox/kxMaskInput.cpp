@@ -269,18 +269,6 @@ std::optional<kxEdit> NumberMaskDeletion(const QString &mask, const QString &bef
     return kxEdit{*laid, point, 0};
 }
 
-namespace {
-
-// Whether a selection of a text takes the point it shows with other characters.
-bool selectionTakesPoint(const QString &mask, const kxEdit &edit)
-{
-    const int point = NumberMaskPoint(mask);
-    const int shownAt = point < 0 ? -1 : int(edit.text.indexOf(mask[point]));
-    return shownAt >= 0 && edit.selLength > 1 && shownAt >= edit.selStart && shownAt < edit.selStart + edit.selLength;
-}
-
-} // namespace
-
 std::optional<kxEdit> NumberMaskInsert(const QString &mask, const kxEdit &edit, const QString &inserted)
 {
     const int point = NumberMaskPoint(mask);
@@ -296,8 +284,8 @@ std::optional<kxEdit> NumberMaskInsert(const QString &mask, const kxEdit &edit, 
     }
     if (separators > 1 || (separators == 0 && before.isEmpty()) || (separators == 1 && keptPoint(mask, edit) >= 0))
         return std::nullopt;
-    // Digits over a selection that takes the point: the selection deleted, then the digits at its caret.
-    if (separators == 0 && selectionTakesPoint(mask, edit)) {
+    // Digits over a selection that holds the point: the selection deleted, then the digits at its caret.
+    if (separators == 0 && edit.selLength > 1) {
         if (const std::optional<kxEdit> deleted = NumberMaskDeletion(mask, edit.text, edit.selStart, edit.selLength))
             return NumberMaskInsert(mask, *deleted, inserted);
     }
@@ -345,8 +333,8 @@ kxKeyOutcome NumberMaskKeyPress(const QString &mask, const kxEdit &edit, int max
     // caret after its second zero; "8" there is 080.00). Where the part has no room, a text that
     // fills the mask takes the digit over the one at the caret, as any full mask does.
     const bool full = edit.text.size() == mask.size() && edit.selLength == 0;
-    // A digit typed over a selection that takes the point: the selection deleted, then the digit.
-    if (isDigit(ch) && selectionTakesPoint(mask, edit)) {
+    // A digit typed over a selection that holds the point: the selection deleted, then the digit.
+    if (isDigit(ch) && edit.selLength > 1) {
         if (const std::optional<kxEdit> deleted = NumberMaskDeletion(mask, edit.text, edit.selStart, edit.selLength)) {
             const kxKeyOutcome typed = NumberMaskKeyPress(mask, *deleted, maxLength, keyAscii);
             return typed.write ? typed : o;

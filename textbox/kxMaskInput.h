@@ -57,8 +57,9 @@ KXTEXTBOX_EXPORT std::optional<kxEdit> NumberMaskInsert(const QString &mask, con
 // shows with other characters: the digits left read as in a number field (ReadDigitsLeft: the point
 // taken with every decimal leaves the whole part, "080.50" without ".50" is 080.00; with every whole
 // digit it leaves the decimals in their places; with digits on both sides it comes back before the
-// last decimal places), laid by the point, the caret before it. Nothing for any other deletion, or
-// where the digits left do not fit. Digits typed or pasted over such a selection go in after it.
+// last decimal places), laid by the point, the caret before it. Nothing for any other deletion (the
+// point alone is the mask's own layout), or where no digit is left. Digits typed or pasted over such
+// a selection go in after it.
 KXTEXTBOX_EXPORT std::optional<kxEdit> NumberMaskDeletion(const QString &mask, const QString &before, int from,
                                                           int removed);
 // A key typed into a number mask: a digit into a text that shows its point goes in at the caret, by

@@ -27,14 +27,19 @@ QString digitsOf(QString text)
     return text;
 }
 
+// Where the whole part of a number text ends: at its decimal separator, or at its end.
+qsizetype wholePartEnd(const kxNumberField &f, const QString &text)
+{
+    const qsizetype separator = f.decimalCount > 0 ? text.indexOf(decimalSeparator(f)) : -1;
+    return separator >= 0 ? separator : text.size();
+}
+
 // Whether a digit of the whole part the user wrote is left by taking `removed` characters out of
 // `before` from `from`. The lone zero of a number below one is no such digit: it only shows that
 // the number has no whole part.
 bool keepsAWholeDigit(const kxNumberField &f, const QString &before, qsizetype from, qsizetype removed)
 {
-    const QChar separator = decimalSeparator(f);
-    const qsizetype point = f.decimalCount > 0 && before.contains(separator) ? before.indexOf(separator)
-                                                                              : before.size();
+    const qsizetype point = wholePartEnd(f, before);
     QString whole;
     bool kept = false;
     for (qsizetype i = 0; i < point; ++i) {
@@ -123,10 +128,6 @@ kxNumberDeletion NumberDeletion(const kxNumberField &f, const QString &before, i
     kxDigitsLeft left = ReadDigitsLeft(f, before, from, removed);
     kxNumberDeletion d;
     d.isNegative = left.negative;
-    const qsizetype separatorAt =
-        f.decimalCount > 0 && before.contains(decimalSeparator(f)) ? before.indexOf(decimalSeparator(f)) : n;
-    for (qsizetype i = from; i < from + removed; ++i)
-        d.freesPlace = d.freesPlace || (before[i].isDigit() && i < separatorAt) || before[i] == u'-';
     if (ShowsZero(left.whole + left.decimals) && !keepsAWholeDigit(f, before, from, removed)) {
         // The sign the deletion left stays on the zero, for the number typed next.
         d.cleared = true;
@@ -148,6 +149,11 @@ kxNumberDeletion NumberDeletion(const kxNumberField &f, const QString &before, i
     }
     d.text = kxRules::layDigits(left.whole, left.decimals, d.isNegative, f.mask);
     d.caret = caretAt(f, d.text, digitsBefore, inDecimals);
+    // A digit of the whole part or the sign taken frees a place; decimals come back as zeros.
+    const qsizetype wholeEnd = wholePartEnd(f, before);
+    for (qsizetype i = from; i < from + removed && d.roomAt < 0; ++i)
+        if ((before[i].isDigit() && i < wholeEnd) || before[i] == u'-')
+            d.roomAt = d.caret;
     return d;
 }
 

@@ -177,9 +177,8 @@ bool isNonZeroDigit(QChar c)
 void typeOverSeparator(const kxNumberField &f, const kxEdit &e, qint16 key, kxKeyOutcome &o)
 {
     const kxNumberDeletion d = NumberDeletion(f, e.text, e.selStart, e.selLength, kxDeletionBy::Selection);
-    const int roomAt = d.cleared || !d.freesPlace ? -1 : d.caret;
     const kxKeyOutcome typed =
-        NumericKeyPress(f, {d.text, d.caret, 0}, d.isNegative, key, d.cleared, d.decimalsAt, roomAt);
+        NumericKeyPress(f, {d.text, d.caret, 0}, d.isNegative, key, d.cleared, d.decimalsAt, d.roomAt);
     if (typed.write)
         o = typed;
 }

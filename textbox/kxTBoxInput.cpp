@@ -73,10 +73,9 @@ void kxTBox::onUserEdit()
         Text1->setCursorPosition(CaretKeepingDigitsAfter(numberField(), edited, editedCaret, Text1->text()));
     if (!entered)
         markClearedAgain(edited, laid ? deletion : std::nullopt);
-    // The digit deleted may go back in, the field full or not; a deletion that took no digit of the
-    // whole part nor the sign (the separator alone, a point selected alone, decimals) left no room.
-    if (laid && m_FieldType <= 4 && !deletion->cleared && deletion->freesPlace && Text1->text() == deletion->text)
-        m_entry.roomAt = deletion->caret;
+    // The digit deleted may go back in, the field full or not, where the deletion left room.
+    if (laid && m_FieldType <= 4 && Text1->text() == deletion->text)
+        m_entry.roomAt = deletion->roomAt;
     noteNumberShown();
 }
 

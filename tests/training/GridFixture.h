@@ -5,6 +5,7 @@
 #include "calc/TestoEsercizi.h"
 #include "training/GrigliaAllenamento.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
 
 struct GridFixture : EditorFixture
@@ -54,3 +55,18 @@ struct GridFixture : EditorFixture
         w->AggiornaGriglia();
     }
 };
+
+// Row r's exercise typed anew, as a coach types it: a click into its cell, the old number erased.
+inline void digitaEsercizio(EditorFixture &e, int r, const QString &numero)
+{
+    e.activate();
+    QLineEdit *cella = e.w->Griglia->cella(r, GrigliaAllenamento::EsN)->findChild<QLineEdit *>();
+    QTest::mouseClick(cella, Qt::LeftButton, Qt::NoModifier, QPoint(3, cella->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cella->hasFocus(); }));
+    QTest::keyClick(cella, Qt::Key_End);
+    for (int k = 0; k < 3; ++k)
+        QTest::keyClick(cella, Qt::Key_Backspace);
+    QTest::keyClicks(cella, numero);
+    QTest::keyClick(cella, Qt::Key_Tab);
+    settle();
+}

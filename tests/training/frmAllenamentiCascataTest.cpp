@@ -3,6 +3,7 @@
 // cyclicity allows, the speciality templates filling a workout, and the focus leading from one list
 // to the next.
 #include "EditorFixture.h"
+#include "GridFixture.h"
 #include "Settle.h"
 #include "TextFit.h"
 
@@ -550,21 +551,6 @@ TEST(frmAllenamentiCascata, PlaceholdersComputedForTheAthleteOrLeftEmpty)
 }
 
 namespace {
-
-// Row r's exercise typed anew, as a coach types it: a click into its cell, the old number erased.
-void digitaEsercizio(EditorFixture &e, int r, const QString &numero)
-{
-    e.activate();
-    QLineEdit *cella = e.w->Griglia->cella(r, GrigliaAllenamento::EsN)->findChild<QLineEdit *>();
-    QTest::mouseClick(cella, Qt::LeftButton, Qt::NoModifier, QPoint(3, cella->height() / 2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cella->hasFocus(); }));
-    QTest::keyClick(cella, Qt::Key_End);
-    for (int k = 0; k < 3; ++k)
-        QTest::keyClick(cella, Qt::Key_Backspace);
-    QTest::keyClicks(cella, numero);
-    QTest::keyClick(cella, Qt::Key_Tab);
-    settle();
-}
 
 // Workout 1 of a programme as stored, row by row.
 QStringList righeSalvate(EditorFixture &e, qint32 numero)

@@ -2,6 +2,7 @@
 // as new or in place, nothing or only the rows changed (a load that its cell shows cut staying as
 // stored); failures leaving every table as it was;
 // the programme date typed in part; and what a delete takes with it.
+#include "GridFixture.h"
 #include "PersistenzaFixture.h"
 #include "Settle.h"
 
@@ -46,22 +47,6 @@ void caricoPiuFineDellaCella(EditorFixture &e)
         "002#Squat#001#BIL#020#LIBERA#000##KG#09000#001#FMAX#^' "
         "WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'"))
         << e.state.db.lastError().toStdString();
-}
-
-// Row r's exercise typed anew, as a coach types it: a click into its cell, the old number erased.
-void digitaEsercizio(EditorFixture &e, int r, const QString &numero)
-{
-    e.activate();
-    QLineEdit *cella = e.w->Griglia->cella(r, GrigliaAllenamento::EsN)->findChild<QLineEdit *>();
-    QTest::mouseClick(cella, Qt::LeftButton, Qt::NoModifier, QPoint(3, cella->height() / 2));
-    settle();
-    ASSERT_TRUE(cella->hasFocus());
-    QTest::keyClick(cella, Qt::Key_End);
-    for (int k = 0; k < 3; ++k)
-        QTest::keyClick(cella, Qt::Key_Backspace);
-    QTest::keyClicks(cella, numero);
-    QTest::keyClick(cella, Qt::Key_Tab);
-    settle();
 }
 
 // Workout 1 of programme 1 as stored, its rows' text.
