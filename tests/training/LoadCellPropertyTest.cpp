@@ -203,3 +203,72 @@ TEST(LoadCellProperty, TheWalkedEngineIsTheControls)
         });
     }
 }
+
+namespace {
+
+QString cifre(const QString &text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (c.isDigit())
+            out.append(c);
+    return out;
+}
+
+// The number a deletion across a load's point leaves, read from the plain characters: the digits
+// before the run and after it; none after, the ones before are the whole load; none before, the
+// ones after stay in their decimal places; on both sides the point comes back before the last
+// places, the digits all decimals when they are no more than the places; no digit, nothing.
+double lasciatoAttraversoIlPunto(const QString &text, int from, int n, const QString &mask)
+{
+    const int places = int(mask.size()) - NumberMaskPoint(mask) - 1;
+    const QString prima = cifre(text.left(from)), dopo = cifre(text.mid(from + n));
+    QString intero, decimali;
+    if (dopo.isEmpty()) {
+        intero = prima;
+    } else {
+        const QString tutte = prima + dopo;
+        const int interi = qMax(0, int(tutte.size()) - places);
+        intero = tutte.left(interi);
+        decimali = tutte.mid(interi).rightJustified(places, u'0');
+    }
+    return (intero.isEmpty() ? QStringLiteral("0") : intero).toDouble()
+           + (decimali.isEmpty() ? 0 : (QStringLiteral("0.") + decimali).toDouble());
+}
+
+} // namespace
+
+// Every selection holding a load's point, from every start under every decimal mask: deleted (the
+// engine's BackSpace), the cell shows the number the plain characters leave; a digit typed over it
+// with other characters is the selection deleted, then the digit typed.
+TEST(LoadCellProperty, EverySelectionAcrossThePointReadsTheDigitsLeft)
+{
+    const Tasto &cinque = kTasti[1];
+    for (const Partenza &partenza : kPartenze) {
+        const QString mask = QString::fromLatin1(partenza.maschera), testo = QString::fromLatin1(partenza.testo);
+        const int punto = NumberMaskPoint(mask) < 0 ? -1 : int(testo.indexOf(mask[NumberMaskPoint(mask)]));
+        if (punto < 0)
+            continue;
+        for (int from = 0; from <= punto; ++from)
+            for (int n = punto - from + 1; from + n <= testo.size(); ++n) {
+                const QString caso = QStringLiteral("\"%1\" under %2, \"%3\" selected")
+                                         .arg(testo, mask, testo.mid(from, n));
+                Cella cancellata{testo, from, from + n};
+                premi(mask, cancellata, kTasti[4]); // BackSpace
+                EXPECT_DOUBLE_EQ(loadcell::comeDecimale(cancellata.text, mask),
+                                 lasciatoAttraversoIlPunto(testo, from, n, mask))
+                    << caso.toStdString() << ": shows \"" << cancellata.text.toStdString() << "\"";
+                if (n < 2)
+                    continue; // the point alone: the mask lays it again, its own rule
+                // Where the digit finds no room after the deletion, typed over the selection it
+                // changes nothing.
+                Cella sopra{testo, from, from + n}, atteso = cancellata;
+                premi(mask, sopra, cinque);
+                premi(mask, atteso, cinque);
+                if (atteso.text == cancellata.text)
+                    atteso = Cella{testo, from, from + n};
+                EXPECT_EQ(sopra.text.toStdString(), atteso.text.toStdString()) << caso.toStdString() << ", then 5";
+                EXPECT_EQ(sopra.caret, atteso.caret) << caso.toStdString() << ", then 5";
+            }
+    }
+}
