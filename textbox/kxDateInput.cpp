@@ -61,6 +61,25 @@ int caretOf(int kind, int k)
     return k + 2;
 }
 
+// A digit string laid out with its separators as it stands, corrected in nothing.
+QString layDateDigits(const QString &d)
+{
+    if (d.size() <= 2)
+        return d;
+    if (d.size() <= 4)
+        return d.left(2) + u'/' + d.mid(2);
+    return d.left(2) + u'/' + d.mid(2, 2) + u'/' + d.mid(4);
+}
+
+QString layTimeDigits(const QString &t)
+{
+    if (t.size() <= 2)
+        return t;
+    if (t.size() <= 4)
+        return t.left(2) + u'.' + t.mid(2);
+    return QString();
+}
+
 } // namespace
 
 QString FormatDateDigits(const QString &digits)
@@ -91,11 +110,7 @@ QString FormatDateDigits(const QString &digits)
     default:
         break;
     }
-    if (d.size() <= 2)
-        return d;
-    if (d.size() <= 4)
-        return d.left(2) + u'/' + d.mid(2);
-    return d.left(2) + u'/' + d.mid(2, 2) + u'/' + d.mid(4);
+    return layDateDigits(d);
 }
 
 QString FormatTimeDigits(const QString &digits)
@@ -123,11 +138,7 @@ QString FormatTimeDigits(const QString &digits)
     default:
         break;
     }
-    if (t.size() <= 2)
-        return t;
-    if (t.size() <= 4)
-        return t.left(2) + u'.' + t.mid(2);
-    return QString();
+    return layTimeDigits(t);
 }
 
 kxKeyOutcome DateKeyPress(int kind, const kxEdit &e, int maxLength, qint16 keyAscii)
@@ -139,18 +150,21 @@ kxKeyOutcome DateKeyPress(int kind, const kxEdit &e, int maxLength, qint16 keyAs
     }
     o.usedGuard = true;
     o.keyAscii = 0;
-    const int n = e.text.size(), sel = e.selLength;
-    if (sel == 0 && maxLength > 0 && n == maxLength)
+    if (e.selLength > 0) {
+        const kxKeyOutcome typed = DateKeyPress(kind, DateDeletion(kind, e.text, e.selStart, e.selLength), maxLength,
+                                                keyAscii);
+        return typed.write ? typed : o; // refused there: nothing changes
+    }
+    const int n = e.text.size();
+    if (maxLength > 0 && n == maxLength)
         return o; // refused: the field is full (0 is no limit; a longer pasted text still takes keys)
     const QString d = digitsOf(e.text);
-    int k = digitIndex(kind, e.selStart);
-    const QString typed = d.left(k) + QChar(keyAscii) + d.mid(k + sel);
+    const int k = digitIndex(kind, e.selStart);
+    const QString typed = d.left(k) + QChar(keyAscii) + d.mid(k);
     o.write = true;
     o.text = kind == 6 ? FormatTimeDigits(typed) : FormatDateDigits(typed);
-    if (sel == 0)
-        ++k;
-    const int caret = caretOf(kind, k);
-    o.caret = (sel == n || caret >= n) ? int(o.text.size()) : qMin(caret, int(o.text.size()));
+    // The caret after the digit typed; typed at the end, at the end of what the corrections made.
+    o.caret = k >= d.size() ? int(o.text.size()) : qMin(caretOf(kind, k + 1), int(o.text.size()));
     return o;
 }
 
@@ -162,6 +176,18 @@ kxChangeOutcome DateChange(int kind, const kxEdit &e)
     o.text = kind == 6 ? FormatTimeDigits(d) : FormatDateDigits(d);
     o.caret = qMin(e.selStart, int(o.text.size()));
     return o;
+}
+
+// The digits left are laid out as they stand: the corrections a digit typed gets would read them in
+// places they do not hold yet ("12.30" without "12" would be hour 30, made 00, its minutes lost),
+// while the coach is about to type the deleted digits back in front of them.
+kxEdit DateDeletion(int kind, const QString &before, int from, int removed)
+{
+    from = qBound(0, from, int(before.size()));
+    removed = qBound(0, removed, int(before.size()) - from);
+    const QString d = digitsOf(QString(before).remove(from, removed));
+    const QString text = kind == 6 ? layTimeDigits(d) : layDateDigits(d);
+    return {text, qMin(from, int(text.size())), 0};
 }
 
 namespace {
@@ -206,7 +232,7 @@ std::optional<QString> pastedTime(const QString &s)
 
 } // namespace
 
-kxPasteOutcome DatePaste(int kind, const QString &pasted)
+kxPasteOutcome DatePaste(int kind, const kxEdit &edit, const QString &pasted)
 {
     kxPasteOutcome out;
     const QString s = pasted.trimmed();
@@ -215,6 +241,10 @@ kxPasteOutcome DatePaste(int kind, const QString &pasted)
     if (digitsOf(s) == s) {
         out.kind = kxPasteOutcome::AtCaret;
         out.text = s;
+        if (edit.selLength > 0) {
+            out.deletedFirst = true;
+            out.deleted = DateDeletion(kind, edit.text, edit.selStart, edit.selLength);
+        }
         return out;
     }
     if (const std::optional<QString> whole = kind == 6 ? pastedTime(s) : pastedDate(s)) {

@@ -269,6 +269,16 @@ std::optional<kxEdit> NumberMaskDeletion(const QString &mask, const QString &bef
     return kxEdit{*laid, point, 0};
 }
 
+kxEdit NumberMaskDeleted(const QString &mask, const QString &before, int from, int removed)
+{
+    from = qBound(0, from, int(before.size()));
+    removed = qBound(0, removed, int(before.size()) - from);
+    if (const std::optional<kxEdit> laid = NumberMaskDeletion(mask, before, from, removed))
+        return *laid;
+    const kxChangeOutcome o = NumberMaskChange(mask, {QString(before).remove(from, removed), from, 0});
+    return {o.text, o.caret >= 0 ? o.caret : from, 0};
+}
+
 std::optional<kxEdit> NumberMaskInsert(const QString &mask, const kxEdit &edit, const QString &inserted)
 {
     const int point = NumberMaskPoint(mask);
@@ -284,11 +294,9 @@ std::optional<kxEdit> NumberMaskInsert(const QString &mask, const kxEdit &edit, 
     }
     if (separators > 1 || (separators == 0 && before.isEmpty()) || (separators == 1 && keptPoint(mask, edit) >= 0))
         return std::nullopt;
-    // Digits over a selection that holds the point: the selection deleted, then the digits at its caret.
-    if (separators == 0 && edit.selLength > 1) {
-        if (const std::optional<kxEdit> deleted = NumberMaskDeletion(mask, edit.text, edit.selStart, edit.selLength))
-            return NumberMaskInsert(mask, *deleted, inserted);
-    }
+    // Digits over a selection: the selection deleted, then the digits at its caret.
+    if (separators == 0 && edit.selLength > 0)
+        return NumberMaskInsert(mask, NumberMaskDeleted(mask, edit.text, edit.selStart, edit.selLength), inserted);
     const QString &text = edit.text;
     const int start = qBound(0, edit.selStart, int(text.size()));
     const int end = qBound(start, start + edit.selLength, int(text.size()));
@@ -333,12 +341,11 @@ kxKeyOutcome NumberMaskKeyPress(const QString &mask, const kxEdit &edit, int max
     // caret after its second zero; "8" there is 080.00). Where the part has no room, a text that
     // fills the mask takes the digit over the one at the caret, as any full mask does.
     const bool full = edit.text.size() == mask.size() && edit.selLength == 0;
-    // A digit typed over a selection that holds the point: the selection deleted, then the digit.
-    if (isDigit(ch) && edit.selLength > 1) {
-        if (const std::optional<kxEdit> deleted = NumberMaskDeletion(mask, edit.text, edit.selStart, edit.selLength)) {
-            const kxKeyOutcome typed = NumberMaskKeyPress(mask, *deleted, maxLength, keyAscii);
-            return typed.write ? typed : o;
-        }
+    // A digit typed over a selection: the selection deleted, then the digit typed at its caret.
+    if (isDigit(ch) && edit.selLength > 0) {
+        const kxKeyOutcome typed =
+            NumberMaskKeyPress(mask, NumberMaskDeleted(mask, edit.text, edit.selStart, edit.selLength), maxLength, keyAscii);
+        return typed.write ? typed : o;
     }
     if (isDigit(ch) && keptPoint(mask, edit) >= 0) {
         if (const std::optional<kxEdit> laid = insertByPoint(mask, edit, QString(ch)); laid || !full)

@@ -50,7 +50,8 @@ KXTEXTBOX_EXPORT kxChangeOutcome NumberMaskChange(const QString &mask, const kxE
 // own; two separators, one of them the point the text shows, outside the selection; more digits,
 // with those the text keeps, than the mask has places for, before or after the separator (digits
 // put into a text that shows its point go into the part the caret is in, leading zeros of the whole
-// part giving way to them); a text with no digit and no separator.
+// part giving way to them); a text with no digit and no separator. Digits alone put over a selection,
+// whatever it holds, are that selection deleted (NumberMaskDeleted), then the digits at its caret.
 KXTEXTBOX_EXPORT std::optional<kxEdit> NumberMaskInsert(const QString &mask, const kxEdit &edit,
                                                         const QString &inserted);
 // A deletion of `removed` characters from `from` in a decimal mask's text that takes the point it
@@ -58,14 +59,20 @@ KXTEXTBOX_EXPORT std::optional<kxEdit> NumberMaskInsert(const QString &mask, con
 // taken with every decimal leaves the whole part, "080.50" without ".50" is 080.00; with every whole
 // digit it leaves the decimals in their places; with digits on both sides it comes back before the
 // last decimal places), laid by the point, the caret before it. Nothing for any other deletion (the
-// point alone is the mask's own layout), or where no digit is left. Digits typed or pasted over such
-// a selection go in after it.
+// point alone is the mask's own layout), or where no digit is left.
 KXTEXTBOX_EXPORT std::optional<kxEdit> NumberMaskDeletion(const QString &mask, const QString &before, int from,
                                                           int removed);
+// What deleting `removed` characters of `before` from `from` leaves in a number mask, whatever made
+// the deletion (a key, a selection deleted or cut, digits typed or pasted over a selection): a run
+// across the point read by NumberMaskDeletion, any other the text left laid again by the change
+// handler (NumberMaskChange), the caret where the characters were taken out.
+KXTEXTBOX_EXPORT kxEdit NumberMaskDeleted(const QString &mask, const QString &before, int from, int removed);
 // A key typed into a number mask: a digit into a text that shows its point goes in at the caret, by
 // the point as NumberMaskInsert puts it, whenever the part it lands in has room (leading zeros of
 // the whole part giving way), a full text included; only where there is no room does a full text
-// take it over the digit at the caret, as any full mask does. Digits into any other text as in any
+// take it over the digit at the caret, as any full mask does. A digit typed over a selection, whatever
+// it holds, is that selection deleted (NumberMaskDeleted), then the digit typed at the caret the
+// deletion left; refused there, nothing changes. Digits into any other text as in any
 // mask, a separator by NumberMaskInsert, every other character refused. A separator typed into a text that
 // shows its point outside the selection changes no text: before the point it takes the caret just
 // past it, after it it is refused.

@@ -81,14 +81,18 @@ kxDigitsLeft ReadDigitsLeft(const kxNumberField &f, const QString &before, int f
     r.negative = edited.contains(u'-');
     if (f.decimalCount > 0 && !edited.contains(separator)) {
         const QString wholeLeft = digitsOf(before.left(from)), decimalsLeft = digitsOf(before.mid(from + removed));
-        if (before.contains(separator) && decimalsLeft.isEmpty()) {
+        const qsizetype at = before.indexOf(separator);
+        if (at >= 0 && decimalsLeft.isEmpty()) {
             r.whole = wholeLeft; // every decimal went with the separator: what is left before it is whole
             return r;
         }
+        // The decimal places the text showed: all of the field's in a number field, as many as were
+        // typed in a load cell ("080.5" without "080." is 0,5, its 5 in the first place).
+        const qsizetype places = at < 0 ? f.decimalCount : qMin<qsizetype>(f.decimalCount, digitsIn(before, at + 1, before.size()));
         const QString digits = wholeLeft + decimalsLeft;
-        const qsizetype wholeDigits = qMax<qsizetype>(0, digits.size() - f.decimalCount);
+        const qsizetype wholeDigits = qMax<qsizetype>(0, digits.size() - places);
         r.whole = digits.left(wholeDigits);
-        r.decimals = digits.mid(wholeDigits).rightJustified(f.decimalCount, u'0');
+        r.decimals = digits.mid(wholeDigits).rightJustified(places, u'0');
         return r;
     }
     const QString plain = NormalizeNumber(edited, f.decimalCount, f.pointLocale);
@@ -155,11 +159,6 @@ kxNumberDeletion NumberDeletion(const kxNumberField &f, const QString &before, i
         if ((before[i].isDigit() && i < wholeEnd) || before[i] == u'-')
             d.roomAt = d.caret;
     return d;
-}
-
-bool SelectionTakesSeparator(const kxNumberField &f, const kxEdit &e)
-{
-    return f.decimalCount > 0 && e.selLength > 0 && e.text.mid(e.selStart, e.selLength).contains(decimalSeparator(f));
 }
 
 int CaretKeepingDigitsAfter(const kxNumberField &f, const QString &before, int caret, const QString &after)

@@ -1,7 +1,7 @@
 #pragma once
 // What a deletion the user makes in a number field leaves, and what the digits it leaves mean: one
 // reading, used wherever characters are taken out of a number (a key, a selection deleted or cut, a
-// digit typed or a number pasted over a selection).
+// digit typed or a number pasted over any selection, which is that selection deleted first).
 
 #include "kxNumberInput.h"
 
@@ -19,6 +19,8 @@ enum class kxDeletionBy { Backspace, Delete, Selection };
 // - where it leaves digits on both sides, the separator comes back before the last decimal places of
 //   the digits left ("12,34" without ",3" is 1,24), and digits no more than those places are all
 //   decimals ("78,500" without "8,5" is 0,700): a deletion never makes the number longer.
+// The decimal places are those the text showed: every place of a number field, as many as a load
+// cell keeps ("080.5" without "080." is 0,5: decimals as it showed them, no more than the field's).
 struct kxDigitsLeft {
     QString whole;    // the digits of the whole part, zeros in front kept (may be empty)
     QString decimals; // the digits of the decimals, no more than the field's places
@@ -44,11 +46,6 @@ KXTEXTBOX_EXPORT kxDigitsLeft ReadDigitsLeft(const kxNumberField &field, const Q
 // its 1 deleted, shows 0) is the user's, not a cleared zero.
 KXTEXTBOX_EXPORT kxNumberDeletion NumberDeletion(const kxNumberField &field, const QString &before, int from,
                                                  int removed, kxDeletionBy by);
-
-// Whether a selection of a number text holds its decimal separator, alone or with other characters:
-// a digit typed or a number pasted over it is the selection deleted (NumberDeletion; the separator
-// alone takes nothing and frees no place), then the digit or the number at the caret that left.
-KXTEXTBOX_EXPORT bool SelectionTakesSeparator(const kxNumberField &field, const kxEdit &edit);
 
 // The caret place in the number text `after` (the text `before` laid anew) with as many digits after
 // it as `before` has after `caret`: right after the digit before them (before a point that follows

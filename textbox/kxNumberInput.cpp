@@ -110,34 +110,28 @@ void typeMinus(const kxNumberField &f, const kxEdit &e, kxKeyOutcome &o)
     o.caret = qBound(0, p, int(o.text.size()));
 }
 
+// A digit put in place of the run `e` selects (none: at the caret), the caret after it: as many
+// characters after it as after the run (among the decimals the digit takes the place of the last
+// one, which goes). A selection the user made never comes here: it is deleted first
+// (typeOverSelection); only the zero the field was given is typed over as a run.
 void typeDigit(const kxNumberField &f, const kxEdit &e, QChar digit, kxKeyOutcome &o, int roomAt = -1)
 {
-    const int n = e.text.size(), sel = e.selLength, dc = f.decimalCount;
-    int p = e.selStart;
+    const int n = e.text.size(), p = e.selStart, sel = e.selLength, dc = f.decimalCount;
     const QString typed = e.text.left(p) + digit + e.text.mid(p + sel);
     const kxRules::KindValue v = valueOf(f, typed);
     if (refusesDigit(f, e, o.isNegative, roomAt) || v.status != Read::Ok)
         return; // refused (a value beyond the kind's range too): nothing changes
-    const bool negative = o.isNegative && !(p == 0 && sel > 0); // the sign selected goes with the selection
-    const QString text = (negative ? QStringLiteral("-") : QString()) + kxRules::formatNumber(v.value, f.mask);
+    const QString text = (o.isNegative ? QStringLiteral("-") : QString()) + kxRules::formatNumber(v.value, f.mask);
     if (overLength(f, text))
-        return; // typed over a selection, the number would not fit
-    o.isNegative = negative;
+        return; // typed over the zero, the number would not fit
     o.changesBefore = 1;
     o.caretInDecimals = dc > 0 && p >= n - dc;
-    if (sel == n)
-        p = 1;
     o.write = true;
     o.text = text;
     const int len = o.text.size();
-    int caret;
-    if (sel == 0) {
-        caret = len - (n - e.selStart);
-        if (o.caretInDecimals && caret < len)
-            ++caret;
-    } else {
-        caret = p;
-    }
+    int caret = len - (n - (p + sel));
+    if (o.caretInDecimals && sel == 0 && caret < len)
+        ++caret;
     o.caret = qBound(0, caret, len);
 }
 
@@ -172,9 +166,10 @@ bool isNonZeroDigit(QChar c)
     return c >= u'1' && c <= u'9';
 }
 
-// A digit typed over a selection that holds the decimal separator: the selection deleted as a
-// deletion reads it, then the digit typed at the caret that left. Refused, nothing changes.
-void typeOverSeparator(const kxNumberField &f, const kxEdit &e, qint16 key, kxKeyOutcome &o)
+// A digit typed over a selection, whatever it holds: the selection deleted as a deletion reads it
+// (NumberDeletion), then the digit typed at the caret that left, so that the next digit follows it
+// ("78" of 78,500, then 8 and 0, is 80,500). Refused, nothing changes.
+void typeOverSelection(const kxNumberField &f, const kxEdit &e, qint16 key, kxKeyOutcome &o)
 {
     const kxNumberDeletion d = NumberDeletion(f, e.text, e.selStart, e.selLength, kxDeletionBy::Selection);
     const kxKeyOutcome typed =
@@ -214,8 +209,8 @@ kxKeyOutcome NumericKeyPress(const kxNumberField &f, const kxEdit &e, bool isNeg
         }
     } else if (key == '-') {
         typeMinus(f, e, o);
-    } else if (SelectionTakesSeparator(f, e)) {
-        typeOverSeparator(f, e, key, o);
+    } else if (e.selLength > 0) {
+        typeOverSelection(f, e, key, o);
     } else if (heldZero && !caretAfterSeparator(f, e, decimalsAt)) {
         typeOverZero(f, e, QChar(key), o);
     } else {
@@ -249,9 +244,9 @@ bool hasDigit(const QString &s)
     return std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// A number pasted over a selection that holds the decimal separator: the selection deleted as a
-// deletion reads it, then the paste into what that left, as into the field left so.
-kxPasteOutcome pasteOverSeparator(const kxNumberField &f, const kxEdit &e, const QString &pasted)
+// A number pasted over a selection, whatever it holds: the selection deleted as a deletion reads it,
+// then the paste into what that left, as into the field left so.
+kxPasteOutcome pasteOverSelection(const kxNumberField &f, const kxEdit &e, const QString &pasted)
 {
     const kxNumberDeletion d = NumberDeletion(f, e.text, e.selStart, e.selLength, kxDeletionBy::Selection);
     kxPasteOutcome p = NumericPaste(f, {d.text, d.caret, 0}, pasted, d.cleared, d.decimalsAt);
@@ -309,15 +304,15 @@ kxPasteOutcome NumericPaste(const kxNumberField &f, const kxEdit &e, const QStri
             out.kind = kxPasteOutcome::AtCaret; // nothing in place of the selection, as an empty paste
         return out;
     }
-    if (SelectionTakesSeparator(f, e))
-        return pasteOverSeparator(f, e, pasted);
+    if (e.selLength > 0)
+        return pasteOverSelection(f, e, pasted);
+    // From here on nothing is selected: the paste goes in at the caret.
     const bool overZero = heldZero && !caretAfterSeparator(f, e, decimalsAt);
-    const QString kept = overZero ? e.text.left(e.text.startsWith(u'-') ? 1 : 0)
-                                  : e.text.left(e.selStart) + e.text.mid(e.selStart + e.selLength);
+    const QString kept = overZero ? e.text.left(e.text.startsWith(u'-') ? 1 : 0) : e.text;
     if (n.plainDigits && hasDigit(kept)) {
         // As many of the digits as the number then fits the field's length: the first ones.
         QString digits = n.whole;
-        const QString left = e.text.left(e.selStart), right = e.text.mid(e.selStart + e.selLength);
+        const QString left = e.text.left(e.selStart), right = e.text.mid(e.selStart);
         while (!digits.isEmpty() && overLength(f, UsualNumberText(f, left + digits + right)))
             digits.chop(1);
         if (digits.isEmpty())

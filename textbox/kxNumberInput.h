@@ -36,7 +36,9 @@ KXTEXTBOX_EXPORT QString UsualNumberText(const kxNumberField &field, const QStri
 // a separator goes on in its decimals. A digit is refused where the field is full: the number it
 // holds takes the field's length but one, or the digit would make it longer than the field; but at
 // roomAt, the place a deletion left, the digit deleted goes back in as long as the number fits. A
-// sign is refused where the field has no room for it.
+// sign is refused where the field has no room for it. A digit typed over a selection, whatever it
+// holds, is that selection deleted (NumberDeletion), then the digit typed at the caret the deletion
+// left, as a key would find it there; refused there, nothing changes.
 KXTEXTBOX_EXPORT kxKeyOutcome NumericKeyPress(const kxNumberField &field, const kxEdit &edit,
                                               bool isNegative, qint16 keyAscii, bool heldZero = false,
                                               int decimalsAt = -1, int roomAt = -1);
@@ -65,7 +67,8 @@ KXTEXTBOX_EXPORT kxPastedNumber ReadPastedNumber(const QString &pasted, bool poi
 // field keeps go in at the caret, as typed digits do (into the decimals of a held zero with the caret
 // right after its separator, or at decimalsAt, too), as many of the first ones as leave the number
 // within the field's length (none: refused); any other number replaces the field's number,
-// keeping the sign it shows unless the paste writes one or replaces it.
+// keeping the sign it shows unless the paste writes one or replaces it. A number pasted over a
+// selection is that selection deleted first (NumberDeletion), then pasted into what that left.
 KXTEXTBOX_EXPORT kxPasteOutcome NumericPaste(const kxNumberField &field, const kxEdit &edit,
                                              const QString &pasted, bool heldZero, int decimalsAt = -1);
 

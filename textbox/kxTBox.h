@@ -175,7 +175,7 @@ private:
     bool readPaste(QString &inserted);
     bool takeNumberEdit();
     bool keepToLimit();
-    std::optional<kxNumberDeletion> numberDeletion(const QString &before, const QString &edited) const;
+    std::optional<kxNumberDeletion> ownDeletion(const QString &before, const QString &edited) const;
     void markClearedAgain(const QString &edited, const std::optional<kxNumberDeletion> &deletion);
     void markCleared(bool cleared);
     void layUsualForm();

@@ -63,7 +63,7 @@ void kxTBox::onUserEdit()
     if (m_MaxLength > 0 && Text1->text().size() > m_MaxLength && !numberLaid && !keepToLimit())
         return;
     const QString before = m_lastText, edited = Text1->text();
-    const std::optional<kxNumberDeletion> deletion = entered ? std::nullopt : numberDeletion(before, edited);
+    const std::optional<kxNumberDeletion> deletion = entered ? std::nullopt : ownDeletion(before, edited);
     // Digits put in beside the places a deletion kept: those zeros give way as the number takes its
     // usual form, and the caret stays after the digits put in, with as many digits after it as before.
     const bool pastedBesideKept = numberLaid && m_entry.keptPlaces;
@@ -79,15 +79,15 @@ void kxTBox::onUserEdit()
     noteNumberShown();
 }
 
-// A change of a number field, or of a number mask, that took one run of characters out of its text,
-// with the caret where they were: what that deletion leaves, by the rule that reads the digits left.
-// None for any other change (an undo that brings back a text), and in a number mask for a deletion
-// that leaves its point alone (the mask's change handler lays it).
-std::optional<kxNumberDeletion> kxTBox::numberDeletion(const QString &before, const QString &edited) const
+// A change of a number, date or time field, or of a number mask, that took one run of characters out
+// of its text, with the caret where they were: what that deletion leaves, by the field's own rule
+// (the one a digit typed or digits pasted over a selection take it by first). None for any other
+// change (an undo that brings back a text).
+std::optional<kxNumberDeletion> kxTBox::ownDeletion(const QString &before, const QString &edited) const
 {
     const int removed = int(before.size() - edited.size());
     const bool numberMask = m_FieldType == 7 && m_numberMask;
-    if (((m_FieldType < 1 || m_FieldType > 4) && !numberMask) || removed <= 0)
+    if (((m_FieldType < 1 || m_FieldType > 6) && !numberMask) || removed <= 0)
         return std::nullopt;
     const auto takenOutAt = [&](int from) {
         return from >= 0 && from <= edited.size() && before.left(from) == edited.left(from)
@@ -96,13 +96,18 @@ std::optional<kxNumberDeletion> kxTBox::numberDeletion(const QString &before, co
     const int from = Text1->cursorPosition();
     if (!takenOutAt(from))
         return std::nullopt;
-    if (numberMask) {
-        const std::optional<kxEdit> laid = NumberMaskDeletion(m_Mask, before, from, removed);
-        if (!laid)
-            return std::nullopt;
+    if (m_FieldType == 5 || m_FieldType == 6) {
+        const kxEdit laid = DateDeletion(m_FieldType, before, from, removed);
         kxNumberDeletion d;
-        d.text = laid->text;
-        d.caret = laid->selStart;
+        d.text = laid.text;
+        d.caret = laid.selStart;
+        return d;
+    }
+    if (numberMask) {
+        const kxEdit laid = NumberMaskDeleted(m_Mask, before, from, removed);
+        kxNumberDeletion d;
+        d.text = laid.text;
+        d.caret = laid.selStart;
         return d;
     }
     const kxDeletionBy by = m_editLength > 0                    ? kxDeletionBy::Selection

@@ -33,9 +33,16 @@ bool kxTBox::readPaste(QString &inserted)
     if (m_FieldType < 1 || m_FieldType > 6)
         return true;
     const kxEdit before{m_lastText, m_editStart, m_editLength};
-    const kxPasteOutcome p = m_FieldType <= 4
-                                 ? NumericPaste(numberField(), before, inserted, m_entry.heldZero, m_entry.zeroDecimalsAt)
-                                 : DatePaste(m_FieldType, inserted);
+    kxPasteOutcome p = m_FieldType <= 4
+                           ? NumericPaste(numberField(), before, inserted, m_entry.heldZero, m_entry.zeroDecimalsAt)
+                           : DatePaste(m_FieldType, before, inserted);
+    // Digits pasted into what the deletion of the selection left keep to the length limit as pasted
+    // there: the first ones that fit, none refusing the paste. (A number measures its own length.)
+    if (p.kind == kxPasteOutcome::AtCaret && p.deletedFirst && m_FieldType >= 5 && m_MaxLength > 0) {
+        p.text.truncate(qMax(0, m_MaxLength - int(p.deleted.text.size())));
+        if (p.text.isEmpty())
+            p.kind = kxPasteOutcome::Refused;
+    }
     m_inWrite = true;
     switch (p.kind) {
     case kxPasteOutcome::Refused:
@@ -49,15 +56,17 @@ bool kxTBox::readPaste(QString &inserted)
         const kxEdit &into = p.deletedFirst ? p.deleted : before;
         Text1->setText(into.text.left(into.selStart) + p.text + into.text.mid(into.selStart + into.selLength));
         Text1->setCursorPosition(into.selStart + int(p.text.size()));
-        if (p.deletedFirst)
+        if (p.deletedFirst && m_FieldType <= 4)
             m_entry.keptPlaces = into.text != UsualNumberText(numberField(), into.text); // as the deletion left it
         break;
     }
     case kxPasteOutcome::Whole:
         Text1->setText(p.text);
         Text1->setCursorPosition(int(p.text.size()));
-        if (m_FieldType <= 4)
+        if (m_FieldType <= 4) {
             setNegative(p.isNegative);
+            m_entry.keptPlaces = false; // the number replaced, the places a deletion kept with it
+        }
         break;
     }
     m_inWrite = false;

@@ -52,6 +52,7 @@ const QList<Key> kHomeRightBackspace = {{Qt::Key_Home}, {Qt::Key_Right}, {Qt::Ke
 const QList<Key> kFirstCut = {{Qt::Key_Home}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_X, Qt::ControlModifier}};
 const QList<Key> kFirstSelected = {{Qt::Key_Home}, {Qt::Key_Right, Qt::ShiftModifier}};
 const QList<Key> kSecondSelected = {{Qt::Key_Home}, {Qt::Key_Right}, {Qt::Key_Right, Qt::ShiftModifier}};
+const QList<Key> kFirstTwoSelected = {{Qt::Key_Home}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier}};
 
 // The last `count` characters selected, then `last` (none: a menu entry follows).
 QList<Key> lastSelected(int count, QList<Key> last = {})
@@ -126,6 +127,24 @@ const Case kCases[] = {
     {"Qualifiche, \"Carico Limite\" 9.000: the 9 selected, the menu's Taglia, 8", qualifiche,
      "UPDATE TabVarie SET Numero = 9000 WHERE IDTabella = '002' AND Codice = '00001'", 2, "9.000", kFirstSelected, "8",
      "8.000", "SELECT Numero FROM TabVarie WHERE IDTabella = '002' AND Codice = '00001'", "8000.0", {}, kMenuCut},
+    // Digits typed over a selection go in in the order typed: the selection deleted, then each digit
+    // where the one before left the caret, by the keys or by a double click.
+    {"Atleti, the weight 78,500: \"78\" selected, 80", make<frmAnagrafica>,
+     "UPDATE Anagrafica SET Peso = 78.5 WHERE CodiceSoggetto = '00001'", 17, "78,500", kFirstTwoSelected, "80",
+     "80,500", "SELECT Peso FROM Anagrafica WHERE CodiceSoggetto = '00001'", "80.5"},
+    {"Atleti, the weight 78,500: \"50\" of the decimals selected, 25", make<frmAnagrafica>,
+     "UPDATE Anagrafica SET Peso = 78.5 WHERE CodiceSoggetto = '00001'", 17, "78,500",
+     {{Qt::Key_End}, {Qt::Key_Left}, {Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Left, Qt::ShiftModifier}}, "25",
+     "78,250", "SELECT Peso FROM Anagrafica WHERE CodiceSoggetto = '00001'", "78.25"},
+    {"Atleti, the birth date 18/04/1991: the month selected, 05", make<frmAnagrafica>, "SELECT 1", 15, "18/04/1991",
+     {{Qt::Key_Home}, {Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Right, Qt::ShiftModifier},
+      {Qt::Key_Right, Qt::ShiftModifier}},
+     "05", "18/05/1991", "SELECT DataNascita FROM Anagrafica WHERE CodiceSoggetto = '00001'", "1991-05-18"},
+    {"Qualifiche, \"Carico Limite\" 5.100: \"5.1\" selected, 62", qualifiche,
+     "UPDATE TabVarie SET Numero = 5100 WHERE IDTabella = '002' AND Codice = '00001'", 2, "5.100",
+     {{Qt::Key_Home}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier},
+      {Qt::Key_Right, Qt::ShiftModifier}},
+     "62", "6.200", "SELECT Numero FROM TabVarie WHERE IDTabella = '002' AND Codice = '00001'", "6200.0"},
     // Left while it shows the places kept, with a sign typed there, the field shows its number.
     {"Qualifiche, \"Carico Limite\" 9.000: Home, Delete, -, Tab", qualifiche,
      "UPDATE TabVarie SET Numero = 9000 WHERE IDTabella = '002' AND Codice = '00001'", 2, "9.000", kHomeDelete, "-",

@@ -133,6 +133,13 @@ TEST(SpecialitaCarico, ADeletionKeepsTheLoadTheFieldShows)
     caricoDellaRiga(loadCorrectionCases());
 }
 
+// A load typed with fewer decimals than the mask, its point deleted with other characters: the
+// decimals left stay in the places the field showed them in, as in the grid.
+TEST(SpecialitaCarico, ADeletionOfAShortenedLoadKeepsItsDecimalsInTheirPlaces)
+{
+    caricoDellaRiga(loadShortDecimalsCases());
+}
+
 // A whole digit deleted and typed again takes the deleted one's place (090.00, the 9 deleted, 8
 // typed: 080.00), shown, stored and computed alike.
 TEST(SpecialitaCarico, ADigitDeletedAndTypedAgainTakesItsPlace)

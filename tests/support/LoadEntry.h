@@ -144,6 +144,26 @@ inline const std::vector<LoadEntryCase> &loadCorrectionCases()
     return cases;
 }
 
+// A load typed with fewer decimals than its mask keeps (080.5 under "###.##"), the point deleted with
+// other characters: the decimals left stay in the places the cell showed them in.
+inline const std::vector<LoadEntryCase> &loadShortDecimalsCases()
+{
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    static const std::vector<LoadEntryCase> cases = {
+        {"the whole part and the point of a shortened text deleted",
+         {typing("80,50"), pressing(Qt::Key_Backspace), pressing(Qt::Key_Home), pressing(Qt::Key_Right, shift),
+          pressing(Qt::Key_Right, shift), pressing(Qt::Key_Right, shift), pressing(Qt::Key_Right, shift),
+          pressing(Qt::Key_Delete)},
+         "000.50", 0.5},
+        {"a whole digit and the point of a shortened text deleted",
+         {typing("80,50"), pressing(Qt::Key_Backspace), pressing(Qt::Key_Home), pressing(Qt::Key_Right),
+          pressing(Qt::Key_Right), pressing(Qt::Key_Right, shift), pressing(Qt::Key_Right, shift),
+          pressing(Qt::Key_Delete)},
+         "008.50", 8.5},
+    };
+    return cases;
+}
+
 // A whole digit deleted (Delete, BackSpace, a selection cut) and another typed at the same place
 // replaces it: the digits on either side and the point stay where the coach sees them, in a load
 // typed in and in the held 045.00.

@@ -68,9 +68,11 @@ TEST(kxDateInput, CorrectionsAsTyped)
 
 TEST(kxDateInput, TypingOverASelectionAndOtherEdits)
 {
+    // The month's 0 selected, 3 typed over it: the 0 deleted, then the 3 typed in its place, which
+    // the month reads as 0 again; the caret after it, where the month's second digit goes.
     const kxKeyOutcome o = DateKeyPress(5, {"15/05/2003", 3, 1}, 10, '3');
     EXPECT_EQ(o.text, QStringLiteral("15/05/2003"));
-    EXPECT_EQ(o.caret, 3);
+    EXPECT_EQ(o.caret, 4);
     const kxKeyOutcome all = DateKeyPress(5, {"15/05/2003", 0, 10}, 10, '2');
     EXPECT_EQ(all.text, QStringLiteral("2"));
     EXPECT_EQ(all.caret, 1);
@@ -82,6 +84,61 @@ TEST(kxDateInput, TypingOverASelectionAndOtherEdits)
     EXPECT_EQ(digit.caret, 1);
     EXPECT_EQ(DateKeyPress(5, {"15", 2, 0}, 10, 'a').keyAscii, 0);
     EXPECT_EQ(DateKeyPress(5, {"15", 2, 0}, 10, 8).keyAscii, 8);
+}
+
+// Digits typed over a selection, whatever it holds, go in in the order typed: the selection deleted
+// (the digits left laid out as they stand, so that none is read in a place it does not hold yet),
+// then each digit where the one before left the caret, as Delete and then the same keys leave the
+// field, and as the same digits pasted over the selection. A deletion that takes nothing (a
+// separator alone) leaves a full field full.
+TEST(kxDateInput, DigitsTypedOverASelectionAreItDeletedThenTheDigits)
+{
+    const struct {
+        int kind;
+        QString text;
+        int selStart, selLength;
+        QString keys, expected;
+    } cases[] = {
+        {5, "18/04/1991", 3, 2, "05", "18/05/1991"},    // the month
+        {5, "18/04/1991", 0, 2, "25", "25/04/1991"},    // the day
+        {5, "18/04/1991", 6, 4, "2003", "18/04/2003"},  // the year
+        {5, "18/04/1991", 1, 3, "50", "15/04/1991"},    // "8/0" over the separator
+        {5, "18/04/1991", 0, 10, "15052003", "15/05/2003"}, // the whole date
+        {5, "18/04/1991", 2, 1, "5", "18/04/1991"},     // the separator alone: no room
+        {6, "12.30", 0, 2, "09", "09.30"},              // the hours: the minutes stay
+        {6, "09.45", 0, 2, "10", "10.45"},
+        {6, "12.30", 3, 2, "45", "12.45"},              // the minutes
+        {6, "12.30", 1, 3, "15", "11.50"},              // "2.3"
+        {6, "12.30", 0, 5, "0915", "09.15"},            // the whole time
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 \"%2\" selected, %3").arg(c.text, c.text.mid(c.selStart, c.selLength), c.keys)
+                         .toStdString());
+        const int limit = c.kind == 5 ? 10 : 5;
+        const auto filter = [&](const kxEdit &ed, qint16 k) { return DateKeyPress(c.kind, ed, limit, k); };
+        kxEdit over{c.text, c.selStart, c.selLength};
+        QList<int> overCarets;
+        const QStringList typedOver = typeAll(filter, over, c.keys, &overCarets);
+        EXPECT_EQ(typedOver.last(), c.expected);
+        // The first key finds the selection; a refused one leaves it.
+        kxEdit deleted = DateDeletion(c.kind, c.text, c.selStart, c.selLength);
+        QList<int> deletedCarets;
+        const QStringList typedAfter = typeAll(filter, deleted, c.keys, &deletedCarets);
+        if (typedOver.first() == c.text && c.expected == c.text)
+            continue; // refused: nothing changes, the selection stays
+        EXPECT_EQ(typedOver, typedAfter);
+        EXPECT_EQ(overCarets, deletedCarets);
+        const kxPasteOutcome pasted = DatePaste(c.kind, {c.text, c.selStart, c.selLength}, c.keys);
+        ASSERT_EQ(pasted.kind, kxPasteOutcome::AtCaret);
+        ASSERT_TRUE(pasted.deletedFirst);
+        const kxEdit into = pasted.deleted;
+        const QString laid = into.text.left(into.selStart) + pasted.text + into.text.mid(into.selStart);
+        EXPECT_EQ(DateChange(c.kind, {laid, into.selStart + int(pasted.text.size()), 0}).text, c.expected);
+    }
+    // Refused over a selection, the field keeps it for the next key.
+    const kxKeyOutcome refused = DateKeyPress(5, {"18/04/1991", 2, 1}, 10, '5');
+    EXPECT_FALSE(refused.write);
+    EXPECT_EQ(refused.caret, -1);
 }
 
 TEST(kxTimeInput, TypingATime)
@@ -196,6 +253,65 @@ TEST(kxDateMaskWidget, DateTimeAndMaskFieldsTypedByKeys)
     EXPECT_EQ(mask.box->Text(), QStringLiteral("123.45"));
     EXPECT_EQ(mask.box->Value(), QStringLiteral("12345"));
     EXPECT_EQ(mask.changes, 5);
+}
+
+// Every selection of a few dates and times in a real field, two digits typed over it: the same text
+// and caret, after each digit, as a second field given Delete on the same selection, then the same
+// digits; and the text a third field shows with the two digits pasted over the selection, as after
+// Delete, then the same paste. Where the first digit, or the paste, finds no room once the selection
+// is deleted, over it it changes nothing.
+TEST(kxDateMaskWidget, DigitsOverAnySelectionAreItDeletedThenTheDigits)
+{
+    const struct {
+        int kind;
+        const char *start;
+    } starts[] = {{5, "18/04/1991"}, {5, "31/12/2003"}, {5, "29/02/2004"}, {6, "12.30"}, {6, "09.45"}, {6, "23.5"}};
+    const char *const pairs[] = {"05", "19", "31", "72"};
+    for (const auto &st : starts) {
+        kxTestHost over(st.kind), deleted(st.kind), pasted(st.kind);
+        over.box->setValue(QString::fromLatin1(st.start));
+        const QString start = over.box->Text(); // as the field shows the value
+        const auto place = [&](kxTestHost &h, int from, int n) {
+            h.other->setFocus(Qt::OtherFocusReason);
+            h.box->setValue(QString::fromLatin1(st.start));
+            h.focusBox();
+            h.text1()->setSelection(from, n);
+        };
+        for (int from = 0; from < start.size(); ++from)
+            for (int n = 1; from + n <= start.size(); ++n)
+                for (const char *pair : pairs) {
+                    const QString keys = QString::fromLatin1(pair);
+                    SCOPED_TRACE(QStringLiteral("\"%1\" selected in %2, %3").arg(start.mid(from, n), start, keys)
+                                     .toStdString());
+                    place(over, from, n);
+                    place(deleted, from, n);
+                    QTest::keyClick(deleted.text1(), Qt::Key_Delete);
+                    const QString afterDeletion = deleted.box->Text();
+                    for (int k = 0; k < 2; ++k) {
+                        QTest::keyClicks(over.text1(), keys.mid(k, 1));
+                        QTest::keyClicks(deleted.text1(), keys.mid(k, 1));
+                        if (k == 0 && deleted.box->Text() == afterDeletion) {
+                            EXPECT_EQ(over.box->Text(), start);
+                            EXPECT_EQ(over.text1()->selectedText(), start.mid(from, n));
+                            break;
+                        }
+                        ASSERT_EQ(over.box->Text(), deleted.box->Text()) << "after " << k + 1 << " digits";
+                        ASSERT_EQ(over.box->SelStart(), deleted.box->SelStart()) << "after " << k + 1 << " digits";
+                    }
+                    place(pasted, from, n);
+                    pasted.enter(keys, true);
+                    place(deleted, from, n);
+                    QTest::keyClick(deleted.text1(), Qt::Key_Delete);
+                    const int changes = deleted.changes;
+                    deleted.enter(keys, true);
+                    if (deleted.changes == changes) { // no room once the selection is deleted
+                        EXPECT_EQ(pasted.box->Text(), start) << "pasted";
+                        EXPECT_EQ(pasted.text1()->selectedText(), start.mid(from, n)) << "pasted";
+                    } else {
+                        EXPECT_EQ(pasted.box->Text(), deleted.box->Text()) << "pasted";
+                    }
+                }
+    }
 }
 
 TEST(kxDateMaskWidget, BackspaceIsLaidOutAgain)

@@ -12,10 +12,12 @@
 //     after every step the text holds no more than the field's length, it shows the number Value()
 //     reads, its sign state and colour are those of the sign it shows, once left it shows the usual
 //     form; a deletion leaves the number the plain characters hold and the sign it did not take, also
-//     one across the decimal comma; a digit typed or digits pasted over a selection holding the comma
-//     are that selection deleted, then the same keys; a digit goes in where the field has room and
-//     nowhere else; one digit deleted then one typed is that digit replaced; the menu's "Elimina",
-//     "Taglia" and "Incolla" mean what Delete, Ctrl+X and Ctrl+V mean on the same selection.
+//     one across the decimal comma; one or two digits typed, or a number pasted, over any selection
+//     (the comma in it or not, the sign, the whole text) are that selection deleted, then the same
+//     keys: the same text and the same caret after each; a digit goes in where the field has room and
+//     nowhere else, on a field showing zero too; a paste at the caret leaves the number the model
+//     reads of the pasted text; one digit deleted then one typed is that digit replaced; the menu's
+//     "Elimina", "Taglia" and "Incolla" mean what Delete, Ctrl+X and Ctrl+V mean on the same selection.
 // Each expected text comes from the edit on the plain characters, not from the field's engine. The
 // first failing sequence is the report, with the seed and the rounds of the random sequences.
 #include "CaretClick.h"
@@ -533,7 +535,6 @@ struct Place {
     int caret = 0, selStart = 0, selLength = 0;
 
     QString selected() const { return text.mid(selStart, selLength); }
-    bool overComma() const { return selected().contains(u','); }
 };
 
 enum class Claim { Takes, Refuses, None };
@@ -672,23 +673,101 @@ struct Sequence {
 
     // ---- the steps ----
 
+    // Digits typed over a selection, whatever it holds (the comma or not, the sign, the whole text):
+    // the selection deleted, then each digit typed where the one before left the caret. The reference
+    // field is given Delete on the same selection, then the same digits: the field shows the same text
+    // with the caret at the same place after each one, so that a second digit follows the first.
+    // Where the first digit finds no room once the selection is deleted, nothing changes: the text
+    // and the selection stay as they were.
+    std::optional<Failure> typeOverSelection(const Place &p, QChar digit)
+    {
+        if (std::optional<Failure> failure = deleteInReference(p))
+            return failure;
+        QString keys(digit);
+        for (int typed = 0; typed < 2; ++typed) {
+            const int changes = ref.f.host.changes;
+            ref.f.type(keys.back());
+            f.type(keys.back());
+            if (typed == 0 && ref.f.host.changes == changes) {
+                const Place now = place();
+                if (now.text != p.text || now.selStart != p.selStart || now.selLength != p.selLength)
+                    return fail(QStringLiteral("%1 typed over \"%2\" shows \"%3\" (\"%4\" selected), not the "
+                                               "field as it was: the digit finds no room once the selection is deleted")
+                                    .arg(digit)
+                                    .arg(p.selected(), now.text, now.selected()));
+                return std::nullopt;
+            }
+            if (std::optional<Failure> failure = sameAsReference(QStringLiteral("Delete, then %1,").arg(keys), true))
+                return failure;
+            if (typed == 0 && pick(2) == 0)
+                return std::nullopt; // one digit only
+            if (typed == 0) {
+                keys.append(QChar(u'0' + pick(10)));
+                steps << QString(keys.back());
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A digit typed on a field that shows zero, nothing selected. The zero may be one the field was
+    // given or cleared to, which gives way to the digit wherever the caret stands, or one the coach
+    // left (10 with its 1 deleted), into which the digit goes at the caret: the field shows the digit
+    // as its number (its sign kept) or the digit put into the plain characters at the caret. It
+    // takes the digit anywhere but where a number refuses it (before the sign, after the last
+    // decimal, in the whole part of a field whose zero takes its length but one: a zero of the
+    // coach's there is no room), and where it refuses it nothing changes.
+    std::optional<Failure> typedOnZero(const Place &p, QChar digit, bool taken) const
+    {
+        const bool full = usualForm(k, plainOf(p.text)).size() >= k.length - 1;
+        const bool wholePart = k.decimals == 0 || p.selStart <= p.text.indexOf(u',');
+        const bool refusingPlace = (p.selStart == 0 && p.text.startsWith(u'-'))
+                                   || (k.decimals > 0 && p.selStart == p.text.size()) || (full && wholePart);
+        if (!taken && !refusingPlace)
+            return fail(QStringLiteral("\"%1\" refused %2 at %3").arg(p.text).arg(digit).arg(p.selStart));
+        if (!taken)
+            return text() == p.text ? std::nullopt
+                                    : fail(QStringLiteral("\"%1\" refused %2 at %3 and shows \"%4\"")
+                                               .arg(p.text)
+                                               .arg(digit)
+                                               .arg(p.selStart)
+                                               .arg(text()));
+        const QString sign = p.text.startsWith(u'-') ? QStringLiteral("-") : QString();
+        const QString now = numberOf(plainOf(text()));
+        const QString gaveWay = numberOf(sign + digit), inserted = numberOf(insertedAt(p, QString(digit)));
+        if (now == gaveWay || now == inserted)
+            return std::nullopt;
+        return fail(QStringLiteral("%1 typed on \"%2\" at %3 shows \"%4\", neither %5 nor %6")
+                        .arg(digit)
+                        .arg(p.text)
+                        .arg(p.selStart)
+                        .arg(text(), gaveWay, inserted));
+    }
+
+    // The plain characters of the field with `digits` put in at the caret (after the sign, where the
+    // caret stands before it), the decimals beyond the field's places dropped.
+    QString insertedAt(const Place &p, const QString &digits) const
+    {
+        const auto plainPlace = [&](int place) { return place - int(p.text.left(place).count(u'.')); };
+        QString plain = plainOf(p.text);
+        const int at = qMax(plainPlace(p.selStart), plain.startsWith(u'-') ? 1 : 0);
+        plain.insert(at, digits);
+        const int comma = int(plain.indexOf(u','));
+        if (comma >= 0 && plain.size() - comma - 1 > k.decimals)
+            plain.truncate(comma + 1 + k.decimals);
+        return plain;
+    }
+
     std::optional<Failure> typeDigit(const Place &p, const std::optional<Deleted> &lastDeletion)
     {
         const QChar digit(u'0' + pick(10));
         steps << QString(digit);
-        if (p.overComma()) { // the selection deleted, then the digit typed at the caret it leaves
-            if (std::optional<Failure> failure = deleteInReference(p))
-                return failure;
-            const int changes = ref.f.host.changes;
-            ref.f.type(QString(digit));
-            f.type(QString(digit));
-            if (ref.f.host.changes == changes && ref.f.text() != p.text)
-                return std::nullopt; // the digit finds no room after the deletion: what the field does is not said
-            return sameAsReference(QStringLiteral("Delete, then %1,").arg(digit), false);
-        }
+        if (p.selLength > 0)
+            return typeOverSelection(p, digit);
         const Claim claim = claimFor(p, digit);
         const int changes = f.host.changes;
         f.type(QString(digit));
+        if (numberOf(plainOf(p.text)) == QLatin1String("0"))
+            return typedOnZero(p, digit, f.host.changes != changes);
         if (claim == Claim::Takes && f.host.changes == changes)
             return fail(QStringLiteral("\"%1\" refused %2, with room for it").arg(p.text).arg(digit));
         if (claim == Claim::Refuses && f.host.changes != changes && text() != p.text)
@@ -719,35 +798,98 @@ struct Sequence {
             deleted = modelDeletion(k, p.text, t);
     }
 
-    // Ctrl+V, or the menu's "Incolla", with `pasted` on the clipboard. Digits pasted over a selection
-    // holding the comma are that selection deleted, then the digits pasted at the caret it leaves;
-    // the menu's entry means what Ctrl+V means.
+    // What a paste at the caret, nothing selected, leaves, as the model reads the pasted text: blanks
+    // and a text that is no number ("abc") change nothing. Plain digits go in at the caret as typed
+    // ones do, as many of the first ones as leave the number within the field's length (none: nothing
+    // changes); on a zero the field was given they may instead be its new number. Any other number
+    // ("1.500", "-3", "0,5") is the field's new number, with the sign it writes or else the one the
+    // field shows, and changes nothing where the field cannot hold it (longer than the field,
+    // decimals other than zeros beyond its places).
+    std::optional<Failure> pastedAtCaret(const Place &p, const QString &pasted) const
+    {
+        const QString now = numberOf(plainOf(text()));
+        const QString before = numberOf(plainOf(p.text));
+        const QString trimmed = pasted.trimmed();
+        QStringList allowed;
+        if (trimmed.isEmpty() || trimmed == QLatin1String("abc")) {
+            allowed << before;
+        } else if (isPlainDigits(trimmed)) {
+            QString fitting = before;
+            for (int n = int(trimmed.size()); n > 0; --n) {
+                const QString candidate = insertedAt(p, trimmed.left(n));
+                if (usualForm(k, candidate).size() <= k.length) {
+                    fitting = numberOf(candidate);
+                    break;
+                }
+            }
+            allowed << fitting;
+            const QString whole = (p.text.startsWith(u'-') ? QStringLiteral("-") : QString()) + trimmed;
+            if (before == QLatin1String("0")) // the zero gives way to the number, where the field holds it
+                allowed << (usualForm(k, whole).size() <= k.length ? numberOf(whole) : before);
+        } else {
+            const bool signWritten = trimmed.startsWith(u'-');
+            const QString number = (signWritten || !p.text.startsWith(u'-') ? QString() : QStringLiteral("-"))
+                                   + QString(trimmed).remove(u'.');
+            const QString decimals = number.contains(u',') ? number.section(u',', 1) : QString();
+            const bool fits = usualForm(k, number).size() <= k.length
+                              && QString(decimals.mid(k.decimals)).remove(u'0').isEmpty();
+            allowed << (fits ? numberOf(number) : before);
+        }
+        if (allowed.contains(now))
+            return std::nullopt;
+        return fail(QStringLiteral("\"%1\" pasted at %2 of \"%3\" shows \"%4\", not %5")
+                        .arg(pasted)
+                        .arg(p.selStart)
+                        .arg(p.text, text(), allowed.join(QStringLiteral(" or "))));
+    }
+
+    // Ctrl+V, or the menu's "Incolla", with `pasted` on the clipboard. Over a selection, whatever it
+    // holds: blanks delete it; a text that is no number changes nothing; a number is the selection
+    // deleted, then the same paste at the caret that left: the reference field given Delete on the
+    // same selection, then Ctrl+V, shows the same text with the caret at the same place (where the
+    // paste finds no room once the selection is deleted, nothing changes). At the caret the model
+    // reads the paste itself (pastedAtCaret), and the menu's entry, where the field holds no zero the
+    // reference field cannot show, means what Ctrl+V means there.
     std::optional<Failure> pasteText(const Place &p, const QString &pasted, bool byMenu)
     {
-        if (pasted.trimmed().isEmpty() && p.selLength > 0)
+        const bool blank = pasted.trimmed().isEmpty(), number = !blank && pasted.trimmed() != QLatin1String("abc");
+        if (blank && p.selLength > 0)
             deleted = modelDeletion(k, p.text, {p.selStart, p.selLength}); // nothing in place of the selection
         QApplication::clipboard()->setText(pasted);
-        QString reference;
-        const bool composed = p.overComma() && isPlainDigits(pasted);
-        if (composed) {
+        const bool overSelection = p.selLength > 0 && number;
+        const bool sameAsCtrlV = !overSelection && byMenu && numberOf(plainOf(p.text)) != QLatin1String("0");
+        if (overSelection) {
             if (std::optional<Failure> failure = deleteInReference(p))
                 return failure;
-            reference = QStringLiteral("Delete, then Ctrl+V,");
-        } else if (byMenu && numberOf(plainOf(p.text)) != QLatin1String("0")) {
+        } else if (sameAsCtrlV) {
             if (std::optional<Failure> failure = placeReference(p))
                 return failure;
-            reference = QStringLiteral("Ctrl+V");
         }
         const int changes = ref.f.host.changes;
-        if (!reference.isEmpty())
+        if (overSelection || sameAsCtrlV)
             QTest::keyClick(ref.edit(), Qt::Key_V, Qt::ControlModifier);
-        if (composed && ref.f.host.changes == changes && ref.f.text() != p.text)
-            reference.clear(); // the digits find no room after the deletion: what the field does is not said
+        const bool refusedAfterDeletion = overSelection && ref.f.host.changes == changes;
         if (!byMenu)
             QTest::keyClick(edit(), Qt::Key_V, Qt::ControlModifier);
         else if (!chooseFromFieldMenu(edit(), kMenuPaste))
             return fail(QStringLiteral("the field's menu gave no \"Incolla\""));
-        return reference.isEmpty() ? std::nullopt : sameAsReference(reference, !composed);
+        const Place now = place();
+        if (refusedAfterDeletion || (p.selLength > 0 && !blank && !number)) {
+            if (now.text != p.text || now.selStart != p.selStart || now.selLength != p.selLength)
+                return fail(QStringLiteral("\"%1\" pasted over \"%2\" shows \"%3\" (\"%4\" selected), not the field "
+                                           "as it was: %5")
+                                .arg(pasted, p.selected(), now.text, now.selected(),
+                                     number ? QStringLiteral("no room once the selection is deleted")
+                                            : QStringLiteral("no number")));
+            return std::nullopt;
+        }
+        if (overSelection)
+            return sameAsReference(QStringLiteral("Delete, then Ctrl+V,"), true);
+        if (p.selLength > 0)
+            return std::nullopt; // blanks: the deletion, checked as every deletion is
+        if (std::optional<Failure> failure = pastedAtCaret(p, pasted))
+            return failure;
+        return sameAsCtrlV ? sameAsReference(QStringLiteral("Ctrl+V"), true) : std::nullopt;
     }
 
     std::optional<Failure> paste(const Place &p)

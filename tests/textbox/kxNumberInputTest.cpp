@@ -439,7 +439,9 @@ TEST(kxNumberInput, AFieldKeepsToItsLength)
         {"2000,00 elsewhere is full", "###0.00", 8, "2000,00", 3, 0, '0', 4, "2000,00"},
         {"9999,00 typed full", "###0.00", 8, "9999,00", 0, 0, '1', -1, "9999,00"},
         {"a kept 0.999 is no full field", "#,##0", 6, "0.999", 0, 0, '1', -1, "10.999"},
-        {"9.999, its point selected, a digit over it", "#,##0", 6, "9.999", 1, 1, '9', -1, "99.999"},
+        // Typed over, a point selected alone is deleted first: that takes nothing and frees no place.
+        {"9.999, its point selected, a digit over it", "#,##0", 6, "9.999", 1, 1, '9', -1, "9.999"},
+        {"9.999, a 9 and the point selected, a digit over them", "#,##0", 6, "9.999", 0, 2, '8', -1, "8.999"},
         {"99.999 over its point would be too long", "#,##0", 6, "99.999", 2, 1, '9', -1, "99.999"},
         {"a full 20000,00 takes no sign", "###0.00", 8, "20000,00", 0, 0, '-', -1, "20000,00"},
         {"9999,00 takes a sign", "###0.00", 8, "9999,00", 0, 0, '-', -1, "-9999,00"},
@@ -454,5 +456,43 @@ TEST(kxNumberInput, AFieldKeepsToItsLength)
         const kxKeyOutcome o =
             NumericKeyPress(f, {c.text, c.selStart, c.selLength}, false, qint16(c.key), false, -1, c.roomAt);
         EXPECT_EQ(o.write ? o.text : c.text, c.result);
+    }
+}
+
+// Digits typed over a selection go in in the order typed, whatever the selection holds: it is
+// deleted first, then each digit goes in where the one before left the caret (78 of 78,500 typed
+// over with 80 is 80,500, not 8,500). The whole text selected gives way as before.
+TEST(kxNumberInput, DigitsTypedOverASelectionGoInInTheOrderTyped)
+{
+    const struct {
+        const char *mask;
+        QString text;
+        int selStart, selLength;
+        const char *keys;
+        QString result;
+        int caret; // after the last key (past a point that follows it)
+    } cases[] = {
+        {"#,##0.000", "78,500", 0, 2, "80", "80,500", 2},   {"#,##0.000", "78,500", 3, 2, "25", "78,250", 5},
+        {"#,##0", "6.000", 0, 1, "75", "75.000", 3},       {"###0.00", "5,00", 0, 1, "12", "12,00", 2},
+        {"#,##0", "5.100", 0, 3, "62", "6.200", 3},        {"#,##0", "-1.050", 1, 1, "7", "-7.050", 3},
+        {"###0.00", "0,00", 0, 4, "80", "80,00", 2},       {"#,##0.000", "78,500", 0, 6, "7", "7,000", 1},
+        {"#,##0.000", "78,500", 2, 4, "7", "787,000", 3}, {"###0.00", "0,50", 0, 3, "7", "7,00", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("\"%1\" selected in %2, %3").arg(c.text.mid(c.selStart, c.selLength), c.text,
+                                                                      QString::fromLatin1(c.keys))
+                         .toStdString());
+        const kxNumberField f = maskField(QString::fromLatin1(c.mask).contains(u'.') ? 1 : 4, c.mask);
+        kxEdit e{c.text, c.selStart, c.selLength};
+        bool negative = c.text.startsWith(u'-'), heldZero = ShowsZero(c.text);
+        for (const char *k = c.keys; *k; ++k) {
+            const kxKeyOutcome o = NumericKeyPress(f, e, negative, qint16(*k), heldZero);
+            ASSERT_TRUE(o.write) << "key " << *k;
+            e = {o.text, o.caret, 0};
+            negative = o.isNegative;
+            heldZero = o.heldZero;
+        }
+        EXPECT_EQ(e.text, c.result);
+        EXPECT_EQ(e.selStart, c.caret);
     }
 }

@@ -146,6 +146,13 @@ TEST(GrigliaCarico, ADeletionKeepsTheLoadTheCellShows)
     caricoDiOgniRiga(loadCorrectionCases());
 }
 
+// A load typed with fewer decimals than the mask, its point deleted with other characters: the
+// decimals left stay in the places the cell showed them in (080.5 without "080." is 0,50).
+TEST(GrigliaCarico, ADeletionOfAShortenedLoadKeepsItsDecimalsInTheirPlaces)
+{
+    caricoDiOgniRiga(loadShortDecimalsCases());
+}
+
 // A whole digit deleted and typed again takes the deleted one's place (090.00, the 9 deleted, 8
 // typed: 080.00), shown, stored and computed alike.
 TEST(GrigliaCarico, ADigitDeletedAndTypedAgainTakesItsPlace)

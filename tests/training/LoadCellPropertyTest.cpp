@@ -127,6 +127,8 @@ const Partenza kPartenze[] = {
     {"KG", "###.##", "090.00"}, {"KG", "###.##", "095.25"},
     {"PC", "###.#", ""},     {"PC", "###.#", "080.5"},   {"PC", "###.#", "999.9"},   {"PC", "###.#", "000.1"},
     {"DC", "#.##", ""},      {"DC", "#.##", "5.25"},     {"LT", "##.###", ""},       {"LT", "##.###", "23.450"},
+    // Texts showing fewer decimals than the mask, as a cell keeps a typed load.
+    {"KG", "###.##", "080.5"}, {"LT", "##.###", "23.45"},
     {"QT", "####.#", ""},    {"QT", "####.#", "0080.5"}, {"UN", "###", ""},          {"UN", "###", "060"},
 };
 
@@ -218,10 +220,11 @@ QString cifre(const QString &text)
 // The number a deletion across a load's point leaves, read from the plain characters: the digits
 // before the run and after it; none after, the ones before are the whole load; none before, the
 // ones after stay in their decimal places; on both sides the point comes back before the last
-// places, the digits all decimals when they are no more than the places; no digit, nothing.
+// places, the digits all decimals when they are no more than the places; no digit, nothing. The
+// places are those the text showed, not the mask's: 080.5 without "080." is 0,5.
 double lasciatoAttraversoIlPunto(const QString &text, int from, int n, const QString &mask)
 {
-    const int places = int(mask.size()) - NumberMaskPoint(mask) - 1;
+    const int places = int(cifre(text.mid(text.indexOf(mask[NumberMaskPoint(mask)]) + 1)).size());
     const QString prima = cifre(text.left(from)), dopo = cifre(text.mid(from + n));
     QString intero, decimali;
     if (dopo.isEmpty()) {
@@ -269,6 +272,50 @@ TEST(LoadCellProperty, EverySelectionAcrossThePointReadsTheDigitsLeft)
                     atteso = Cella{testo, from, from + n};
                 EXPECT_EQ(sopra.text.toStdString(), atteso.text.toStdString()) << caso.toStdString() << ", then 5";
                 EXPECT_EQ(sopra.caret, atteso.caret) << caso.toStdString() << ", then 5";
+            }
+    }
+}
+
+// Every selection of every start, the point in it or not, the whole text too: two digits typed over
+// it, or pasted over it, are the selection deleted (the engine's BackSpace), then the same digits
+// typed or pasted at the caret the deletion left: the same text and the same caret after each
+// digit, so that the second follows the first. Where the first finds no room after the deletion,
+// typed over the selection it changes nothing.
+TEST(LoadCellProperty, DigitsOverAnySelectionAreTheSelectionDeletedThenTheDigits)
+{
+    const Tasto &zero = kTasti[0], &cinque = kTasti[1];
+    for (const Partenza &partenza : kPartenze) {
+        const QString mask = QString::fromLatin1(partenza.maschera), testo = QString::fromLatin1(partenza.testo);
+        for (int from = 0; from < testo.size(); ++from)
+            for (int n = 1; from + n <= testo.size(); ++n) {
+                const QString caso = QStringLiteral("\"%1\" under %2, \"%3\" selected")
+                                         .arg(testo, mask, testo.mid(from, n));
+                Cella cancellata{testo, from, from + n};
+                premi(mask, cancellata, kTasti[4]); // BackSpace
+                Cella sopra{testo, from, from + n}, atteso = cancellata;
+                for (const Tasto *t : {&cinque, &zero}) {
+                    const QString prima = atteso.text;
+                    premi(mask, sopra, *t);
+                    premi(mask, atteso, *t);
+                    if (t == &cinque && atteso.text == prima) {
+                        // No room for the digit after the deletion: nothing changes.
+                        EXPECT_EQ(sopra.text.toStdString(), testo.toStdString()) << caso.toStdString() << ", then 5";
+                        EXPECT_EQ(sopra.selStart(), from) << caso.toStdString() << ", then 5";
+                        EXPECT_EQ(sopra.selLength(), n) << caso.toStdString() << ", then 5";
+                        break;
+                    }
+                    EXPECT_EQ(sopra.text.toStdString(), atteso.text.toStdString())
+                        << caso.toStdString() << ", then " << t->nome;
+                    EXPECT_EQ(sopra.caret, atteso.caret) << caso.toStdString() << ", then " << t->nome;
+                }
+                // Digits pasted over the selection: the selection deleted, then the digits pasted.
+                const std::optional<kxEdit> incollato = NumberMaskInsert(mask, {testo, from, n}, QStringLiteral("75"));
+                const std::optional<kxEdit> dopo = NumberMaskInsert(mask, cancellata.edit(), QStringLiteral("75"));
+                EXPECT_EQ(incollato.has_value(), dopo.has_value()) << caso.toStdString() << ", 75 pasted";
+                if (incollato && dopo) {
+                    EXPECT_EQ(incollato->text.toStdString(), dopo->text.toStdString()) << caso.toStdString() << ", 75 pasted";
+                    EXPECT_EQ(incollato->selStart, dopo->selStart) << caso.toStdString() << ", 75 pasted";
+                }
             }
     }
 }

@@ -134,6 +134,8 @@ struct Ritocco
     QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys; // after the click that gave the focus
     QString typed, expectText, stored;
     QString left = {}; // the text once the field is left by Tab, when other than expectText
+    // What "Salva" stored, read by this query when other than the three loads.
+    const char *query = nullptr;
 };
 
 const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> kHomeDelete = {{Qt::Key_Home, Qt::NoModifier},
@@ -157,6 +159,16 @@ const Ritocco kRitocchi[] = {
     {"Carico Max 6.000: Home, Delete, Tab", 3, 3000, 6000, "6.000", kHomeDelete, "", "000", "3000.0|0.0|0.0", "0"},
     {"Carico Max 6.000: Home, Delete, -, Tab", 3, 3000, 6000, "6.000", kHomeDelete, "-", "-000", "3000.0|0.0|0.0",
      "0"},
+    // Digits typed over a selection go in in the order typed.
+    {"Carico Max 6.000: the 6 selected, 75", 3, 3000, 6000, "6.000",
+     {{Qt::Key_Home, Qt::NoModifier}, {Qt::Key_Right, Qt::ShiftModifier}}, "75", "75.000", "3000.0|75000.0|0.0"},
+    {"Carico Min 3.000: \"3.0\" selected, 45", 2, 3000, 6000, "3.000",
+     {{Qt::Key_Home, Qt::NoModifier}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier},
+      {Qt::Key_Right, Qt::ShiftModifier}},
+     "45", "4.500", "4500.0|6000.0|0.0"},
+    {"% Scarico 5,00: the 5 selected, 12", 5, 3000, 6000, "5,00",
+     {{Qt::Key_Home, Qt::NoModifier}, {Qt::Key_Right, Qt::ShiftModifier}}, "12", "12,00", "12", {},
+     "SELECT PercentualeScarico FROM DettaglioAllenamenti WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'"},
     // A point selected alone and cut holds no digit.
     {"Carico Max 5.100: the point selected alone and cut", 3, 3000, 5100, "5.100",
      {{Qt::Key_Home, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Right, Qt::ShiftModifier},
@@ -173,7 +185,8 @@ TEST(frmAllenamentiCampiNumerici, ADigitOfAStoredLoadDeletedAndTypedAgainTakesIt
         SCOPED_TRACE(r.name);
         EditorFixture e;
         ASSERT_TRUE(e.state.db.exec(QString("UPDATE DettaglioAllenamenti SET CaricoMinimo = %1, CaricoMassimo = %2, "
-                                            "CaricoLimite = 0 WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'")
+                                            "CaricoLimite = 0, PercentualeScarico = 5 WHERE NumeroAllenamento = 1 "
+                                            "AND FlagAllenamento = '0'")
                                         .arg(r.minimo)
                                         .arg(r.massimo)));
         e.search(0);
@@ -191,8 +204,9 @@ TEST(frmAllenamentiCampiNumerici, ADigitOfAStoredLoadDeletedAndTypedAgainTakesIt
         EXPECT_FALSE(e.w->medField[r.field]->IsNegative());
         MessageAnswers boxes({"No"});
         e.press(4); // "Salva"
-        EXPECT_EQ(e.state.db.scalar("SELECT CaricoMinimo || '|' || CaricoMassimo || '|' || CaricoLimite FROM "
-                                    "DettaglioAllenamenti WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'")
+        EXPECT_EQ(e.state.db.scalar(r.query ? r.query
+                                            : "SELECT CaricoMinimo || '|' || CaricoMassimo || '|' || CaricoLimite FROM "
+                                              "DettaglioAllenamenti WHERE NumeroAllenamento = 1 AND FlagAllenamento = '0'")
                       .toStdString(),
                   r.stored.toStdString());
     }
