@@ -146,6 +146,8 @@ void frmEsFiltro::apriVisione(int index)
         return;
     fields[index]->setValue(*scelto);
     fields[index]->setDirty(true);
+    // Selected as entering the field selects it: what is typed next replaces it.
+    fields[index]->selectEntry();
     if (index == 0)
         LblEsercizio->setText(descrizioneEsercizio(*scelto));
 }

@@ -163,6 +163,8 @@ void frmQualita::pickUnit()
         return;
     medField[kUnit]->setValue(modStd::sCodUM);
     medField[kUnit]->setDirty(true);
+    // Selected as entering the field selects it: what is typed next replaces it.
+    medField[kUnit]->selectEntry();
 }
 
 bool frmQualita::ScegliUM()

@@ -12,6 +12,7 @@
 #include "forms/DataCombo.h"
 #include "forms/FieldNavigate.h"
 #include "forms/Twips.h"
+#include "kxFocus.h"
 #include "kxTBox.h"
 
 #include <QFocusEvent>
@@ -269,8 +270,7 @@ bool frmSpecialita::eventFilter(QObject *watched, QEvent *event)
     const bool in = event->type() == QEvent::FocusIn;
     if (in || event->type() == QEvent::FocusOut) {
         // The combo's own list and another window taking the focus are no leaving of the combo.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        const bool real = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+        const bool real = kxFocusEntersOrLeaves(static_cast<QFocusEvent *>(event)->reason());
         if (watched == ssCmb[0] && real)
             in ? ssCmb_GotFocus() : ssCmb_LostFocus();
         else if (in && (watched == medField[0]->focusProxy() || watched == medField[1]->focusProxy()))

@@ -201,6 +201,8 @@ void frmSpecialita::apriVisione(int i)
         // shown beside it, in the editor and in the grid, is the one the row holds.
         if (campoDi(i) == Campo::Unita)
             MemorizzaCampo(i);
+        // The value picked is selected as entering the editor selects it: what is typed next replaces it.
+        mdFld[i]->selectEntry();
     }
     bRicercaInCorso = false;
     mdFld[i]->setFocus(Qt::OtherFocusReason);

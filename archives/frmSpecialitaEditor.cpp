@@ -12,6 +12,7 @@
 #include "forms/DataGrid.h"
 #include "forms/FieldNavigate.h"
 #include "forms/FocusPassOn.h"
+#include "kxFocus.h"
 #include "kxTBox.h"
 
 #include <QFocusEvent>
@@ -187,11 +188,11 @@ void frmSpecialita::mdFld_Change()
         righeModificate();
 }
 
-// Entering an editor selects its text; the focus a closed menu gives back (the grid's own, cancelled
-// or chosen) is no entry: the selection the coach made stays for the next key.
+// Entering an editor selects its text; the focus given back to it (a menu closed, the grid's own
+// included; the window active again) is no entry: the selection the coach made stays for the next key.
 void frmSpecialita::mdFld_GotFocus(int i, Qt::FocusReason reason)
 {
-    if (reason != Qt::PopupFocusReason)
+    if (kxFocusEntersOrLeaves(reason))
         selezionaTutto(i);
     iEditorCorrente = qint16(i);
     bTastoInCorso = false;
@@ -284,13 +285,12 @@ void frmSpecialita::mdFld_KeyDown(int i, qint16 &KeyCode, qint16 &Shift)
 
 // Leaving an editor stores its field. The way it was left decides what follows: past the last
 // editor forward (Enter, Tab) the next row, before the first backward (Esc, Shift+Tab) the previous
-// one; a click lands where it was made. Another window taking the focus (a lookup, a message) and
-// hiding the editor leave everything as it is.
+// one; a click lands where it was made. The focus taken for a while (a menu, a lookup, a message,
+// another program) and hiding the editor leave everything as it is.
 void frmSpecialita::mdFld_LostFocus(int i, Qt::FocusReason reason)
 {
     const int tasto = std::exchange(m_tastoUscita, 0);
-    if (m_nascondendo || bRicercaInCorso || !editore(i)->isVisible() || reason == Qt::ActiveWindowFocusReason
-        || reason == Qt::PopupFocusReason)
+    if (m_nascondendo || bRicercaInCorso || !editore(i)->isVisible() || !kxFocusEntersOrLeaves(reason))
         return;
     // A refused exercise moves nothing: the focus goes back to it (extraField_Validate).
     if (!memorizza(i) || reason == Qt::MouseFocusReason)

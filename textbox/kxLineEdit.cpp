@@ -2,6 +2,7 @@
 // differs from the single-line edit box the windows were designed around, it behaves as that box.
 #include "kxLineEdit.h"
 
+#include "kxFocus.h"
 #include "kxTBox.h"
 
 #include <QApplication>
@@ -23,27 +24,58 @@ void kxLineEdit::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
 }
 
-// The focus given back by a popup (the field's own menu, closed) is no entry into the field: the
-// field never reported it left, and its caret and selection stay, for the menu's entry to act on.
+// Only an entry into the field runs the control's entry (kxFocus.h): the focus a popup or the
+// window's activation gives back to the field that held it leaves its caret, selection and colours
+// for the next key, as they were when the focus went.
 void kxLineEdit::focusInEvent(QFocusEvent *event)
 {
+    QObject::disconnect(std::exchange(m_awayFor, {}));
     QLineEdit::focusInEvent(event);
     m_focusByClick = event->reason() == Qt::MouseFocusReason;
-    if (m_owner && event->reason() != Qt::PopupFocusReason)
+    if (m_owner && (kxFocusEntersOrLeaves(event->reason()) || !m_owner->m_focused))
         m_owner->onFocusIn();
 }
 
 // The edit box keeps its caret and selection when the focus leaves it (it only stops showing the
 // selection). The line edit drops the selection unless its window was deactivated, so that is the
-// reason it is given.
+// reason it is given. The focus taken for a while (a popup, another window) is no leaving, as long
+// as it comes back here.
 void kxLineEdit::focusOutEvent(QFocusEvent *event)
 {
+    QObject::disconnect(std::exchange(m_awayFor, {}));
     const bool popup = event->reason() == Qt::PopupFocusReason;
     QFocusEvent keepSelection(QEvent::FocusOut, popup ? Qt::PopupFocusReason : Qt::ActiveWindowFocusReason);
     QLineEdit::focusOutEvent(&keepSelection);
     m_focusByClick = m_keepEntrySelection = false;
-    if (m_owner && event->reason() != Qt::PopupFocusReason)
+    if (!m_owner)
+        return;
+    if (kxFocusEntersOrLeaves(event->reason()))
         m_owner->onFocusOut();
+    else if (m_owner->m_focused)
+        m_awayFor = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now == this || (now && now->window() == window()))
+                focusNotBack();
+        });
+}
+
+// The focus taken for a while went on to another control of the window instead of coming back (it
+// was moved there while another window was active, or the window's activation moved it): the field
+// was left, and is told so as a focus leaving it, which its hosts hear too.
+void kxLineEdit::focusNotBack()
+{
+    QObject::disconnect(std::exchange(m_awayFor, {}));
+    if (!m_owner || !m_owner->m_focused || hasFocus())
+        return;
+    QFocusEvent left(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(this, &left);
+}
+
+// A field hidden while the focus is away from it, its window staying, does not get the focus back.
+void kxLineEdit::hideEvent(QHideEvent *event)
+{
+    QLineEdit::hideEvent(event);
+    if (m_awayFor && window()->isVisible())
+        focusNotBack();
 }
 
 void kxLineEdit::mousePressEvent(QMouseEvent *event)

@@ -23,13 +23,18 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void focusNotBack();
+
     kxTBox *m_owner;
+    // While the focus is away for a while: waits for it to come back or to go on elsewhere.
+    QMetaObject::Connection m_awayFor;
     bool m_releaseEndsDoubleClick = false;
     // A click that gives the field the focus ends with the selection the focus made (the whole
     // text), not with the caret the press placed; a drag from that press still selects as usual.

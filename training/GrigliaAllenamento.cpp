@@ -5,6 +5,7 @@
 #include "calc/TestoEsercizi.h"
 #include "forms/FieldNavigate.h"
 #include "forms/Twips.h"
+#include "kxFocus.h"
 #include "kxTBox.h"
 #include "runtime/Format.h"
 #include "training/frmAllenamenti.h"
@@ -259,8 +260,8 @@ void GrigliaAllenamento::vaiA(int r, int c)
     cella(r, c)->setFocus(Qt::OtherFocusReason);
 }
 
-// Entering a cell selects its text; the focus a closed menu gives back (the grid's own, cancelled or
-// chosen) is no entry: the selection the coach made stays for the next key.
+// Entering a cell selects its text; the focus given back to it (a menu closed, the grid's own
+// included; the window active again) is no entry: the selection the coach made stays for the next key.
 void GrigliaAllenamento::txt_GotFocus(int index, Qt::FocusReason reason)
 {
     iRigaGriglia = qint16(index / kColonne);
@@ -269,17 +270,23 @@ void GrigliaAllenamento::txt_GotFocus(int index, Qt::FocusReason reason)
     kxTBox *t = txt[index];
     if (iColonnaGriglia == Carico && t->Mask() == QLatin1String("#"))
         t->setMask(regole().mascheraCarico(cella(iRigaGriglia, UM)->Value()));
-    if (reason == Qt::PopupFocusReason)
+    if (!kxFocusEntersOrLeaves(reason))
         return;
     t->setSelStart(0);
     t->setSelLength(99);
 }
 
-// The control paints its own normal colour on leaving; the grid's cells keep their row's.
-void GrigliaAllenamento::txt_LostFocus(int index)
+// The control paints its own normal colour on leaving; the grid's cells keep their row's. The focus
+// taken for a while (a menu, another window) is no leaving: the cell keeps its focus colour. A cell
+// left once another already has the focus (it was moved there while another window was active)
+// leaves that cell's row marked.
+void GrigliaAllenamento::txt_LostFocus(int index, Qt::FocusReason reason)
 {
-    smarca();
+    if (!kxFocusEntersOrLeaves(reason))
+        return;
     const int r = index / kColonne;
+    if (r == iRigaMarcata)
+        smarca();
     txt[index]->setBackColor(r % 2 ? lColoreScheda : kxColor::White);
 }
 
@@ -398,7 +405,7 @@ bool GrigliaAllenamento::eventFilter(QObject *watched, QEvent *event)
         return true;
     case QEvent::FocusOut:
         watched->event(event);
-        txt_LostFocus(index);
+        txt_LostFocus(index, static_cast<QFocusEvent *>(event)->reason());
         return true;
     case QEvent::ContextMenu:
         return true; // the right button opens "Menu Allenamenti": the field's own edit menu would cover it

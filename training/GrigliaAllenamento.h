@@ -94,7 +94,7 @@ private:
     bool inSequenza(int index, QKeyEvent *key);
 
     void txt_GotFocus(int index, Qt::FocusReason reason);
-    void txt_LostFocus(int index);
+    void txt_LostFocus(int index, Qt::FocusReason reason);
     void txt_Change(int index);
     void txt_KeyDown(int index, qint16 &KeyCode, qint16 &Shift);
     void txt_KeyFunctionPress(int index, qint16 &KeyCode);

@@ -228,6 +228,8 @@ void GrigliaAllenamento::Ricerca(int r, int c)
     if (scelto) {
         t->setValue(*scelto);
         t->setDirty(true);
+        // The code picked is selected as entering the cell selects it: what is typed next replaces it.
+        t->selectEntry();
     }
     // Back in the cell, so that leaving it checks the code chosen.
     t->setFocus(Qt::OtherFocusReason);

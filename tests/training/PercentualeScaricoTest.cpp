@@ -494,8 +494,9 @@ TEST(PercentualeScarico, AKeyThatTurnsTheWorkoutLeavesARefusedFigureInItsField)
             e.activate();
             EXPECT_EQ(e.w->SSTab1->currentIndex(), 1) << "the workout stays where its figure is";
             EXPECT_EQ(e.focus(), "medField9");
-            // Left for the refusal's box, the field took the usual form of its figure.
-            EXPECT_EQ(e.w->medField[9]->Text(), tasto.dopo == 1 ? f.mostrata : f.nelMessaggio);
+            // The refusal's box only took the focus for a while: the field keeps the figure as the
+            // coach left it (the places a deletion kept included), the message quoting its usual form.
+            EXPECT_EQ(e.w->medField[9]->Text(), f.mostrata);
             // The coach types the figure anew where the keys are.
             e.key(Qt::Key_A, Qt::ControlModifier);
             e.type("25");
