@@ -714,14 +714,16 @@ struct Sequence {
     // left (10 with its 1 deleted), into which the digit goes at the caret: the field shows the digit
     // as its number (its sign kept) or the digit put into the plain characters at the caret. It
     // takes the digit anywhere but where a number refuses it (before the sign, after the last
-    // decimal, in the whole part of a field whose zero takes its length but one: a zero of the
-    // coach's there is no room), and where it refuses it nothing changes.
+    // decimal, in the whole part of a field whose zero takes its length but one, or where the digit
+    // put in at the caret makes a number longer than the field: a zero of the coach's there has no
+    // room for it), and where it refuses it nothing changes.
     std::optional<Failure> typedOnZero(const Place &p, QChar digit, bool taken) const
     {
         const bool full = usualForm(k, plainOf(p.text)).size() >= k.length - 1;
         const bool wholePart = k.decimals == 0 || p.selStart <= p.text.indexOf(u',');
+        const bool tooLong = usualForm(k, insertedAt(p, QString(digit))).size() > k.length;
         const bool refusingPlace = (p.selStart == 0 && p.text.startsWith(u'-'))
-                                   || (k.decimals > 0 && p.selStart == p.text.size()) || (full && wholePart);
+                                   || (k.decimals > 0 && p.selStart == p.text.size()) || (full && wholePart) || tooLong;
         if (!taken && !refusingPlace)
             return fail(QStringLiteral("\"%1\" refused %2 at %3").arg(p.text).arg(digit).arg(p.selStart));
         if (!taken)
