@@ -96,15 +96,10 @@ std::optional<kxNumberDeletion> kxTBox::ownDeletion(const QString &before, const
     const int from = Text1->cursorPosition();
     if (!takenOutAt(from))
         return std::nullopt;
-    if (m_FieldType == 5 || m_FieldType == 6) {
-        const kxEdit laid = DateDeletion(m_FieldType, before, from, removed);
-        kxNumberDeletion d;
-        d.text = laid.text;
-        d.caret = laid.selStart;
-        return d;
-    }
-    if (numberMask) {
-        const kxEdit laid = NumberMaskDeleted(m_Mask, before, from, removed);
+    if (numberMask || m_FieldType >= 5) {
+        // Only the text and the caret: no sign, no cleared zero, no room to keep.
+        const kxEdit laid = numberMask ? NumberMaskDeleted(m_Mask, before, from, removed)
+                                       : DateDeletion(m_FieldType, before, from, removed);
         kxNumberDeletion d;
         d.text = laid.text;
         d.caret = laid.selStart;
