@@ -82,6 +82,11 @@ QString layTimeDigits(const QString &t)
 
 } // namespace
 
+int DateDigitCount(int kind)
+{
+    return kind == 6 ? 4 : 8;
+}
+
 QString FormatDateDigits(const QString &digits)
 {
     QString d = digits;
@@ -159,6 +164,8 @@ kxKeyOutcome DateKeyPress(int kind, const kxEdit &e, int maxLength, qint16 keyAs
     if (maxLength > 0 && n == maxLength)
         return o; // refused: the field is full (0 is no limit; a longer pasted text still takes keys)
     const QString d = digitsOf(e.text);
+    if (d.size() >= DateDigitCount(kind))
+        return o; // refused: one digit more is no date or time (a fifth one would empty a time)
     const int k = digitIndex(kind, e.selStart);
     const QString typed = d.left(k) + QChar(keyAscii) + d.mid(k);
     o.write = true;
@@ -232,7 +239,7 @@ std::optional<QString> pastedTime(const QString &s)
 
 } // namespace
 
-kxPasteOutcome DatePaste(int kind, const kxEdit &edit, const QString &pasted)
+kxPasteOutcome DatePaste(int kind, const QString &pasted)
 {
     kxPasteOutcome out;
     const QString s = pasted.trimmed();
@@ -241,10 +248,6 @@ kxPasteOutcome DatePaste(int kind, const kxEdit &edit, const QString &pasted)
     if (digitsOf(s) == s) {
         out.kind = kxPasteOutcome::AtCaret;
         out.text = s;
-        if (edit.selLength > 0) {
-            out.deletedFirst = true;
-            out.deleted = DateDeletion(kind, edit.text, edit.selStart, edit.selLength);
-        }
         return out;
     }
     if (const std::optional<QString> whole = kind == 6 ? pastedTime(s) : pastedDate(s)) {
@@ -252,4 +255,113 @@ kxPasteOutcome DatePaste(int kind, const kxEdit &edit, const QString &pasted)
         out.text = *whole;
     }
     return out;
+}
+
+namespace {
+
+constexpr QChar kEmptyPlace = u'_';
+
+// The places, when they are those of the digits `shown`.
+bool placesOf(const QString &places, const QString &shown)
+{
+    return !places.isNull() && QString(places).remove(kEmptyPlace) == shown;
+}
+
+// Places with an empty one and a digit are kept; any others are none.
+QString kept(const QString &places)
+{
+    return places.contains(kEmptyPlace) && places.size() > places.count(kEmptyPlace) ? places : QString();
+}
+
+// The index in `places` of the shown digit `k`; past the last place for the digit after the last.
+int placeOfDigit(const QString &places, int k)
+{
+    for (int i = 0, shown = 0; i < places.size(); ++i) {
+        if (places[i] == kEmptyPlace)
+            continue;
+        if (shown++ == k)
+            return i;
+    }
+    return int(places.size());
+}
+
+} // namespace
+
+QString DatePlacesDeleted(int kind, const QString &places, const QString &before, int from, int removed)
+{
+    from = qBound(0, from, int(before.size()));
+    removed = qBound(0, removed, int(before.size()) - from);
+    const QString d = digitsOf(before);
+    QString p = placesOf(places, d) ? places : d.size() == DateDigitCount(kind) ? d : QString();
+    if (p.isNull())
+        return {};
+    const int first = int(digitsOf(before.left(from)).size());
+    const int taken = int(digitsOf(before.mid(from, removed)).size());
+    for (int k = first; k < first + taken; ++k)
+        p[placeOfDigit(p, first)] = kEmptyPlace; // the next shown digit is always the next one taken
+    return kept(p);
+}
+
+QString DatePlacesTyped(int kind, const QString &places, const kxEdit &before, const QString &after)
+{
+    QString p = places;
+    kxEdit e = before;
+    if (e.selLength > 0) {
+        p = DatePlacesDeleted(kind, p, e.text, e.selStart, e.selLength);
+        e = DateDeletion(kind, e.text, e.selStart, e.selLength);
+    }
+    const QString d = digitsOf(e.text), typed = digitsOf(after);
+    if (!placesOf(p, d) || typed.size() >= DateDigitCount(kind))
+        return {};
+    if (typed == d)
+        return p;
+    const int k = int(digitsOf(e.text.left(e.selStart)).size());
+    const int added = int(typed.size() - d.size());
+    if (added <= 0 || !typed.startsWith(d.left(k)) || !typed.endsWith(d.mid(k)))
+        return {}; // a correction rewrote digits already there: the places are those it shows
+    // The empty places between the shown digits around the caret take the digits typed in; past
+    // them, a digit goes in between and the digits after it move on into the next empty place.
+    int at = k == 0 ? 0 : placeOfDigit(p, k - 1) + 1;
+    for (const QChar c : typed.mid(k, added)) {
+        if (at < p.size() && p[at] == kEmptyPlace) {
+            p[at] = c;
+        } else {
+            p.insert(at, c);
+            if (const qsizetype next = p.indexOf(kEmptyPlace, at + 1); next >= 0) {
+                p.remove(next, 1);
+            } else {
+                const qsizetype last = at > 0 ? p.lastIndexOf(kEmptyPlace, at - 1) : -1;
+                if (last < 0)
+                    return {};
+                p.remove(last, 1); // the digits before it move back into it
+                --at;
+            }
+        }
+        ++at;
+    }
+    return kept(p);
+}
+
+QString DateTextLeft(int kind, const QString &places, const QString &shown)
+{
+    if (!placesOf(places, digitsOf(shown)))
+        return {};
+    const QString d = QString(places).replace(kEmptyPlace, u'0');
+    return kind == 6 ? layTimeDigits(d) : layDateDigits(d);
+}
+
+kxDateTyping DateDigitsTyped(int kind, const kxEdit &edit, int maxLength, const QString &places, const QString &digits)
+{
+    kxDateTyping t{edit, places, 0};
+    for (const QChar c : digits) {
+        const kxKeyOutcome o = DateKeyPress(kind, t.edit, maxLength, qint16(c.unicode()));
+        // The field full: the digits after this one have no room either. A digit that makes an
+        // impossible date empties the field when typed; pasted, it is the first that does not fit.
+        if (!o.write || o.text.isEmpty())
+            break;
+        t.places = DatePlacesTyped(kind, t.places, t.edit, o.text);
+        t.edit = {o.text, o.caret >= 0 ? o.caret : int(o.text.size()), 0};
+        ++t.taken;
+    }
+    return t;
 }

@@ -344,6 +344,22 @@ kxPasteOutcome NumericPaste(const kxNumberField &f, const kxEdit &e, const QStri
     return out;
 }
 
+std::optional<kxEdit> NumberDigitsTyped(const kxNumberField &f, const kxEdit &edit, bool isNegative, bool heldZero,
+                                        int decimalsAt, int roomAt, const QString &digits)
+{
+    kxEdit e = edit;
+    for (const QChar c : digits) {
+        const kxKeyOutcome o = NumericKeyPress(f, e, isNegative, qint16(c.unicode()), heldZero, decimalsAt, roomAt);
+        if (!o.write || !o.queuedKeys.isEmpty())
+            return std::nullopt;
+        e = {o.text, o.caret >= 0 ? o.caret : int(o.text.size()), 0};
+        isNegative = o.isNegative;
+        heldZero = o.heldZero;
+        decimalsAt = roomAt = -1; // what a deletion left belongs to the text it was made in
+    }
+    return e;
+}
+
 QString UsualNumberText(const kxNumberField &f, const QString &text)
 {
     return ReformatNumber(f, {text, 0, 0}, text).text;

@@ -72,6 +72,13 @@ KXTEXTBOX_EXPORT kxPastedNumber ReadPastedNumber(const QString &pasted, bool poi
 KXTEXTBOX_EXPORT kxPasteOutcome NumericPaste(const kxNumberField &field, const kxEdit &edit,
                                              const QString &pasted, bool heldZero, int decimalsAt = -1);
 
+// What typing `digits` one after another into the field as `edit` finds it leaves (its selection
+// taken by the first), with the caret after the last; none where a digit is refused, so that typing
+// does not take them all.
+KXTEXTBOX_EXPORT std::optional<kxEdit> NumberDigitsTyped(const kxNumberField &field, const kxEdit &edit,
+                                                          bool isNegative, bool heldZero, int decimalsAt, int roomAt,
+                                                          const QString &digits);
+
 // Formats again a text changed by other means (Backspace, Delete, paste, a host's write), keeping the
 // caret. previousText is the text before that change: it comes back when the new one overflows.
 KXTEXTBOX_EXPORT kxChangeOutcome ReformatNumber(const kxNumberField &field, const kxEdit &edit,

@@ -172,13 +172,22 @@ private:
     void noteEditPlace();
     void dropHeldText();
     std::optional<QString> insertion() const;
-    bool readPaste(QString &inserted);
+    // What a paste read by the field's own rule leaves for the change that follows it: the text and
+    // caret to lay as they are (digits typed into a date or time) with the places they leave, and the
+    // text and caret the same digits typed into a number leave.
+    struct PasteRead {
+        std::optional<kxNumberDeletion> laid;
+        QString datePlaces;
+        std::optional<kxEdit> typed;
+    };
+    bool readPaste(QString &inserted, PasteRead &read);
     bool takeNumberEdit();
     bool keepToLimit();
     std::optional<kxNumberDeletion> ownDeletion(const QString &before, const QString &edited) const;
     void markClearedAgain(const QString &edited, const std::optional<kxNumberDeletion> &deletion);
     void markCleared(bool cleared);
     void layUsualForm();
+    void layDateLeft();
     void noteNumberShown();
     void showSign();
     void forgetEdits();
@@ -253,12 +262,16 @@ private:
         // kept, zeros in front of its whole part, kxNumberDeletion; a sign on a zero), which it takes
         // when the field is left.
         bool keptPlaces = false;
+        // In a date or time field, the places a deletion emptied that are not typed back yet
+        // (DatePlacesDeleted): left so, the field shows and holds zeros in them. Null for none.
+        QString datePlaces;
 
         // What belongs to the text the edits were made in; the cleared text belongs to the Value put.
         void forgetEdits()
         {
             heldBlank = heldZero = keptPlaces = false;
             zeroDecimalsAt = roomAt = -1;
+            datePlaces.clear();
         }
     } m_entry;
     bool m_keepLook = false; // keepLook(): the host's alignment and colours stay

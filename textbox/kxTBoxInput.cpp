@@ -50,8 +50,10 @@ void kxTBox::onUserEdit()
 {
     if (m_inWrite)
         return;
+    const QString placesBefore = m_entry.datePlaces;
     std::optional<QString> inserted = insertion();
-    if (inserted && !inserted->isEmpty() && !readPaste(*inserted))
+    PasteRead pasted;
+    if (inserted && !inserted->isEmpty() && !readPaste(*inserted, pasted))
         return;
     const bool entered = inserted && !inserted->isEmpty();
     dropHeldText();
@@ -63,7 +65,7 @@ void kxTBox::onUserEdit()
     if (m_MaxLength > 0 && Text1->text().size() > m_MaxLength && !numberLaid && !keepToLimit())
         return;
     const QString before = m_lastText, edited = Text1->text();
-    const std::optional<kxNumberDeletion> deletion = entered ? std::nullopt : ownDeletion(before, edited);
+    const std::optional<kxNumberDeletion> deletion = entered ? pasted.laid : ownDeletion(before, edited);
     // Digits put in beside the places a deletion kept: those zeros give way as the number takes its
     // usual form, and the caret stays after the digits put in, with as many digits after it as before.
     const bool pastedBesideKept = numberLaid && m_entry.keptPlaces;
@@ -71,8 +73,16 @@ void kxTBox::onUserEdit()
     const bool laid = handleChange(deletion ? &*deletion : nullptr); // the change handler laid the deletion
     if (pastedBesideKept)
         Text1->setCursorPosition(CaretKeepingDigitsAfter(numberField(), edited, editedCaret, Text1->text()));
+    // Digits pasted leave the caret after the last of them, where typing them leaves it.
+    if (pasted.typed && Text1->text() == pasted.typed->text)
+        Text1->setCursorPosition(pasted.typed->selStart);
     if (!entered)
         markClearedAgain(edited, laid ? deletion : std::nullopt);
+    // A date or time keeps the places its deletions emptied, while it shows what they left.
+    if (laid && m_FieldType >= 5 && m_FieldType <= 6 && Text1->text() == deletion->text)
+        m_entry.datePlaces = entered ? pasted.datePlaces
+                                     : DatePlacesDeleted(m_FieldType, placesBefore, before, editedCaret,
+                                                         int(before.size() - edited.size()));
     // The digit deleted may go back in, the field full or not, where the deletion left room.
     if (laid && m_FieldType <= 4 && Text1->text() == deletion->text)
         m_entry.roomAt = deletion->roomAt;
@@ -203,6 +213,10 @@ void kxTBox::showSign()
 // sign is the one that form shows. Left at zero, it is held as a zero a Value put gave.
 void kxTBox::layUsualForm()
 {
+    if (m_FieldType == 5 || m_FieldType == 6) {
+        layDateLeft();
+        return;
+    }
     if (!m_entry.keptPlaces)
         return;
     const QString usual = usualNumberText();
@@ -210,6 +224,19 @@ void kxTBox::layUsualForm()
     writeText(usual);
     setNegative(usual.startsWith(u'-'));
     markCleared(ShowsZero(usual));
+    m_ReformatEnabled = guard;
+}
+
+// A date or time left before the digits a deletion took are all typed back shows, and holds, zeros
+// in their places: the digits it showed stand where they stood (02.30 without "02" is 00.30, not the
+// 30 it showed, which reads as another time).
+void kxTBox::layDateLeft()
+{
+    const QString left = DateTextLeft(m_FieldType, m_entry.datePlaces, Text1->text());
+    if (left.isNull())
+        return;
+    const bool guard = std::exchange(m_ReformatEnabled, false);
+    writeText(left);
     m_ReformatEnabled = guard;
 }
 
@@ -334,8 +361,16 @@ qint16 kxTBox::runKeyFilter(qint16 keyAscii)
             noteNumberShown();
         return key;
     }
-    case 5: case 6:
-        return applyKeyOutcome(DateKeyPress(m_FieldType, edit, m_MaxLength, keyAscii));
+    case 5: case 6: {
+        const QString places = m_entry.datePlaces;
+        const kxKeyOutcome o = DateKeyPress(m_FieldType, edit, m_MaxLength, keyAscii);
+        const qint16 key = applyKeyOutcome(o);
+        // The places a deletion emptied, as the digit typed leaves them, unless the host wrote
+        // another text meanwhile.
+        if (o.write && Text1->text() == o.text)
+            m_entry.datePlaces = DatePlacesTyped(m_FieldType, places, edit, o.text);
+        return key;
+    }
     case 7:
         return applyKeyOutcome(m_numberMask ? NumberMaskKeyPress(m_Mask, edit, m_MaxLength, keyAscii)
                                             : MaskKeyPress(m_Mask, edit, m_MaxLength, keyAscii));

@@ -27,21 +27,26 @@ std::optional<QString> kxTBox::insertion() const
 // text counts as changed (a text field takes it as it is). Refused, the text and the selection are
 // put back and nothing changes; otherwise the text becomes what the rule read, digits going in at
 // the caret (blanks only: none, deleting the selection) or the whole new text, which `inserted`
-// becomes. Returns whether the change goes on.
-bool kxTBox::readPaste(QString &inserted)
+// becomes. Digits pasted into a date or time go in as the same digits typed (DateDigitsTyped): the
+// text, caret and places they leave are laid as they are. Digits pasted into a number leave the
+// caret where typing them leaves it, when typing leaves the same number. Returns whether the change
+// goes on.
+bool kxTBox::readPaste(QString &inserted, PasteRead &read)
 {
     if (m_FieldType < 1 || m_FieldType > 6)
         return true;
     const kxEdit before{m_lastText, m_editStart, m_editLength};
     kxPasteOutcome p = m_FieldType <= 4
                            ? NumericPaste(numberField(), before, inserted, m_entry.heldZero, m_entry.zeroDecimalsAt)
-                           : DatePaste(m_FieldType, before, inserted);
-    // Digits pasted into what the deletion of the selection left keep to the length limit as pasted
-    // there: the first ones that fit, none refusing the paste. (A number measures its own length.)
-    if (p.kind == kxPasteOutcome::AtCaret && p.deletedFirst && m_FieldType >= 5 && m_MaxLength > 0) {
-        p.text.truncate(qMax(0, m_MaxLength - int(p.deleted.text.size())));
-        if (p.text.isEmpty())
-            p.kind = kxPasteOutcome::Refused;
+                           : DatePaste(m_FieldType, inserted);
+    std::optional<kxDateTyping> dateTyped;
+    if (p.kind == kxPasteOutcome::AtCaret && m_FieldType >= 5) {
+        dateTyped = DateDigitsTyped(m_FieldType, before, m_MaxLength, m_entry.datePlaces, p.text);
+        if (dateTyped->taken == 0)
+            p.kind = kxPasteOutcome::Refused; // none fits: a paste never empties the field
+    } else if (p.kind == kxPasteOutcome::AtCaret && !p.text.isEmpty()) {
+        read.typed = NumberDigitsTyped(numberField(), before, m_IsNegative, m_entry.heldZero, m_entry.zeroDecimalsAt,
+                                  m_entry.roomAt, p.text);
     }
     m_inWrite = true;
     switch (p.kind) {
@@ -53,10 +58,20 @@ bool kxTBox::readPaste(QString &inserted)
             Text1->setCursorPosition(before.selStart);
         break;
     case kxPasteOutcome::AtCaret: {
+        if (dateTyped) {
+            Text1->setText(dateTyped->edit.text);
+            Text1->setCursorPosition(dateTyped->edit.selStart);
+            read.laid = kxNumberDeletion{};
+            read.laid->text = dateTyped->edit.text;
+            read.laid->caret = dateTyped->edit.selStart;
+            read.datePlaces = dateTyped->places;
+            p.deletedFirst = true; // the digits typed took the selection as a deletion does
+            break;
+        }
         const kxEdit &into = p.deletedFirst ? p.deleted : before;
         Text1->setText(into.text.left(into.selStart) + p.text + into.text.mid(into.selStart + into.selLength));
         Text1->setCursorPosition(into.selStart + int(p.text.size()));
-        if (p.deletedFirst && m_FieldType <= 4)
+        if (p.deletedFirst)
             m_entry.keptPlaces = into.text != UsualNumberText(numberField(), into.text); // as the deletion left it
         break;
     }

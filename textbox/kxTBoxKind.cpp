@@ -2,6 +2,7 @@
 // value read and written in the kind's own form, and the set-up each time the control is shown.
 #include "kxTBox.h"
 
+#include "kxDateInput.h"
 #include "kxLineEdit.h"
 #include "kxMaskInput.h"
 #include "kxNumberInput.h"
@@ -114,8 +115,14 @@ bool kxTBox::setMask(const QString &m)
 QString kxTBox::Value() const
 {
     switch (m_FieldType) {
-    case 0: case 5: case 6:
+    case 0:
         return Text1->text();
+    case 5: case 6: {
+        // Read while digits a deletion took are still missing: with zeros in their places, as the
+        // field holds it once left.
+        const QString left = DateTextLeft(m_FieldType, m_entry.datePlaces, Text1->text());
+        return left.isNull() ? Text1->text() : left;
+    }
     case 1: case 2: case 3: case 4: {
         // The sign is part of the value: a field showing -12,50 reads -12,50.
         const QString shown = m_entry.keptPlaces ? usualNumberText() : Text1->text();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // Types keys without selection into a pure engine and returns the texts after each key.
@@ -128,17 +130,98 @@ TEST(kxDateInput, DigitsTypedOverASelectionAreItDeletedThenTheDigits)
             continue; // refused: nothing changes, the selection stays
         EXPECT_EQ(typedOver, typedAfter);
         EXPECT_EQ(overCarets, deletedCarets);
-        const kxPasteOutcome pasted = DatePaste(c.kind, {c.text, c.selStart, c.selLength}, c.keys);
-        ASSERT_EQ(pasted.kind, kxPasteOutcome::AtCaret);
-        ASSERT_TRUE(pasted.deletedFirst);
-        const kxEdit into = pasted.deleted;
-        const QString laid = into.text.left(into.selStart) + pasted.text + into.text.mid(into.selStart);
-        EXPECT_EQ(DateChange(c.kind, {laid, into.selStart + int(pasted.text.size()), 0}).text, c.expected);
+        ASSERT_EQ(DatePaste(c.kind, c.keys).kind, kxPasteOutcome::AtCaret);
+        const kxDateTyping pasted = DateDigitsTyped(c.kind, {c.text, c.selStart, c.selLength}, limit, {}, c.keys);
+        EXPECT_EQ(pasted.edit.text, c.expected);
+        EXPECT_EQ(pasted.edit.selStart, overCarets.last());
     }
     // Refused over a selection, the field keeps it for the next key.
     const kxKeyOutcome refused = DateKeyPress(5, {"18/04/1991", 2, 1}, 10, '5');
     EXPECT_FALSE(refused.write);
     EXPECT_EQ(refused.caret, -1);
+}
+
+// Digits pasted into a date or time go in as the same digits typed there: the selection deleted by
+// the first, the first ones that fit kept, the caret after the last; none fitting, nothing changes.
+// A paste never leaves more digits than a date or time holds, however long the field, and never
+// empties it.
+TEST(kxDateInput, DigitsPastedKeepTheFirstThatFitAsTyped)
+{
+    const struct {
+        int kind;
+        int maxLength;
+        QString text;
+        int selStart, selLength;
+        QString pasted, expected;
+        int caret;
+    } cases[] = {
+        {6, 5, "03.00", 0, 2, "0945", "09.00", 3},           // the hours
+        {6, 5, "03.45", 3, 2, "130", "03.13", 5},            // the minutes
+        {6, 5, "12.30", 0, 5, "093015", "09.30", 5},         // the whole time, the rest left out
+        {6, 5, "12.30", 5, 0, "9", "12.30", 5},              // full: refused
+        {6, 0, "12.30", 0, 0, "45", "12.30", 0},             // no length limit: full by its digits
+        {6, 0, "1", 1, 0, "2345", "12.34", 5},
+        {5, 10, "18/04/1991", 6, 4, "200455", "18/04/2004", 10}, // the year
+        {5, 10, "18/04/1991", 2, 1, "5", "18/04/1991", 2},       // a separator alone: no room
+        {5, 0, "", 0, 0, "180419912", "18/04/1991", 10},         // no length limit: eight digits
+        {5, 10, "18/04/1991", 0, 2, "00", "00/41/991", 1},       // the second 0 would make no date
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("\"%1\" of %2, %3 pasted").arg(c.text.mid(c.selStart, c.selLength), c.text, c.pasted)
+                         .toStdString());
+        const kxDateTyping t = DateDigitsTyped(c.kind, {c.text, c.selStart, c.selLength}, c.maxLength, {}, c.pasted);
+        EXPECT_EQ(t.edit.text, c.expected);
+        EXPECT_EQ(t.edit.selStart, c.caret);
+        EXPECT_EQ(t.taken > 0, c.expected != c.text || c.caret != c.selStart);
+    }
+}
+
+// A date or time left before the digits a deletion took are typed back shows zeros in their places,
+// the digits it kept where they stood; the field read meanwhile reads the same. A text never complete
+// (a date being typed) or emptied has no places to keep.
+TEST(kxDateInput, AFieldLeftBeforeTheDeletedDigitsAreBackHoldsZerosInTheirPlaces)
+{
+    struct Deleted { int from, length; };
+    const struct {
+        int kind;
+        QString text;
+        std::vector<Deleted> deletions; // in order, each by Delete on the text the one before left
+        QString typed;                  // then typed at the caret
+        QString shown, left;
+    } cases[] = {
+        {6, "02.30", {{0, 2}}, "", "30", "00.30"},
+        {6, "12.30", {{3, 2}}, "", "12", "12.00"},
+        {6, "12.30", {{0, 1}}, "", "23.0", "02.30"},
+        {6, "12.30", {{1, 1}}, "", "13.0", "10.30"},
+        {6, "12.30", {{0, 2}}, "0", "03.0", "00.30"},      // one of the two hours typed back
+        {6, "12.30", {{0, 2}}, "09", "09.30", "09.30"},    // both: the time complete again
+        {6, "12.30", {{0, 1}, {3, 1}}, "", "23", "02.30"}, // two places, apart
+        {6, "12.30", {{0, 1}, {0, 1}}, "", "30", "00.30"}, // the second next to the first
+        {6, "12.30", {{0, 5}}, "", "", ""},                 // every digit: the field emptied
+        {6, "12.3", {{0, 2}}, "", "3", "3"},                // never complete
+        {5, "18/04/1991", {{3, 2}}, "", "18/19/91", "18/00/1991"},
+        {5, "18/04/1991", {{6, 4}}, "20", "18/04/20", "18/04/2000"},
+        {5, "18/04/1991", {{0, 2}}, "2", "20/41/991", "20/04/1991"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1, then %2").arg(c.text, c.typed).toStdString());
+        const int limit = c.kind == 5 ? 10 : 5;
+        kxEdit e{c.text, 0, 0};
+        QString places;
+        for (const Deleted &d : c.deletions) {
+            places = DatePlacesDeleted(c.kind, places, e.text, d.from, d.length);
+            e = DateDeletion(c.kind, e.text, d.from, d.length);
+        }
+        for (const QChar k : c.typed) {
+            const kxKeyOutcome o = DateKeyPress(c.kind, e, limit, qint16(k.unicode()));
+            ASSERT_TRUE(o.write);
+            places = DatePlacesTyped(c.kind, places, e, o.text);
+            e = {o.text, o.caret, 0};
+        }
+        EXPECT_EQ(e.text, c.shown);
+        const QString left = DateTextLeft(c.kind, places, e.text);
+        EXPECT_EQ(left.isNull() ? e.text : left, c.left);
+    }
 }
 
 TEST(kxTimeInput, TypingATime)

@@ -125,9 +125,10 @@ const KeyCase keyCases[] = {
     // A whole date pasted is the date, wherever it goes in.
     {"pasteOverADateSelection", 5, -1, "01/01/2020", 2, 8, Qt::Key_V, Qt::ControlModifier, "", "01/01/2020", 10, 2,
      "KeyDown:17:2,KeyDown:86:2,KeyPress:22,Change,Change", "01/01/2020"},
-    // Date and mask filters refuse keys only at exactly the limit.
-    {"digitAfterALongPastedDate", 5, -1, "1", 1, 0, Qt::Key_V, Qt::ControlModifier, "", "12/51/220003", 10, 3,
-     "KeyDown:17:2,KeyDown:86:2,KeyPress:22,Change,Change,KeyDown:48:0,KeyPress:48,Change", "25122003", "0"},
+    // Digits pasted past a date's room: the first ones that fit go in as typed, the field full after
+    // them refuses the next key (the rest once made "12/51/220003", longer than the field).
+    {"digitAfterADatePastedPastItsRoom", 5, -1, "1", 1, 0, Qt::Key_V, Qt::ControlModifier, "", "12/05/1220", 10, 2,
+     "KeyDown:17:2,KeyDown:86:2,KeyPress:22,Change,Change,KeyDown:48:0,KeyPress:48", "25122003", "0"},
     {"keyOnATextLongerThanItsMask", 7, -1, "", 0, 0, Qt::Key_1, Qt::NoModifier, "1", "1", 1, 1,
      "KeyDown:49:0,KeyPress:49,Change", nullptr, nullptr, longerThanItsMask},
     {"dateWithoutALimitTakesDigits", 5, -1, "", 0, 0, Qt::Key_1, Qt::NoModifier, "1", "1", 1, 1,

@@ -188,7 +188,7 @@ TEST(kxDatePaste, ReadAsTheDateItWritesOrRefused)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("kind %1, \"%2\"").arg(c.kind).arg(c.pasted).toStdString());
-        const kxPasteOutcome o = DatePaste(c.kind, kxEdit{}, c.pasted);
+        const kxPasteOutcome o = DatePaste(c.kind, c.pasted);
         EXPECT_EQ(o.kind, c.expect);
         if (c.expect != Kind::Refused) {
             EXPECT_EQ(o.text, c.text);
