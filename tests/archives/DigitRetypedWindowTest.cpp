@@ -13,6 +13,8 @@
 #include "archives/frmUM.h"
 #include "base/modStd.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <functional>
 
@@ -33,6 +35,7 @@ struct Case {
     QString typed, expectText, query, expected;
     QString left = {}; // the text once the field is left by Tab, when other than expectText
     const char *menu = nullptr; // an entry of the field's own menu chosen after the keys
+    QString clipboard = {};     // put on the clipboard before the keys (a paste among them)
 };
 
 template <typename Window>
@@ -145,6 +148,32 @@ const Case kCases[] = {
      {{Qt::Key_Home}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier},
       {Qt::Key_Right, Qt::ShiftModifier}},
      "62", "6.200", "SELECT Numero FROM TabVarie WHERE IDTabella = '002' AND Codice = '00001'", "6200.0"},
+    // Digits pasted over part of a date or time go in as the same digits typed: the first ones that
+    // fit, the caret after the last; Ctrl+V and the menu's Incolla alike.
+    {"Qualità, \"Pausa\" 03.00: \"03\" selected, 0945 pasted", make<frmQualita>, "UPDATE TabQualita SET Q_PAUS = '03.00'", 4,
+     "03.00", kFirstTwoSelected + QList<Key>{{Qt::Key_V, Qt::ControlModifier}}, "", "09.00",
+     "SELECT Q_PAUS FROM TabQualita ORDER BY Q_NUMB LIMIT 1", "09.00", {}, nullptr, "0945"},
+    {"Qualità, \"Pausa\" 03.00: \"03\" selected, 0945 pasted by the menu's Incolla", make<frmQualita>,
+     "UPDATE TabQualita SET Q_PAUS = '03.00'", 4, "03.00", kFirstTwoSelected, "", "09.00",
+     "SELECT Q_PAUS FROM TabQualita ORDER BY Q_NUMB LIMIT 1", "09.00", {}, kMenuPaste, "0945"},
+    {"Qualità, \"Recupero\" 03.45: \"45\" selected, 130 pasted", make<frmQualita>, "UPDATE TabQualita SET Q_CORRE = '03.45'",
+     12, "03.45", lastSelected(2, {{Qt::Key_V, Qt::ControlModifier}}), "", "03.13",
+     "SELECT Q_CORRE FROM TabQualita ORDER BY Q_NUMB LIMIT 1", "03.13", {}, nullptr, "130"},
+    {"Atleti, the birth date 18/04/1991: \"1991\" selected, 200455 pasted", make<frmAnagrafica>, "SELECT 1", 15,
+     "18/04/1991", lastSelected(4, {{Qt::Key_V, Qt::ControlModifier}}), "", "18/04/2004",
+     "SELECT DataNascita FROM Anagrafica WHERE CodiceSoggetto = '00001'", "2004-04-18", {}, nullptr, "200455"},
+    // After a paste the caret stands after the last digit pasted, as after typing them.
+    {"Unità di Misura, \"Arrotondamento\" 25,00: \"00\" selected, 75 pasted, 3", make<frmUM>,
+     "UPDATE TabUnitaMisura SET ARROTONDAMENTO = 25 WHERE CODUM = (SELECT min(CODUM) FROM TabUnitaMisura)", 2, "25,00",
+     lastSelected(2, {{Qt::Key_V, Qt::ControlModifier}}), "3", "25,75",
+     "SELECT ARROTONDAMENTO FROM TabUnitaMisura ORDER BY CODUM LIMIT 1", "25.75", {}, nullptr, "75"},
+    // A time left before the digits deleted are typed back shows, and stores, zeros in their places.
+    {"Qualità, \"Pausa\" 02.30: \"02\" deleted, Tab", make<frmQualita>, "UPDATE TabQualita SET Q_PAUS = '02.30'", 4, "02.30",
+     {{Qt::Key_Home}, {Qt::Key_Delete}, {Qt::Key_Delete}}, "", "30",
+     "SELECT Q_PAUS FROM TabQualita ORDER BY Q_NUMB LIMIT 1", "00.30", "00.30"},
+    {"Qualità, \"Recupero\" 12.30: \"30\" cut, Tab", make<frmQualita>, "UPDATE TabQualita SET Q_CORRE = '12.30'", 12,
+     "12.30", lastSelected(2, {{Qt::Key_X, Qt::ControlModifier}}), "", "12",
+     "SELECT Q_CORRE FROM TabQualita ORDER BY Q_NUMB LIMIT 1", "12.00", "12.00"},
     // Left while it shows the places kept, with a sign typed there, the field shows its number.
     {"Qualifiche, \"Carico Limite\" 9.000: Home, Delete, -, Tab", qualifiche,
      "UPDATE TabVarie SET Numero = 9000 WHERE IDTabella = '002' AND Codice = '00001'", 2, "9.000", kHomeDelete, "-",
@@ -157,6 +186,8 @@ TEST(DigitRetypedWindow, TheDigitsThatFollowKeepTheirPlacesAndSalvaStoresTheFigu
         SCOPED_TRACE(c.name);
         ProgramState state;
         ASSERT_TRUE(state.db.exec(c.setup)) << state.db.lastError().toStdString();
+        if (!c.clipboard.isNull())
+            QApplication::clipboard()->setText(c.clipboard);
         MessageAnswers boxes;
         PickAnswers picks;
         std::unique_ptr<MaintenanceWindow> w = c.open();
