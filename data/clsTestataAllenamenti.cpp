@@ -75,8 +75,11 @@ QString clsTestataAllenamenti::NewId(const QString &sCode)
         if (rs->RecordCount() == 0)
             return;
         const qint64 largest = modStd::FieldValue(rs->Fields("MaxCod")).toString().trimmed().toLongLong();
+        // Two digits end at 99: no identifier is left for the athlete's next programme, and the
+        // coach reads why none is proposed.
         if (largest >= 99)
-            throw runtime::RuntimeError::overflow();
+            throw runtime::RuntimeError(6, QStringLiteral("l'atleta ha già un allenamento con ID 99, il più alto "
+                                                          "possibile: non se ne possono assegnare altri"));
         result = QString("%1").arg(largest + 1, 2, 10, QChar('0'));
     });
     pFound = found;

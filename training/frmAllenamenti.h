@@ -244,6 +244,7 @@ private:
     bool AggiornaAllenamenti(const TestiSedute &testi);
     bool InserisciAllenamenti(const TestiSedute &testi);
     bool ScriviSedute(const TestiSedute &testi, bool cercaRiga);
+    std::optional<QString> identificativoNuovo();
     void salvato();
     // While a save runs, the record objects' failures are gathered here instead of shown one by one.
     bool m_raccogliErrori = false;

@@ -226,6 +226,8 @@ void frmAllenamenti::ssCmb_Click(int index)
     if (index == 0) {
         MostraFCMax(codice);
         if (iModo == Nuovo) {
+            // An identifier that cannot be had is told by the header's error box and leaves the
+            // field empty: "Salva" asks for one again.
             medField[0]->setValue(objTestataAllenamenti->NewId(codice));
             medField[1]->setValue(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         }

@@ -395,21 +395,46 @@ bool frmAllenamenti::Salva()
     bool nuovo = iModo == Nuovo;
     const QString idPrima = medField[0]->Value();
     const QString dataPrima = medField[1]->Value();
-    if (iModo == Modifica && modStd::objMsgBox &&
-        modStd::objMsgBox->Show(QStringLiteral("Salvataggio in data odierna?"), 2, 2, 1, modStd::sTitolo) == 1) {
+    const bool odierno = iModo == Modifica && modStd::objMsgBox &&
+                         modStd::objMsgBox->Show(QStringLiteral("Salvataggio in data odierna?"), 2, 2, 1,
+                                                 modStd::sTitolo) == 1;
+    // A programme stored as new takes its athlete's next identifier when saved as of today, and where
+    // it shows none (the athlete's pick could not propose one); without one nothing is stored.
+    const bool daAssegnare = odierno || (nuovo && idPrima.trimmed().isEmpty());
+    if (daAssegnare) {
+        const std::optional<QString> id = identificativoNuovo();
+        if (!id)
+            return false;
+        medField[0]->setValue(*id);
+        if (odierno)
+            medField[1]->setValue(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         nuovo = true;
-        medField[1]->setValue(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-        medField[0]->setValue(objTestataAllenamenti->NewId(ssCmb[0]->Value()));
     }
     if (scriviProgramma(nuovo, testi)) {
         salvato();
         return true;
     }
-    if (nuovo && iModo == Modifica) {
+    // Nothing was stored: the window shows what it showed, and the next "Salva" asks again.
+    if (daAssegnare) {
         medField[0]->setValue(idPrima);
         medField[1]->setValue(dataPrima);
     }
     return false;
+}
+
+// The athlete's next identifier for a programme about to be stored as new; none when it cannot be
+// had (the file held by another program, identifier 99 reached), the coach told that nothing was
+// stored and why.
+std::optional<QString> frmAllenamenti::identificativoNuovo()
+{
+    m_primoErrore.clear();
+    m_raccogliErrori = true;
+    const QString id = objTestataAllenamenti->NewId(ssCmb[0]->Value());
+    m_raccogliErrori = false;
+    if (!id.isEmpty())
+        return id;
+    mostra(QStringLiteral("Allenamento non salvato: impossibile assegnargli un ID.\n") + m_primoErrore);
+    return std::nullopt;
 }
 
 bool frmAllenamenti::EliminaAllenamenti()

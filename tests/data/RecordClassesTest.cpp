@@ -117,7 +117,8 @@ TEST(ProgrammeHeader, NewCodiceAndNewId)
     ErrorSpy spy(t);
     EXPECT_EQ(t.NewId("00009"), "") << "after 99 there is no identifier left";
     ASSERT_EQ(spy.errors.size(), 1);
-    EXPECT_TRUE(spy.errors.first().Description().startsWith("GetNewID : "));
+    EXPECT_EQ(spy.errors.first().Description(), "GetNewID : l'atleta ha già un allenamento con ID 99, il più alto "
+                                                "possibile: non se ne possono assegnare altri");
 }
 
 TEST(ProgrammeHeader, UpdateKeepsThePrintedFlagAndLastTraining)

@@ -67,13 +67,19 @@ private:
 
 // One answer queued for a message box: the caption of the button to press and, when given, words of
 // the text or of the title of the box it is meant for; such an answer is taken by that box only.
+// What happens elsewhere while the box is up, before the coach answers it (another program letting
+// go of the file), is run when the box comes, just before the button is pressed.
 struct Reply
 {
     QString caption;
     QString box; // empty: the next box, whatever it says
+    std::function<void()> whileShown;
 
     Reply(const char *button) : caption(QString::fromUtf8(button)) {}
-    Reply(QString button, QString forBox = {}) : caption(std::move(button)), box(std::move(forBox)) {}
+    Reply(QString button, QString forBox = {}, std::function<void()> meanwhile = {})
+        : caption(std::move(button)), box(std::move(forBox)), whileShown(std::move(meanwhile))
+    {
+    }
 
     bool isFor(const frmMsgBox &b) const
     {
@@ -157,8 +163,12 @@ protected:
             failUnexpected(box, ("a message box the next answer is not for (" + buttons.first().describe() + ")").c_str());
             return;
         }
-        if (caption.isEmpty())
-            caption = buttons.takeFirst().caption;
+        if (caption.isEmpty()) {
+            const Reply reply = buttons.takeFirst();
+            if (reply.whileShown)
+                reply.whileShown();
+            caption = reply.caption;
+        }
         if (press(box, caption))
             return;
         failUnexpected(box, ("a message box with no button " + caption.toStdString()).c_str());

@@ -163,13 +163,17 @@ inline void chiudiListe(frmAllenamenti &w)
 }
 
 // Picks the row of `code` in the combo's list as a user does: the list opened, the row chosen, Enter.
-inline void scegli(EditorFixture &e, int combo, const QString &code)
+// `onceOpen` is what happens elsewhere between the list opening and the pick (another program
+// taking hold of the file).
+inline void scegli(EditorFixture &e, int combo, const QString &code, const std::function<void()> &onceOpen = {})
 {
     frmAllenamenti &w = *e.w;
     chiudiListe(w);
     DataCombo *c = w.ssCmb[combo];
     c->setFocus();
     c->showPopup();
+    if (onceOpen)
+        onceOpen();
     QTableView *list = c->listView();
     const int column = c->recordsetModel()->fieldColumn(combo == 0 ? "CodiceSoggetto"
                                                         : combo >= 5 && combo % 2 ? "CodElemento"

@@ -4,6 +4,8 @@
 // to the next.
 #include "EditorFixture.h"
 #include "GridFixture.h"
+#include "HeldArchive.h"
+#include "PersistenzaFixture.h"
 #include "Settle.h"
 #include "TextFit.h"
 
@@ -158,6 +160,51 @@ TEST(frmAllenamentiCascata, PicksInTheHeader)
         if (!c.periodisations.isEmpty()) {
             EXPECT_EQ(codici(w.ssCmb[3]), c.periodisations);
         }
+    }
+}
+
+// An athlete picked in a new programme when no identifier can be had for him (the file taken by
+// another program while his list is open, his identifier 99 reached): the coach is told why in the
+// box, the identifier is left empty for "Salva" to ask again, the date is today's, nothing is written.
+TEST(frmAllenamentiCascata, AnIdentifierThatCannotBeHadIsLeftEmpty)
+{
+    struct Case
+    {
+        const char *name;
+        bool held;         // the file taken once the list is open, freed before the box is answered
+        const char *fault; // SQL run before "Nuovo"
+        QString told;
+    };
+    const std::vector<Case> cases = {
+        {"the file held", true, nullptr,
+         "GetNewID : l'archivio è bloccato da un altro programma (database is locked)"},
+        {"identifier 99 reached", false,
+         "UPDATE TestataAllenamenti SET IDAllenamento = '99' WHERE NumeroAllenamento = 2",
+         "GetNewID : l'atleta ha già un allenamento con ID 99, il più alto possibile: non se ne possono assegnare "
+         "altri"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorFixture e;
+        frmAllenamenti &w = *e.w;
+        HeldArchive held(e.state.db);
+        if (c.fault) {
+            ASSERT_TRUE(e.state.db.exec(c.fault));
+        }
+        e.nuovo();
+        const QString before = tables(e);
+        MessageAnswers boxes({dialogs::Reply("Ok", "GetNewID", [&] { held.free(); })});
+        scegli(e, 0, "00001", [&] {
+            if (c.held)
+                held.hold();
+        });
+        chiudiListe(w);
+        EXPECT_EQ(boxes.messages, QStringList{c.told});
+        EXPECT_EQ(w.iModo, 4);
+        EXPECT_EQ(w.ssCmb[0]->Value(), "00001");
+        EXPECT_EQ(w.medField[0]->Value(), "");
+        EXPECT_EQ(w.medField[1]->Value(), QDate::currentDate().toString("dd/MM/yyyy"));
+        EXPECT_EQ(tables(e), before);
     }
 }
 
