@@ -22,6 +22,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -137,6 +138,10 @@ public:
     void CercaAllenamenti();
     // Shows the header that objTestataAllenamenti holds: combos, identifier, date, heart rate.
     void MostraTestata();
+    // The editor's failed reads (the search's programme list, the combos' lists): what could not be
+    // read, `cosa` ("l'elenco degli atleti"), and why, in the program's words for a held or damaged
+    // file. The window stays as it was.
+    static void MostraErroreLettura(const QString &cosa, const std::exception &errore);
 
     // ---- fields (frmAllenamentiCampi.cpp) ------------------------------------------------------
     bool ValidaCampi();

@@ -22,6 +22,7 @@
 #include "runtime/Val.h"
 #include "training/GrigliaAllenamento.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTimer>
@@ -58,10 +59,18 @@ QString comandoLista(int i)
     return isTipologia(i) ? QStringLiteral("cmd_LstTipologie") : kSpecialita;
 }
 
-void mostraErrore(const std::exception &e)
+// What a list command reads, as the coach is told when it cannot be read.
+QString elencoDelComando(const QString &comando)
 {
-    if (modStd::objMsgBox)
-        modStd::objMsgBox->Show(QString::fromUtf8(e.what()), 1, 1, 2, modStd::sTitolo);
+    static const QHash<QString, QString> elenchi = {
+        {"cmd_LstAnagrafica", "l'elenco degli atleti"},
+        {"cmd_LstQualifiche", "l'elenco delle qualifiche"},
+        {"cmd_LstCiclicita", "l'elenco delle ciclicità"},
+        {kPeriodizzazioni, "l'elenco delle periodizzazioni"},
+        {"cmd_LstTipologie", "l'elenco delle tipologie"},
+        {kSpecialita, "l'elenco delle specialità"},
+    };
+    return elenchi.value(comando, QStringLiteral("un elenco"));
 }
 
 // Runs a list command (with a new text and its values when given) and hands its rows to the
@@ -86,7 +95,7 @@ bool collega(const QString &comando, const QList<DataCombo *> &combos,
         }
         return true;
     } catch (const std::exception &e) {
-        mostraErrore(e);
+        frmAllenamenti::MostraErroreLettura(elencoDelComando(comando), e);
         return false;
     }
 }

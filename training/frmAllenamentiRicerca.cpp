@@ -7,6 +7,7 @@
 #include "base/modStd.h"
 #include "core/clsMsgBox.h"
 #include "data/De01.h"
+#include "data/clsRecordBase.h"
 #include "data/clsTestataAllenamenti.h"
 #include "forms/DataCombo.h"
 #include "kxTBox.h"
@@ -35,13 +36,15 @@ const LookupConfig &viewAllenamenti()
     return config;
 }
 
-void mostraErrore(const std::exception &e)
+} // namespace
+
+void frmAllenamenti::MostraErroreLettura(const QString &cosa, const std::exception &errore)
 {
     if (modStd::objMsgBox)
-        modStd::objMsgBox->Show(QString::fromUtf8(e.what()), 1, 1, 2, modStd::sTitolo);
+        modStd::objMsgBox->Show(QStringLiteral("Impossibile leggere %1: %2")
+                                    .arg(cosa, clsRecordBase::readableFailure(De01::instance().Cn01().get(), errore)),
+                                1, 1, 2, modStd::sTitolo);
 }
-
-} // namespace
 
 void frmAllenamenti::CercaAllenamenti()
 {
@@ -54,7 +57,7 @@ void frmAllenamenti::CercaAllenamenti()
         modStd::CloseRecordset(rs);
         catalogo.run(kComando, catalogo.storedText(catalogo.position(kComando)), {pattern});
     } catch (const std::exception &e) {
-        mostraErrore(e);
+        MostraErroreLettura(QStringLiteral("l'elenco degli allenamenti"), e);
         return;
     }
     const bool scelto = LookupView::choose(viewAllenamenti(), this, [this](const QStringList &values) {

@@ -3,6 +3,8 @@
 // the limit load; the unloading field of every workout; the current programme read from the
 // display; and the editor reached from the main window.
 #include "EditorFixture.h"
+#include "HeldArchive.h"
+#include "PersistenzaFixture.h"
 #include "ProgrammaFixture.h"
 #include "TempSettings.h"
 #include "core/frmMain.h"
@@ -381,19 +383,69 @@ TEST(frmAllenamenti, OpenedModallyFromAllenamenti)
     EXPECT_EQ(seen, "Allenamenti modale");
 }
 
-TEST(frmAllenamenti, FailedSearchIsToldAndChangesNothing)
+// A read of the editor's that fails, the connection closed or the file held by another program:
+// the search's list of programmes, and the lists read again once "Annulla" clears the window. One
+// box for each list tells the coach in Italian what could not be read and why; the window stays as it
+// was (cleared, after "Annulla", as it clears it), its lists keep their rows, the database its own.
+TEST(frmAllenamenti, FailedReadsAreToldInItalianAndChangeNothing)
 {
-    EditorFixture e;
-    frmAllenamenti &w = *e.w;
-    e.search(0);
-    ASSERT_EQ(w.iModo, 2);
-    De01::instance().Cn01()->Close();
-    const QString told = EditorFixture::answer([&] { e.press(3); }, "Ok");
-    De01::instance().Cn01()->Open(e.state.db.path());
-    EXPECT_FALSE(told.isEmpty());
-    EXPECT_EQ(w.iModo, 2);
-    EXPECT_EQ(w.ssCmb[0]->Text(), "Rossi Marco");
-    EXPECT_EQ(w.medField[0]->Value(), "01");
+    struct Fault
+    {
+        const char *name;
+        std::function<void(EditorFixture &, HeldArchive &)> set, undo;
+        QString why;
+    };
+    struct Read
+    {
+        const char *name;
+        int button;
+        QStringList lists; // each list that cannot be read, in the order read
+        qint16 mode;
+        QString athlete, id; // shown afterwards
+    };
+    const std::vector<Fault> faults = {
+        {"connection closed", [](EditorFixture &, HeldArchive &) { De01::instance().Cn01()->Close(); },
+         [](EditorFixture &e, HeldArchive &) { De01::instance().Cn01()->Open(e.state.db.path()); },
+         "Operazione non consentita se l'oggetto è chiuso."},
+        {"file held", [](EditorFixture &, HeldArchive &h) { h.hold(); },
+         [](EditorFixture &, HeldArchive &h) { h.free(); },
+         "l'archivio è bloccato da un altro programma (database is locked)"},
+    };
+    const std::vector<Read> reads = {
+        {"Ricerca", 3, {"l'elenco degli allenamenti"}, 2, "Rossi Marco", "01"},
+        {"Annulla", 2, {"l'elenco delle specialità", "l'elenco delle periodizzazioni"}, 1, "", ""},
+    };
+    // How many rows each list of the window holds.
+    const auto rows = [](const frmAllenamenti &w) {
+        QStringList out;
+        for (const DataCombo *c : w.ssCmb)
+            out << QString::number(c->Rows());
+        return out.join(',');
+    };
+    for (const Fault &fault : faults)
+        for (const Read &read : reads) {
+            SCOPED_TRACE(std::string(fault.name) + ", " + read.name);
+            EditorFixture e;
+            frmAllenamenti &w = *e.w;
+            HeldArchive held(e.state.db);
+            e.search(0);
+            ASSERT_EQ(w.iModo, 2);
+            const QString lists = rows(w);
+            const QString stored = tables(e);
+            QStringList told;
+            for (const QString &list : read.lists)
+                told << "Impossibile leggere " + list + ": " + fault.why;
+            MessageAnswers boxes(QStringList(read.lists.size(), "Ok"));
+            fault.set(e, held);
+            e.press(read.button);
+            fault.undo(e, held);
+            EXPECT_EQ(boxes.messages, told);
+            EXPECT_EQ(w.iModo, read.mode);
+            EXPECT_EQ(w.ssCmb[0]->Text(), read.athlete);
+            EXPECT_EQ(w.medField[0]->Value(), read.id);
+            EXPECT_EQ(rows(w), lists);
+            EXPECT_EQ(tables(e), stored);
+        }
 }
 
 // The editor destroyed while it is still shown, with the focus where a coach may have left it: the
