@@ -12,6 +12,7 @@
 #include "forms/DataGrid.h"
 #include "forms/FieldNavigate.h"
 #include "forms/FocusPassOn.h"
+#include "forms/KeptCaret.h"
 #include "kxFocus.h"
 #include "kxTBox.h"
 
@@ -208,7 +209,8 @@ bool frmSpecialita::memorizza(int i)
 // However the window is closed, what was typed into the editor with the focus is handed to the row
 // first, by the very step that leaving it runs. A text the row refuses stays in the editor, the focus
 // with it, and the window stays open, as after a save that failed; the coach is told why as on
-// leaving. An editor only looked at holds nothing to hand on.
+// leaving. An editor only looked at holds nothing to hand on; one that hands its text on keeps its
+// caret and selection for what the coach types after the question (KeptCaret).
 bool frmSpecialita::commitExtra()
 {
     const int i = iEditorCorrente;
@@ -217,8 +219,11 @@ bool frmSpecialita::commitExtra()
     kxTBox *e = editore(i);
     const QString digitato = e->Value();
     const bool dirty = e->Dirty(), checked = e->Checked();
-    if (memorizza(i))
+    const forms::KeptCaret kept(this);
+    if (memorizza(i)) {
+        kept.putBack();
         return true;
+    }
     // An exercise the archive does not hold is told here; a refused load tells itself.
     if (const std::optional<QString> motivo = i == 1 ? esercizioRifiutato() : std::nullopt)
         showMessage(*motivo, 1);

@@ -1,6 +1,7 @@
 #include "forms/FocusValidator.h"
 
 #include "forms/FocusPassOn.h"
+#include "forms/KeptCaret.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -110,6 +111,10 @@ void FocusValidator::focusChanged(QWidget *old, QWidget *now)
 {
     if (m_restoring || !now || now->window() != m_window)
         return;
+    if (QWidget *refused = std::exchange(m_enterAgain, nullptr); refused && fieldOf(now) == refused) {
+        enterAgain(refused);
+        return;
+    }
     QWidget *left = old && old->window() == m_window ? fieldOf(old) : nullptr;
     QWidget *entered = fieldOf(now);
     if (left && left == entered)
@@ -173,19 +178,42 @@ bool FocusValidator::validateFocused(const std::function<bool(QWidget *field)> &
         field = m_pending;
     if (!field || (concerned && !concerned(field)))
         return true;
+    const forms::KeptCaret kept(m_window);
     if (!validate(field, false)) {
         if (fieldOf(m_window->focusWidget()) != field) {
             m_pending = nullptr; // back in it: nothing left elsewhere to ask
             m_restoring = true;
             field->setFocus(Qt::OtherFocusReason);
             m_restoring = false;
+        } else {
+            enterAgain(field);
         }
         emit refused(field);
         return false;
     }
+    kept.putBack();
     if (field == m_pending)
         m_pending = nullptr;
     return true;
+}
+
+// A field refused while it kept the focus comes back as a field left and refused does: entered
+// anew, its whole entry selected for the figure that mends it. The window made inactive by the
+// refusal's message does it once it is active again with the focus back in the field.
+void FocusValidator::enterAgain(QWidget *field)
+{
+    m_enterAgain = nullptr;
+    if (!m_window->isActiveWindow()) {
+        m_enterAgain = field;
+        return;
+    }
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || fieldOf(focus) != field)
+        return;
+    m_restoring = true;
+    focus->clearFocus();
+    field->setFocus(Qt::OtherFocusReason);
+    m_restoring = false;
 }
 
 bool FocusValidator::eventFilter(QObject *watched, QEvent *event)

@@ -47,8 +47,9 @@ public:
     // Asks, as leaving it would, whether the field that holds the window's focus (else the one still
     // pending) is acceptable, the focus staying where it is: a window closing over a field first
     // hands its text on by the field's own check. Only a field `concerned` accepts is asked (all when
-    // none is given). False when the field refused: it then has the focus. True when no field is
-    // concerned.
+    // none is given). False when the field refused: it then has the focus, entered anew as after a
+    // refused leaving. True when no field is concerned, or the field took it: its caret and selection
+    // stay where the coach left them (KeptCaret).
     bool validateFocused(const std::function<bool(QWidget *field)> &concerned = {});
 
     // While a field's check runs in the control's window: whether the focus move it checks goes
@@ -77,6 +78,7 @@ private:
     QWidget *fieldOf(QWidget *w) const;
     QWidget *controlOf(QWidget *w) const;
     bool validate(QWidget *field, bool backwards);
+    void enterAgain(QWidget *field);
     // After a key's move whose check ran: the focus goes where the key leads from `from` now.
     void followTheKey(QWidget *from, QWidget *landed, QWidget *before, Qt::FocusReason reason);
 
@@ -86,6 +88,7 @@ private:
     QSet<const QWidget *> m_notValidating;
     QPointer<QWidget> m_pending;
     QPointer<QWidget> m_swallowPress; // a control the focus was just refused to
+    QPointer<QWidget> m_enterAgain; // refused in place, entered anew once the window is active
     bool m_restoring = false;
     bool m_asking = false; // a field's check is running
     bool m_backwards = false; // the way of the move the running check was asked for

@@ -10,6 +10,7 @@
 #include "calc/TestoEsercizi.h"
 #include "forms/DataCombo.h"
 
+#include <QLineEdit>
 #include <QWindow>
 
 namespace {
@@ -140,6 +141,46 @@ TEST(SpecialitaChiusura, AnnullaKeepsTheHandedEditorAndALookAsksNothing)
         EXPECT_FALSE(w.isVisible());
         EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join('|').toStdString();
         EXPECT_EQ(state.db.scalar("SELECT group_concat(Esercizi) FROM Specialita"), prima);
+    }
+}
+
+// "Annulla" to the close question leaves the row editor's load as the coach was typing it: handing it
+// to the row lays the same load again, and the editor keeps its caret and selection through the
+// question (a real box, after which the window, a template being changed, moves nothing), so the next
+// keys go on where they were: 45,55 typed, closed, "Annulla", BackSpace and 1 is 045.51, stored so.
+TEST(SpecialitaChiusura, AnnullaKeepsTheCaretWhereTheCoachTyped)
+{
+    for (const Via via : {F10, CloseBox}) {
+        SCOPED_TRACE(nome(via));
+        ProgramState state;
+        Answers answers;
+        frmSpecialita w;
+        showActive(w);
+        showTemplate(w, answers);
+        clickRow(w, 2);
+        focusEditor(w, frmSpecialita::kCarico);
+        auto *carico = qobject_cast<QLineEdit *>(editor(w, frmSpecialita::kCarico)->focusProxy());
+        ASSERT_TRUE(carico);
+        type(w, "45,55");
+        ASSERT_EQ(carico->text().toStdString(), "045.55");
+        ASSERT_EQ(carico->cursorPosition(), 6);
+        {
+            // Shown for real, over the answers the window's search took.
+            dialogs::Scoped<std::function<void(frmMsgBox &)>> shown(clsMsgBox::MostraMessaggio, {});
+            RealMessageAnswers annulla({"Annulla"});
+            chiudi(w, via);
+            EXPECT_EQ(annulla.messages, QStringList{kDomanda});
+        }
+        reactivate(w);
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(focusedEditor(w), frmSpecialita::kCarico);
+        EXPECT_EQ(carico->cursorPosition(), 6) << "the caret where the coach typed";
+        key(w, Qt::Key_Backspace);
+        type(w, "1");
+        EXPECT_EQ(carico->text().toStdString(), "045.51");
+        click(w, 4); // Salva
+        EXPECT_EQ(w.iModo(), MaintenanceWindow::Shown);
+        EXPECT_EQ(rigaRegistrata(state, 2).value(9).toStdString(), "045.51");
     }
 }
 

@@ -162,3 +162,40 @@ TEST(ChiusuraSuCella, F10ClosesFromTheLists)
     settle();
     EXPECT_FALSE(e.w->isVisible());
 }
+
+// "Annulla" to the close question leaves the load as the coach was typing it. Handing the cell to its
+// row before the question lays the same load again; the cell keeps its caret and selection through
+// the question (a real box, after which the editor is active again and, changing a programme, moves
+// nothing), so the next keys go on where they were: 65,58 typed, closed, "Annulla", BackSpace and 1
+// is 065.51, and "Salva" stores it so.
+TEST(ChiusuraSuCella, AnnullaKeepsTheCaretWhereTheCoachTyped)
+{
+    for (const Via via : {F10, CloseBox}) {
+        SCOPED_TRACE(nome(via));
+        GridFixture e;
+        mostraProgramma(e);
+        e.focusCell(1, GrigliaAllenamento::Carico);
+        auto *cella = qobject_cast<QLineEdit *>(e.cell(1, GrigliaAllenamento::Carico)->focusProxy());
+        ASSERT_TRUE(cella);
+        e.type("65,58");
+        ASSERT_EQ(cella->text().toStdString(), "065.58");
+        ASSERT_EQ(cella->cursorPosition(), 6);
+        {
+            RealMessageAnswers annulla({"Annulla"});
+            chiudi(e, via);
+            EXPECT_EQ(annulla.messages, QStringList{kDomanda});
+        }
+        e.activate();
+        ASSERT_TRUE(e.w->isVisible());
+        EXPECT_EQ(e.focused(), "1,10");
+        EXPECT_EQ(cella->cursorPosition(), 6) << "the caret where the coach typed";
+        e.key(Qt::Key_Backspace);
+        e.type("1");
+        EXPECT_EQ(cella->text().toStdString(), "065.51");
+        e.key(Qt::Key_Tab);
+        MessageAnswers boxes({"No"});
+        e.press(4);
+        EXPECT_EQ(boxes.messages, QStringList{"Salvataggio in data odierna?"});
+        EXPECT_EQ(runtime::Val(rigaRegistrata(e).value(9)), 6551);
+    }
+}

@@ -1,7 +1,8 @@
 // A workout's unloading percentage is a whole percentage: the programme editor takes 0 to 100 in
 // "% Scarico" and refuses any other figure, one beyond the ends or between two whole percentages, in
 // one line, the focus kept in the field on its own tab, however the field is left (a key that turns
-// the workout included) and at "Salva", which checks the workouts the programme reads; what it takes
+// the workout included: the figure then comes back selected for the next one) and at "Salva", which
+// checks the workouts the programme reads; what it takes
 // is stored as shown and unloads the unloading training. A programme stored with a figure outside the
 // range is shown and computed with the nearest end, never with fewer series than none, and is not
 // stored again until the figure is mended. The field shows the two decimals of a percentage on every
@@ -21,6 +22,10 @@
 
 #include <QClipboard>
 #include <QTabBar>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -88,6 +93,7 @@ struct Via
 {
     const char *name;
     std::function<void(GridFixture &)> lascia;
+    bool esce = true; // the focus leaves the field; "Salva" stores from it
 };
 const Via kVie[] = {
     {"Tab", [](GridFixture &e) { e.key(Qt::Key_Tab); }},
@@ -101,7 +107,12 @@ const Via kVie[] = {
          QTest::mouseClick(e.edit(2), Qt::LeftButton, Qt::NoModifier, QPoint(3, e.edit(2)->height() / 2));
          settle();
      }},
-    {"Salva", [](GridFixture &e) { e.press(kSalva); }},
+    {"Salva", [](GridFixture &e) { e.press(kSalva); }, false},
+};
+// The ways that also turn the workout, in a programme of more than one.
+const Via kVieCheGiranoLaScheda[] = {
+    {"Ctrl+Tab", [](GridFixture &e) { e.key(Qt::Key_Tab, Qt::ControlModifier); }},
+    {"a click on workout 2's tab", [](GridFixture &e) { scheda(e, 1); }},
 };
 
 // How the figure comes into the field.
@@ -250,6 +261,42 @@ TEST(PercentualeScarico, ARefusedFigureDeletedLeavesNoUnloading)
         e.press(kSalva);
         EXPECT_EQ(box.messages, QStringList{"Salvataggio in data odierna?"});
         EXPECT_EQ(memorizzato(e), "0");
+    }
+}
+
+// A figure refused comes back selected however the coach left the field, a key or a click that turns
+// the workout included: the figure typed next replaces it (150 refused, then 20 is 20,00 and stored as
+// 20), never goes in beside it. A programme of two workouts, being composed.
+TEST(PercentualeScarico, ARefusedFigureComesBackSelectedHoweverTheFieldWasLeft)
+{
+    std::vector<Via> vie(std::begin(kVieCheGiranoLaScheda), std::end(kVieCheGiranoLaScheda));
+    std::copy_if(std::begin(kVie), std::end(kVie), std::back_inserter(vie), [](const Via &v) { return v.esce; });
+    for (const Via &via : vie) {
+        SCOPED_TRACE(via.name);
+        GridFixture e;
+        compose(e);
+        ASSERT_TRUE(e.w->SSTab1->isTabEnabled(1));
+        e.clickInto(5);
+        QTest::keyClick(e.edit(5), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e.edit(5), "150");
+        ASSERT_EQ(e.w->medField[5]->Text(), "150,00");
+        {
+            Boxes box({"Ok"});
+            via.lascia(e);
+            EXPECT_EQ(box.messages, QStringList{rifiuto("150,00")});
+        }
+        e.activate();
+        ASSERT_EQ(e.focus(), "medField5");
+        EXPECT_EQ(e.w->SSTab1->currentIndex(), 0) << "the workout stays where its figure is";
+        EXPECT_EQ(e.edit(5)->selectedText().toStdString(), "150,00") << "the whole figure selected";
+        QTest::keyClicks(e.edit(5), "20");
+        EXPECT_EQ(e.w->medField[5]->Text().toStdString(), "20,00");
+        {
+            Boxes nessuno;
+            e.press(kSalva);
+        }
+        ASSERT_EQ(e.w->iModo, frmAllenamenti::Visualizzato);
+        EXPECT_EQ(memorizzatoDi(e, 1), "20");
     }
 }
 
@@ -494,9 +541,15 @@ TEST(PercentualeScarico, AKeyThatTurnsTheWorkoutLeavesARefusedFigureInItsField)
             e.activate();
             EXPECT_EQ(e.w->SSTab1->currentIndex(), 1) << "the workout stays where its figure is";
             EXPECT_EQ(e.focus(), "medField9");
-            // The refusal's box only took the focus for a while: the field keeps the figure as the
-            // coach left it (the places a deletion kept included), the message quoting its usual form.
-            EXPECT_EQ(e.w->medField[9]->Text(), f.mostrata);
+            // Refused, the field comes back as a field left by Tab and refused does: the figure in its
+            // usual form, as the message quotes it, selected whole for the figure that mends it. A key
+            // that turns nothing asks nothing and leaves the figure as the coach left it (the places
+            // a deletion kept included).
+            const bool rifiutata = tasto.dopo != 1;
+            EXPECT_EQ(e.w->medField[9]->Text(), rifiutata ? f.nelMessaggio : f.mostrata);
+            if (rifiutata) {
+                EXPECT_EQ(e.edit(9)->selectedText(), f.nelMessaggio);
+            }
             // The coach types the figure anew where the keys are.
             e.key(Qt::Key_A, Qt::ControlModifier);
             e.type("25");
