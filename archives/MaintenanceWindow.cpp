@@ -228,12 +228,14 @@ void MaintenanceWindow::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!event->spontaneous() && m_mode == Idle)
         PulisciMaschera();
+    if (m_activation.runs(this, event))
+        Form_Activate();
 }
 
 void MaintenanceWindow::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (m_activation.runs(this, event))
         Form_Activate();
 }
 

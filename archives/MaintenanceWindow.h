@@ -9,6 +9,7 @@
 // a save of their own (guards, cascades), the delete, "Stampa", and extra controls (notes, picture,
 // grid) that are shown, read and cleared with the fields and count as changes (call extraChanged()).
 #include "data/clsRecordBase.h"
+#include "forms/FormActivation.h"
 
 #include <QDialog>
 #include <QVector>
@@ -194,6 +195,7 @@ private:
     std::unique_ptr<clsRecordBase> m_record;
     FocusValidator *m_validator = nullptr;
     Mode m_mode = Idle;
+    forms::FormActivation m_activation;
     int m_searched = -1; // the field of a search that found nothing: the focus goes back there
     bool m_writing = false;
 };

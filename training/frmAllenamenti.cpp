@@ -270,23 +270,16 @@ void frmAllenamenti::Form_Activate()
 void frmAllenamenti::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    Form_Activate();
+    if (m_attivazione.runs(this, event))
+        Form_Activate();
 }
 
-// The editor is active again after a window opened over it (a dialog, a message) closes; the lists
-// of its own combos do not count.
+// The lists of its own combos take no activation from the editor.
 void frmAllenamenti::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange)
-        return;
-    if (!isActiveWindow()) {
-        QWidget *modal = QApplication::activeModalWidget();
-        m_fuoriPerFinestra = modal && modal != this;
-    } else if (m_fuoriPerFinestra) {
-        m_fuoriPerFinestra = false;
+    if (m_attivazione.runs(this, event))
         Form_Activate();
-    }
 }
 
 // Esc moves between fields; it never closes the editor without its questions. F10 closes from the

@@ -16,6 +16,7 @@
 #include "calc/ProgrammaCorrente.h"
 #include "calc/clsAllenamento.h"
 #include "calc/clsRecord.h"
+#include "forms/FormActivation.h"
 #include "training/CampiSeduta.h"
 
 #include <QDialog>
@@ -259,6 +260,6 @@ private:
     FocusValidator *m_validator = nullptr;
     QPoint m_posScheda; // where the current tab's workout frame lies on the tab control
     bool m_schedaIndietro = false; // the workout shown is changing by Ctrl+Shift+Tab
-    bool m_fuoriPerFinestra = false; // another window of the program became active over the editor
+    forms::FormActivation m_attivazione; // when Form_Activate runs
     QPointer<QWidget> m_fuocoAlRitorno; // where the next activation puts the focus, once (fuocoDopoIlBox)
 };

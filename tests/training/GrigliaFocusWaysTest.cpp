@@ -1,31 +1,64 @@
-// A load cell of the programme grid and the ways the focus comes into it (FocusWays.h): entered by
-// the keys or the mouse it selects the whole load; given the focus back by the grid's menu closed, by
-// the editor active again or by a dialog closed, it keeps the selection the coach made and its yellow
-// focus colour.
+// A field of the programme editor and the ways the focus comes into it (FocusWays.h): entered by the
+// keys or the mouse it selects the whole entry; given the focus back by its menu closed, by another
+// program's window, or by a window of the program (another window, a dialog, the close question
+// answered "Annulla") while the programme is being changed, it keeps the selection the coach made and
+// its yellow focus colour. A window of the program taking over runs the editor's activation, which in
+// a programme only shown puts the focus on the qualification, and with no programme on the athlete.
 #include "FieldMenu.h"
 #include "FocusWays.h"
 #include "GridFixture.h"
+#include "ProgrammaMostratoFixture.h"
 
-TEST(FocusReasons, AGridLoadCellIsEnteredOnlyWhenTheFocusComesIn)
+TEST(FocusReasons, TheEditorsFieldsAreEnteredOnlyWhenTheFocusComesIn)
 {
     OffscreenMenuNotesMuted quiet;
-    for (const FocusWay &way : kFocusWays) {
-        SCOPED_TRACE(way.name);
-        GridFixture e;
-        e.search(0);
-        e.setRow(0, 2, 2, "KG", "09000", "Squat");
-        e.focusCell(2, GrigliaAllenamento::Carico);
-        kxTBox *cell = e.cell(2, GrigliaAllenamento::Carico);
-        auto *edit = qobject_cast<QLineEdit *>(cell->focusProxy());
-        ASSERT_TRUE(edit);
-        ASSERT_EQ(edit->text(), "090.00");
-        const auto openMenu = [&] {
-            QTest::mousePress(edit, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
-            return e.g.mnuGridMenu;
+    struct Stato
+    {
+        const char *name;
+        // Lays the editor out and gives the field the coach works in.
+        std::function<FieldUnderTest(GridFixture &)> prepara;
+    };
+    // Programme 1 found, row 01's load 060.00 (ProgrammaMostratoFixture.h), perhaps typed anew.
+    const auto carico = [](bool digitato) {
+        return [digitato](GridFixture &e) {
+            mostraProgramma(e);
+            e.focusCell(1, GrigliaAllenamento::Carico);
+            kxTBox *cell = e.cell(1, GrigliaAllenamento::Carico);
+            auto *edit = qobject_cast<QLineEdit *>(cell->focusProxy());
+            EXPECT_TRUE(edit);
+            if (digitato)
+                e.type("60,00");
+            EXPECT_EQ(edit->text(), "060.00");
+            EXPECT_EQ(e.w->iModo, digitato ? frmAllenamenti::Modifica : frmAllenamenti::Visualizzato);
+            const auto openMenu = [&e, edit] {
+                QTest::mousePress(edit, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+                return e.g.mnuGridMenu;
+            };
+            return FieldUnderTest{cell, edit, openMenu, 3, QStringLiteral("060."),
+                                  digitato ? nullptr : static_cast<QWidget *>(e.w->ssCmb[1]), digitato};
         };
-        FieldUnderTest field{cell, edit, openMenu, 3, QStringLiteral("090.")};
-        walkFocusWay(field, way);
-    }
+    };
+    const Stato stati[] = {
+        {"a load cell of a programme shown", carico(false)},
+        {"a load typed into a programme being changed", carico(true)},
+        {"the identifier typed with no programme", [](GridFixture &e) {
+             EXPECT_EQ(e.w->iModo, frmAllenamenti::Inattivo);
+             kxTBox *id = e.w->medField[0];
+             QLineEdit *edit = e.edit(0);
+             id->setFocus(Qt::OtherFocusReason);
+             QTest::keyClicks(edit, "05");
+             EXPECT_EQ(edit->text(), "05");
+             const auto openMenu = [edit] { return openFieldMenu(edit); };
+             return FieldUnderTest{id, edit, openMenu, 1, QStringLiteral("0"), e.w->ssCmb[0]};
+         }},
+    };
+    for (const Stato &stato : stati)
+        for (const FocusWay &way : kFocusWays) {
+            SCOPED_TRACE(QString("%1, %2").arg(stato.name, way.name).toStdString());
+            GridFixture e;
+            FieldUnderTest field = stato.prepara(e);
+            walkFocusWay(field, way);
+        }
 }
 
 // An exercise picked with F4 is written into the cell and selected there, as entering the cell
@@ -60,6 +93,7 @@ TEST(FocusReasons, ACellWhoseFocusWentOnElsewhereMeanwhileIsLeft)
         SCOPED_TRACE(c.name);
         GridFixture e;
         e.search(0);
+        e.press(1); // "Modifica": the editor active again moves no focus of its own
         e.focusCell(3, GrigliaAllenamento::Carico);
         kxTBox *cell = e.cell(3, GrigliaAllenamento::Carico);
         ASSERT_EQ(cell->BackColor(), cell->BackColorOnFocus());
