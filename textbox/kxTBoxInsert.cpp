@@ -65,7 +65,7 @@ bool kxTBox::readPaste(QString &inserted, PasteRead &read)
             read.laid->text = dateTyped->edit.text;
             read.laid->caret = dateTyped->edit.selStart;
             read.datePlaces = dateTyped->places;
-            p.deletedFirst = true; // the digits typed took the selection as a deletion does
+            p.deletedFirst = true; // typing lays the whole text again, the selection deleted first
             break;
         }
         const kxEdit &into = p.deletedFirst ? p.deleted : before;

@@ -19,16 +19,15 @@
 // The first failing sequence is the report, with the seed and the rounds.
 #include "CaretClick.h"
 #include "FieldMenu.h"
+#include "PropertyRun.h"
 #include "calc/TempiTesto.h"
 #include "kxTestHost.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
-#include <iostream>
 #include <optional>
 #include <random>
 
@@ -530,20 +529,14 @@ private:
 
 TEST(DateFieldProperty, EveryKeyAndPasteKeepsTheFieldAndLeavesWhatItShows)
 {
-    const char *given = std::getenv("LUMARO_PROPERTY_SEED");
-    const int rounds = qMax(1, qEnvironmentVariableIntValue("LUMARO_PROPERTY_ROUNDS"));
-    const unsigned seed = given ? unsigned(std::strtoul(given, nullptr, 10)) : std::random_device{}();
-    const std::string replay =
-        "LUMARO_PROPERTY_SEED=" + std::to_string(seed) + " LUMARO_PROPERTY_ROUNDS=" + std::to_string(rounds);
-    std::cout << "[ seed     ] " << replay << std::endl;
-    RecordProperty("seed", std::to_string(seed));
-    RecordProperty("rounds", std::to_string(rounds));
-    std::mt19937 random(seed);
+    const PropertyRun run;
+    const OffscreenMenuNotesMuted muted; // the sequences open the field's menu many times
+    std::mt19937 random(run.seed);
     for (const DateKind &k : kKinds)
-        for (int i = 0; i < 12 * rounds; ++i) {
+        for (int i = 0; i < 12 * run.rounds; ++i) {
             Walk walk(k, random);
             if (const std::optional<Failure> failure = walk.run(24)) {
-                ADD_FAILURE() << replay << "\n" << failure->what.toStdString();
+                ADD_FAILURE() << run.replay << "\n" << failure->what.toStdString();
                 return;
             }
         }

@@ -22,14 +22,13 @@
 // first failing sequence is the report, with the seed and the rounds of the random sequences.
 #include "CaretClick.h"
 #include "FieldMenu.h"
+#include "PropertyRun.h"
 #include "kxTestHost.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <iterator>
-#include <iostream>
 #include <optional>
 #include <random>
 
@@ -1050,22 +1049,13 @@ std::optional<Failure> walkSequences(const NumberKind &k, std::mt19937 &random, 
 
 TEST(NumberFieldProperty, EveryKeyKeepsTheFieldsLengthSignAndNumber)
 {
-    // LUMARO_PROPERTY_SEED repeats a run; otherwise each run tries new sequences. LUMARO_PROPERTY_ROUNDS
-    // multiplies the twelve sequences each start takes (a long round by hand). The line printed, and
-    // the one a failure begins with, give both: together they replay the run as it ran.
-    const int rounds = qMax(1, qEnvironmentVariableIntValue("LUMARO_PROPERTY_ROUNDS"));
-    const char *given = std::getenv("LUMARO_PROPERTY_SEED");
-    const unsigned seed = given ? unsigned(std::strtoul(given, nullptr, 10)) : std::random_device{}();
-    const std::string replay =
-        "LUMARO_PROPERTY_SEED=" + std::to_string(seed) + " LUMARO_PROPERTY_ROUNDS=" + std::to_string(rounds);
-    std::cout << "[ seed     ] " << replay << std::endl;
-    RecordProperty("seed", std::to_string(seed));
-    RecordProperty("rounds", std::to_string(rounds));
+    // Twelve sequences a start, times the rounds.
+    const PropertyRun run;
     const OffscreenMenuNotesMuted muted; // the sequences open the field's menu many times
-    std::mt19937 random(seed);
+    std::mt19937 random(run.seed);
     for (const NumberKind &k : kKinds)
-        if (const std::optional<Failure> failure = walkSequences(k, random, 12 * rounds, 24))
-            FAIL() << replay << ": " << failure->report.toStdString();
+        if (const std::optional<Failure> failure = walkSequences(k, random, 12 * run.rounds, 24))
+            FAIL() << run.replay << ": " << failure->report.toStdString();
 }
 
 } // namespace
